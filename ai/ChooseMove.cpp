@@ -1,0 +1,123 @@
+#include "ai/ChooseMove.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ai/Score.h"
+#include "game/Moves.h"
+
+namespace gridmoor {
+
+namespace {
+
+struct CellList {
+    TCellPos Cells[CandidateCapacity];
+    int32_t Count;
+};
+
+// Draws one of n choices from the run time's generator.
+int32_t Draw(int32_t n) { return std::rand() % n; }
+
+// A cell remembered by a tactical pass, if any was found.
+struct Found {
+    bool Valid = false;
+    TCellPos Cell{};
+};
+
+struct Tactics {
+    Found Complete;  // first cell that makes a line of ConnectLength or more
+    Found Threat;    // last cell that makes a line of exactly ConnectLength - 1
+};
+
+// Tries every candidate for the player to move and remembers what each one makes.
+Tactics TryEachCandidate(const CellList& candidates) {
+    Tactics found;
+    for (int32_t i = 0; i < candidates.Count; ++i) {
+        const TCellPos cell = candidates.Cells[i];
+        PlaceTile(cell.Row, cell.Col);
+        TakeBack();
+        const int32_t made = Game.LastMaxRun;
+        if (made >= Game.ConnectLength) {
+            found.Complete = {true, cell};
+            break;
+        }
+        if (made == Game.ConnectLength - 1) found.Threat = {true, cell};
+    }
+    return found;
+}
+
+// The search root: the best-scoring candidates, ties kept in list order.
+void BestCandidates(const CellList& candidates, CellList& best) {
+    int32_t bestScore = -WinScore;
+    best.Count = 0;
+    for (int32_t i = 0; i < candidates.Count; ++i) {
+        const TCellPos cell = candidates.Cells[i];
+        PlaceTile(cell.Row, cell.Col);
+        const int32_t score = Search(bestScore, WinScore, 1);
+        TakeBack();
+        if (score > bestScore) {
+            bestScore = score;
+            best.Count = 0;
+        }
+        if (score == bestScore) best.Cells[best.Count++] = cell;
+    }
+}
+
+}  // namespace
+
+TCellPos ChooseMove(int32_t level) {
+    Game.SearchDepth = 2;
+    Game.AISide = Game.CurrentPlayer;
+
+    if (Game.MoveCount == 0) {
+        const int32_t row = Draw(Game.SizeY);
+        const int32_t col = Draw(Game.SizeX);
+        return TCellPos{row, col};
+    }
+
+    CellList candidates;
+    ListCandidates(candidates.Cells, candidates.Count);
+
+    const Tactics own = TryEachCandidate(candidates);
+    Tactics opponent;
+    if (!own.Complete.Valid) {
+        Game.CurrentPlayer ^= 1;
+        opponent = TryEachCandidate(candidates);
+        Game.CurrentPlayer ^= 1;
+    }
+    for (const Found& f : {own.Complete, opponent.Complete, own.Threat, opponent.Threat}) {
+        if (f.Valid) return f.Cell;
+    }
+
+    if (level == ptCOM1) return candidates.Cells[Draw(candidates.Count)];
+
+    CellList best;
+    BestCandidates(candidates, best);
+    return best.Cells[Draw(best.Count)];
+}
+
+int32_t Search(int32_t alpha, int32_t beta, int32_t depth) {
+    if (Game.Outcome != goPlaying || depth == Game.SearchDepth) return Evaluate();
+
+    const bool maximising = Game.CurrentPlayer == Game.AISide;
+    int32_t maximum = -WinScore;
+    int32_t minimum = WinScore;
+
+    CellList replies;
+    ListCandidates(replies.Cells, replies.Count);
+    for (int32_t i = 0; i < replies.Count; ++i) {
+        const TCellPos cell = replies.Cells[i];
+        PlaceTile(cell.Row, cell.Col);
+        if (maximising) {
+            maximum = std::max(maximum, Search(std::max(alpha, maximum), beta, depth + 1));
+        } else {
+            minimum = std::min(minimum, Search(alpha, std::min(beta, minimum), depth + 1));
+        }
+        TakeBack();
+        if (maximising && maximum >= beta) return maximum;
+        if (!maximising && minimum <= alpha) return minimum;
+    }
+    return maximising ? maximum : minimum;
+}
+
+}  // namespace gridmoor

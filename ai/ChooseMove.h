@@ -1,0 +1,19 @@
+// The computer's move choice: immediate tactics, then chance (COM1) or a
+// two-ply alpha-beta search (COM2).
+#pragma once
+
+#include <cstdint>
+
+#include "game/GameState.h"
+
+namespace gridmoor {
+
+// The cell that `level` (ptCOM1 or ptCOM2) plays for the player to move.
+// Needs a game in play; leaves the position exactly as it found it.
+TCellPos ChooseMove(int32_t level);
+
+// Alpha-beta score for AISide of the position on the board, `depth` plies
+// below the position in which ChooseMove was called.
+int32_t Search(int32_t alpha, int32_t beta, int32_t depth);
+
+}  // namespace gridmoor

@@ -1,0 +1,64 @@
+#include "game/Moves.h"
+
+#include "ai/RunStats.h"
+#include "game/Directions.h"
+#include "game/GameState.h"
+
+namespace gridmoor {
+
+void PlaceTile(int32_t row, int32_t col) {
+    const int32_t tile = TileOf(Game.CurrentPlayer);
+    Game.Board[row][col] = tile;
+    Game.Moves[Game.MoveCount] = TCellPos{row, col};
+    ++Game.MoveCount;
+    UpdateRuns(row, col, true, Game.CurrentPlayer, tile);
+    TestOutcome(row, col);
+    Game.CurrentPlayer ^= 1;
+}
+
+void TakeBack() {
+    --Game.MoveCount;
+    const TCellPos last = Game.Moves[Game.MoveCount];
+    Game.Board[last.Row][last.Col] = tileEmpty;
+    Game.Outcome = goPlaying;
+    Game.CurrentPlayer ^= 1;
+    UpdateRuns(last.Row, last.Col, false, Game.CurrentPlayer, TileOf(Game.CurrentPlayer));
+}
+
+namespace {
+
+// Scans the window of 2L - 1 cells centred on (row, col) along one direction;
+// true when it holds L tiles equal to the centre in a row, which are then in WinLine.
+bool CompletesLine(int32_t row, int32_t col, Direction dir) {
+    const int32_t length = Game.ConnectLength;
+    const int32_t tile = Game.Board[row][col];
+    int32_t count = 0;
+    for (int32_t k = 1 - length; k <= length - 1; ++k) {
+        const int32_t r = row + k * dir.RowStep;
+        const int32_t c = col + k * dir.ColStep;
+        if (!IsInside(r, c)) continue;
+        if (Game.Board[r][c] == tile) {
+            Game.WinLine[count] = TCellPos{r, c};
+            ++count;
+        } else {
+            count = 0;
+        }
+        if (count == length) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TestOutcome(int32_t row, int32_t col) {
+    for (const Direction dir : LineDirections) {
+        if (CompletesLine(row, col, dir)) {
+            Game.Outcome = goWon;
+            return;
+        }
+    }
+    const bool boardFull = Game.MoveCount == int32_t{Game.SizeY} * Game.SizeX;
+    Game.Outcome = boardFull ? goDrawn : goPlaying;
+}
+
+}  // namespace gridmoor

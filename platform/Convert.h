@@ -1,0 +1,20 @@
+// Conversions between text and integers: leading blanks, an optional sign,
+// then decimal digits, or hexadecimal digits after "$" or "0x".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gridmoor {
+
+// False for an empty text, any other character, or a value outside int32.
+bool TryStrToInt(std::string_view text, int32_t& value);
+
+// As TryStrToInt, but a text that cannot be converted raises EConvertError,
+// whose message quotes the text and says it is not a valid integer value.
+int32_t StrToInt(std::string_view text);
+
+std::string IntToStr(int64_t value);
+
+}  // namespace gridmoor

@@ -1,0 +1,45 @@
+#include "tools/SelfPlay.h"
+
+#include "ai/ChooseMove.h"
+#include "game/GameState.h"
+#include "game/Moves.h"
+
+namespace gridmoor {
+
+void ApplySettings(const SelfPlaySettings& settings) {
+    Game.SizeY = static_cast<uint8_t>(settings.Rows);
+    Game.SizeX = static_cast<uint8_t>(settings.Cols);
+    Game.ConnectLength = settings.Connect;
+    Game.PlayerType[0] = settings.Player0;
+    Game.PlayerType[1] = settings.Player1;
+    Game.BeginTile = settings.Begin;
+    ClampSettings();
+}
+
+SelfPlayResult PlaySelfPlayGame() {
+    ClearGame();
+    while (Game.Outcome == goPlaying) {
+        const TCellPos cell = ChooseMove(Game.PlayerType[Game.CurrentPlayer]);
+        PlaceTile(cell.Row, cell.Col);
+    }
+    const int32_t winner = Game.Outcome == goWon ? TileOf(Game.CurrentPlayer ^ 1) : tileEmpty;
+    return SelfPlayResult{Game.Outcome, winner, Game.MoveCount, MoveListHash()};
+}
+
+uint64_t MoveListHash() {
+    uint64_t hash = 14695981039346656037ULL;
+    const auto mix = [&hash](int32_t value) {
+        const auto bits = static_cast<uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash ^= (bits >> shift) & 0xFFu;
+            hash *= 1099511628211ULL;
+        }
+    };
+    for (int32_t i = 0; i < Game.MoveCount; ++i) {
+        mix(Game.Moves[i].Row);
+        mix(Game.Moves[i].Col);
+    }
+    return hash;
+}
+
+}  // namespace gridmoor

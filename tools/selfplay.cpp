@@ -1,0 +1,113 @@
+// gridmoor-selfplay: plays seeded games between computer levels, without a window,
+// and prints one line per game with the hash of its moves.
+#include <charconv>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "game/GameState.h"
+#include "tools/SelfPlay.h"
+
+namespace {
+
+using namespace gridmoor;
+
+struct Options {
+    SelfPlaySettings Settings;
+    unsigned Seed = 1;
+    long Games = 1;
+    bool PrintMoves = false;
+};
+
+const char* const Usage =
+    "usage: gridmoor-selfplay [--rows N] [--cols N] [--connect N] [--begin 0|1]\n"
+    "                         [--p0 COM1|COM2] [--p1 COM1|COM2] [--seed N] [--games N] [--moves]\n";
+
+[[noreturn]] void Fail(const char* what, const char* value) {
+    std::fprintf(stderr, "gridmoor-selfplay: %s: '%s'\n%s", what, value ? value : "", Usage);
+    std::exit(2);
+}
+
+template <typename T>
+T ParseNumber(const char* flag, const char* text, T low, T high) {
+    if (text == nullptr) Fail("missing value for", flag);
+    T value{};
+    const char* end = text + std::strlen(text);
+    const auto [ptr, ec] = std::from_chars(text, end, value);
+    if (ec != std::errc{} || ptr != end || *text == '\0' || value < low || value > high) {
+        Fail("bad value for option", text);
+    }
+    return value;
+}
+
+int32_t ParseLevel(const char* text) {
+    if (text == nullptr) Fail("missing value for", "--p0/--p1");
+    if (std::string_view(text) == "COM1") return ptCOM1;
+    if (std::string_view(text) == "COM2") return ptCOM2;
+    Fail("a computer level is COM1 or COM2, not", text);
+}
+
+Options ParseArguments(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (flag == "--moves") {
+            options.PrintMoves = true;
+            continue;
+        }
+        if (flag == "--help" || flag == "-h") {
+            std::fputs(Usage, stdout);
+            std::exit(0);
+        }
+        SelfPlaySettings& s = options.Settings;
+        if (flag == "--rows") s.Rows = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+        else if (flag == "--cols") s.Cols = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+        else if (flag == "--connect") s.Connect = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+        else if (flag == "--begin") s.Begin = ParseNumber<int32_t>(argv[i], value, 0, 1);
+        else if (flag == "--p0") s.Player0 = ParseLevel(value);
+        else if (flag == "--p1") s.Player1 = ParseLevel(value);
+        else if (flag == "--seed") options.Seed = ParseNumber<unsigned>(argv[i], value, 0, UINT32_MAX);
+        else if (flag == "--games") options.Games = ParseNumber<long>(argv[i], value, 1, 100000000);
+        else Fail("unknown option", argv[i]);
+        ++i;
+    }
+    return options;
+}
+
+const char* OutcomeText(const SelfPlayResult& result) {
+    if (result.Outcome == goDrawn) return "draw";
+    return result.Winner == tileCross ? "Cross wins" : "Circle wins";
+}
+
+void PrintMoves() {
+    for (int32_t i = 0; i < Game.MoveCount; ++i) {
+        std::printf("%d,%d\n", Game.Moves[i].Row, Game.Moves[i].Col);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseArguments(argc, argv);
+    ApplySettings(options.Settings);
+    std::srand(options.Seed);
+
+    long long totalMoves = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (long game = 1; game <= options.Games; ++game) {
+        const SelfPlayResult result = PlaySelfPlayGame();
+        if (options.PrintMoves) PrintMoves();
+        std::printf("game %ld: %s, %d moves, hash %016" PRIx64 "\n", game, OutcomeText(result),
+                    result.Moves, result.Hash);
+        totalMoves += result.Moves;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("games %ld, moves %lld, seconds %.3f, moves/s %.1f\n", options.Games, totalMoves,
+                seconds, seconds > 0 ? static_cast<double>(totalMoves) / seconds : 0.0);
+    return 0;
+}
