@@ -1,0 +1,6 @@
+add_library(gridmoor_settings STATIC
+  platform/Convert.cpp
+  platform/IniFile.cpp
+  dialogs/SettingsFile.cpp
+)
+target_link_libraries(gridmoor_settings PUBLIC gridmoor_core)
