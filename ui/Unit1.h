@@ -1,0 +1,85 @@
+// The main window: menu, board, status line and the 10 ms timer.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QTimer;
+
+namespace gridmoor {
+class TIniFile;
+class TPaintBox;
+class TImageList;
+}  // namespace gridmoor
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Components, in the form's order of declaration.
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Game1 = nullptr;
+    QAction* New1 = nullptr;
+    QAction* Quit1 = nullptr;
+    gridmoor::TPaintBox* PaintBox1 = nullptr;
+    gridmoor::TImageList* ImageList1 = nullptr;
+    QMenu* N1 = nullptr;
+    QAction* About1 = nullptr;
+    QObject* ActionList1 = nullptr;
+    QAction* MakeBMP = nullptr;
+    QAction* Options1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QMenu* Tools1 = nullptr;
+    QAction* StepBack1 = nullptr;
+    QAction* Hint1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QAction* SwitchtoCOM11 = nullptr;
+    QAction* SwitchtoCOM21 = nullptr;
+    QAction* SetClientDim = nullptr;
+    QAction* SS_ShowNextPlayer = nullptr;
+
+    // Event handlers; the sender is ignored everywhere.
+    void FormCreate(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+    void New1Click(QObject* Sender);
+    void PaintBox1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                            int X, int Y);
+    void About1Click(QObject* Sender);
+    void Quit1Click(QObject* Sender);
+    void MakeBMPExecute(QObject* Sender);
+    void Options1Click(QObject* Sender);
+    void PaintBox1Paint(QObject* Sender);
+    void PaintBox1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                          int X, int Y);
+    void PaintBox1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void StepBack1Click(QObject* Sender);
+    void Hint1Click(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void SwitchtoCOM11Click(QObject* Sender);
+    void SwitchtoCOM21Click(QObject* Sender);
+    void SetClientDimExecute(QObject* Sender);
+    void SS_ShowNextPlayerExecute(QObject* Sender);
+
+    // The move entries of the turn flow and the result announcement.
+    void HumanMove(int32_t row, int32_t col);
+    void ComputerMove(int32_t row, int32_t col);
+    void ShowResult();
+};
+
+extern TForm1* Form1;
+
+// Objects that live exactly as long as the main window.
+extern QImage TileBitmap[4];
+extern QImage BackBuffer;
+extern std::unique_ptr<gridmoor::TIniFile> IniFile;
+
+// Display names of the two playing tiles: [0] for tileCross, [1] for tileCircle.
+extern const QString TileName[2];
