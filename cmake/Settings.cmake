@@ -1,5 +1,7 @@
 add_library(gridmoor_settings STATIC
   platform/Convert.cpp
+  platform/FileText.cpp
+  platform/IniText.cpp
   platform/IniFile.cpp
   dialogs/SettingsFile.cpp
 )

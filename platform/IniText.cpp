@@ -1,0 +1,141 @@
+#include "platform/IniText.h"
+
+#include <tuple>
+#include <utility>
+
+namespace gridmoor {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// [first, last) of the text without blanks at either end.
+std::pair<size_t, size_t> TrimmedRange(std::string_view text, size_t first, size_t last) {
+    while (first < last && IsBlank(text[first])) ++first;
+    while (last > first && IsBlank(text[last - 1])) --last;
+    return {first, last};
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto [first, last] = TrimmedRange(text, 0, text.size());
+    return text.substr(first, last - first);
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Where a key's value is, or where the key would go.
+struct TKeyPlace {
+    bool KeyFound = false;
+    size_t ValueBegin = 0;  // absolute offsets of the trimmed value
+    size_t ValueEnd = 0;
+    bool SectionFound = false;
+    size_t InsertAt = 0;           // after the last non-blank line of the first such section
+    bool NeedsLineEndFirst = false;  // that line is the file's last and has no line end
+};
+
+TKeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
+    TKeyPlace place;
+    bool inSection = false;
+    bool inFirstSection = false;
+    for (const TIniLine& line : SplitIniLines(text)) {
+        const std::string_view content = text.substr(line.Begin, line.End - line.Begin);
+        if (const auto name = IniSectionName(content)) {
+            inSection = SameIniName(*name, section);
+            inFirstSection = inSection && !place.SectionFound;
+            place.SectionFound = place.SectionFound || inSection;
+        } else if (inSection) {
+            const auto keyName = IniKeyName(content);
+            if (keyName && SameIniName(*keyName, key)) {
+                const size_t equals = text.find('=', line.Begin);
+                std::tie(place.ValueBegin, place.ValueEnd) = TrimmedRange(text, equals + 1, line.End);
+                place.KeyFound = true;
+                return place;
+            }
+        }
+        if (inFirstSection && !Trimmed(content).empty()) {
+            place.InsertAt = line.End + line.EolLength;
+            place.NeedsLineEndFirst = line.EolLength == 0;
+        }
+    }
+    return place;
+}
+
+// The line end of the text's first line, "\n" for a text of one line.
+std::string_view LineEndOf(std::string_view text) {
+    const size_t newline = text.find('\n');
+    if (newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r') return "\r\n";
+    return "\n";
+}
+
+}  // namespace
+
+std::vector<TIniLine> SplitIniLines(std::string_view text) {
+    std::vector<TIniLine> lines;
+    size_t begin = text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    while (begin < text.size()) {
+        const size_t newline = text.find('\n', begin);
+        if (newline == std::string_view::npos) {
+            lines.push_back({begin, text.size(), 0});
+            break;
+        }
+        const bool crlf = newline > begin && text[newline - 1] == '\r';
+        lines.push_back({begin, crlf ? newline - 1 : newline, crlf ? size_t{2} : size_t{1}});
+        begin = newline + 1;
+    }
+    return lines;
+}
+
+std::optional<std::string_view> IniSectionName(std::string_view line) {
+    const std::string_view text = Trimmed(line);
+    if (!text.starts_with('[')) return std::nullopt;
+    const size_t close = text.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trimmed(text.substr(1, close - 1));
+}
+
+std::optional<std::string_view> IniKeyName(std::string_view line) {
+    const std::string_view text = Trimmed(line);
+    if (text.empty() || text[0] == ';' || text[0] == '#' || IniSectionName(text)) return std::nullopt;
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return Trimmed(line.substr(0, equals));
+}
+
+bool SameIniName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+std::optional<std::string_view> IniValue(std::string_view text, std::string_view section,
+                                         std::string_view key) {
+    const TKeyPlace place = FindKey(text, section, key);
+    if (!place.KeyFound) return std::nullopt;
+    return text.substr(place.ValueBegin, place.ValueEnd - place.ValueBegin);
+}
+
+std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
+                         std::string_view value) {
+    const TKeyPlace place = FindKey(text, section, key);
+    const std::string lineEnd(LineEndOf(text));
+    const std::string keyLine = std::string(key) + "=" + std::string(value) + lineEnd;
+    std::string result;
+    if (place.KeyFound) {
+        result.append(text.substr(0, place.ValueBegin)).append(value).append(text.substr(place.ValueEnd));
+    } else if (place.SectionFound) {
+        result.append(text.substr(0, place.InsertAt));
+        if (place.NeedsLineEndFirst) result.append(lineEnd);
+        result.append(keyLine).append(text.substr(place.InsertAt));
+    } else {
+        result.append(text);
+        if (!text.empty() && !text.ends_with('\n')) result.append(lineEnd);
+        result.append("[").append(section).append("]").append(lineEnd).append(keyLine);
+    }
+    return result;
+}
+
+}  // namespace gridmoor
