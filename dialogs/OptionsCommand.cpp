@@ -1,0 +1,77 @@
+// The main window's commands "Options..." and "About...".
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <cstdint>
+
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
+#include "game/GameState.h"
+#include "platform/Convert.h"
+#include "ui/Unit1.h"
+
+using gridmoor::Game;
+
+namespace {
+
+QString Decimal(int32_t value) { return QString::number(value); }
+
+// Step 1: every showing starts from the settings as they are now.
+void FillOptions(TOKBottomDlg& dialog) {
+    dialog.Edit1->setText(Decimal(Game.SizeX));
+    dialog.Edit2->setText(Decimal(Game.SizeY));
+    dialog.Edit3->setText(Decimal(Game.ConnectLength));
+    dialog.ComboBox1->setCurrentIndex(Game.PlayerType[0]);
+    dialog.ComboBox2->setCurrentIndex(Game.PlayerType[1]);
+    dialog.ComboBox3->setCurrentIndex(Game.HintType);
+    dialog.ComboBox4->setCurrentIndex(Game.BeginTile);
+}
+
+bool ConfirmNewGame(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, "Confirm", "Start a new game ?",
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+int32_t FieldValue(const QLineEdit& edit) { return gridmoor::StrToInt(edit.text().toStdString()); }
+
+// The three numbers are converted before any setting is stored, so that a text that
+// cannot be converted leaves all settings, the board size and the game as they were.
+struct TNumbers {
+    int32_t SizeX;
+    int32_t SizeY;
+    int32_t ConnectLength;
+};
+
+TNumbers ConvertNumbers(const TOKBottomDlg& dialog) {
+    const int32_t sizeX = FieldValue(*dialog.Edit1);
+    const int32_t sizeY = FieldValue(*dialog.Edit2);
+    const int32_t connectLength = FieldValue(*dialog.Edit3);
+    return {sizeX, sizeY, connectLength};
+}
+
+void StoreOptions(const TNumbers& numbers, const TOKBottomDlg& dialog) {
+    Game.SizeX = static_cast<uint8_t>(numbers.SizeX);  // the sizes keep their low 8 bits
+    Game.SizeY = static_cast<uint8_t>(numbers.SizeY);
+    Game.ConnectLength = numbers.ConnectLength;
+    Game.PlayerType[0] = dialog.ComboBox1->currentIndex();
+    Game.PlayerType[1] = dialog.ComboBox2->currentIndex();
+    Game.HintType = dialog.ComboBox3->currentIndex();
+    Game.BeginTile = dialog.ComboBox4->currentIndex();
+}
+
+}  // namespace
+
+// A text that is not a number raises EConvertError out of here, for the error box.
+void TForm1::Options1Click(QObject* /*Sender*/) {
+    FillOptions(*OKBottomDlg);
+    if (OKBottomDlg->exec() != QDialog::Accepted) return;
+    if (!ConfirmNewGame(this)) return;
+    const TNumbers numbers = ConvertNumbers(*OKBottomDlg);
+    StoreOptions(numbers, *OKBottomDlg);
+    gridmoor::ClampSettings();
+    SetClientDimExecute(nullptr);
+    New1Click(nullptr);
+}
+
+void TForm1::About1Click(QObject* /*Sender*/) { AboutBox->exec(); }
