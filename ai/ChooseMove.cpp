@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ai/Candidates.h"
 #include "ai/Score.h"
 #include "game/Moves.h"
 
@@ -103,10 +104,9 @@ int32_t Search(int32_t alpha, int32_t beta, int32_t depth) {
     int32_t maximum = -WinScore;
     int32_t minimum = WinScore;
 
-    CellList replies;
-    ListCandidates(replies.Cells, replies.Count);
-    for (int32_t i = 0; i < replies.Count; ++i) {
-        const TCellPos cell = replies.Cells[i];
+    // The replies in list order, each worked out only if no cut-off came before it.
+    CandidateCursor replies;
+    for (TCellPos cell; replies.Next(cell);) {
         PlaceTile(cell.Row, cell.Col);
         if (maximising) {
             maximum = std::max(maximum, Search(std::max(alpha, maximum), beta, depth + 1));

@@ -1,33 +1,13 @@
 #include "ai/Score.h"
 
+#include "ai/Candidates.h"
+
 namespace gridmoor {
-
-namespace {
-
-bool TouchesTile(int32_t row, int32_t col) {
-    for (int32_t dr = -1; dr <= 1; ++dr) {
-        for (int32_t dc = -1; dc <= 1; ++dc) {
-            if (dr == 0 && dc == 0) continue;
-            if (IsInside(row + dr, col + dc) && Game.Board[row + dr][col + dc] != tileEmpty) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 void ListCandidates(TCellPos list[CandidateCapacity], int32_t& count) {
     count = 0;
-    for (int32_t r = 0; r < Game.SizeY; ++r) {
-        for (int32_t c = 0; c < Game.SizeX; ++c) {
-            if (Game.Board[r][c] == tileEmpty && TouchesTile(r, c)) {
-                list[count] = TCellPos{r, c};
-                ++count;
-            }
-        }
-    }
+    CandidateCursor cursor;
+    for (TCellPos cell; cursor.Next(cell);) list[count++] = cell;
 }
 
 int32_t Evaluate() {

@@ -49,14 +49,4 @@ void ClampSettings() {
     ClampField<int32_t>(Game.BeginTile, btCross, btCircle);
 }
 
-bool IsInside(int32_t row, int32_t col) {
-    return row >= 0 && row < Game.SizeY && col >= 0 && col < Game.SizeX;
-}
-
-int32_t TileOf(int32_t player) {
-    const bool firstPlayer = player == 0;
-    const bool crossBegins = Game.BeginTile == btCross;
-    return firstPlayer == crossBegins ? tileCross : tileCircle;
-}
-
 }  // namespace gridmoor

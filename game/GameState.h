@@ -77,6 +77,9 @@ struct TGameState {
     int32_t AISide;
     int32_t RunCount[2][MaxRunLength + 1];
     int32_t LastMaxRun;
+    // Derived from Board for the move choice: bit c of entry r is set while
+    // Board[r][c] holds a tile. Kept by PlaceTile and TakeBack, cleared with the game.
+    uint64_t Occupied[MaxRows];
 };
 
 extern TGameState Game;
@@ -87,9 +90,15 @@ void ClearGame();
 // Forces every setting into its range.
 void ClampSettings();
 
-bool IsInside(int32_t row, int32_t col);
+inline bool IsInside(int32_t row, int32_t col) {
+    return row >= 0 && row < Game.SizeY && col >= 0 && col < Game.SizeX;
+}
 
 // The tile of a player index under the present BeginTile.
-int32_t TileOf(int32_t player);
+inline int32_t TileOf(int32_t player) {
+    const bool firstPlayer = player == 0;
+    const bool crossBegins = Game.BeginTile == btCross;
+    return firstPlayer == crossBegins ? tileCross : tileCircle;
+}
 
 }  // namespace gridmoor

@@ -9,6 +9,7 @@ namespace gridmoor {
 void PlaceTile(int32_t row, int32_t col) {
     const int32_t tile = TileOf(Game.CurrentPlayer);
     Game.Board[row][col] = tile;
+    Game.Occupied[row] |= uint64_t{1} << col;
     Game.Moves[Game.MoveCount] = TCellPos{row, col};
     ++Game.MoveCount;
     UpdateRuns(row, col, true, Game.CurrentPlayer, tile);
@@ -20,6 +21,7 @@ void TakeBack() {
     --Game.MoveCount;
     const TCellPos last = Game.Moves[Game.MoveCount];
     Game.Board[last.Row][last.Col] = tileEmpty;
+    Game.Occupied[last.Row] &= ~(uint64_t{1} << last.Col);
     Game.Outcome = goPlaying;
     Game.CurrentPlayer ^= 1;
     UpdateRuns(last.Row, last.Col, false, Game.CurrentPlayer, TileOf(Game.CurrentPlayer));
@@ -51,10 +53,14 @@ bool CompletesLine(int32_t row, int32_t col, Direction dir) {
 }  // namespace
 
 void TestOutcome(int32_t row, int32_t col) {
-    for (const Direction dir : LineDirections) {
-        if (CompletesLine(row, col, dir)) {
-            Game.Outcome = goWon;
-            return;
+    // UpdateRuns has just measured the longest run through the new tile, so
+    // only a run of ConnectLength or more needs the scan that finds the line.
+    if (Game.LastMaxRun >= Game.ConnectLength) {
+        for (const Direction dir : LineDirections) {
+            if (CompletesLine(row, col, dir)) {
+                Game.Outcome = goWon;
+                return;
+            }
         }
     }
     const bool boardFull = Game.MoveCount == int32_t{Game.SizeY} * Game.SizeX;

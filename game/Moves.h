@@ -12,7 +12,8 @@ void PlaceTile(int32_t row, int32_t col);
 // Removes the last tile placed; the caller guarantees MoveCount > 0.
 void TakeBack();
 
-// Sets Outcome (and WinLine for a win) after a tile was placed on (row, col).
+// Sets Outcome (and WinLine for a win) after a tile was placed on (row, col);
+// PlaceTile calls it right after UpdateRuns, whose LastMaxRun it reads.
 void TestOutcome(int32_t row, int32_t col);
 
 }  // namespace gridmoor
