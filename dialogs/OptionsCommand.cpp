@@ -1,13 +1,13 @@
 // The main window's commands "Options..." and "About...".
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <cstdint>
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
 #include "platform/Convert.h"
+#include "platform/MessageBoxes.h"
 #include "ui/Unit1.h"
 
 using gridmoor::Game;
@@ -16,7 +16,7 @@ namespace {
 
 QString Decimal(int32_t value) { return QString::number(value); }
 
-// Step 1: every showing starts from the settings as they are now.
+// Every showing starts from the settings as they are now.
 void FillOptions(TOKBottomDlg& dialog) {
     dialog.Edit1->setText(Decimal(Game.SizeX));
     dialog.Edit2->setText(Decimal(Game.SizeY));
@@ -27,10 +27,9 @@ void FillOptions(TOKBottomDlg& dialog) {
     dialog.ComboBox4->setCurrentIndex(Game.BeginTile);
 }
 
-bool ConfirmNewGame(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, "Confirm", "Start a new game ?",
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    return box.exec() == QMessageBox::Yes;
+bool ConfirmNewGame() {
+    return gridmoor::MessageDlg("Start a new game ?", gridmoor::mtConfirmation, gridmoor::mbYesNo) ==
+           gridmoor::mrYes;
 }
 
 int32_t FieldValue(const QLineEdit& edit) { return gridmoor::StrToInt(edit.text().toStdString()); }
@@ -66,7 +65,7 @@ void StoreOptions(const TNumbers& numbers, const TOKBottomDlg& dialog) {
 void TForm1::Options1Click(QObject* /*Sender*/) {
     FillOptions(*OKBottomDlg);
     if (OKBottomDlg->exec() != QDialog::Accepted) return;
-    if (!ConfirmNewGame(this)) return;
+    if (!ConfirmNewGame()) return;
     const TNumbers numbers = ConvertNumbers(*OKBottomDlg);
     StoreOptions(numbers, *OKBottomDlg);
     gridmoor::ClampSettings();
