@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QAction;
+class QEvent;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -21,8 +23,11 @@ class TImageList;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
+    // Builds the form as designed; the application object then raises its
+    // create event (DoCreate), and the destructor raises its destroy event.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+    void DoCreate();
 
     // Components, in the form's order of declaration.
     QMenuBar* MainMenu1 = nullptr;
@@ -72,6 +77,14 @@ public:
     void HumanMove(int32_t row, int32_t col);
     void ComputerMove(int32_t row, int32_t col);
     void ShowResult();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void CreateMenu();
+    void CreateActions();
+    void ConnectBoardEvents();
 };
 
 extern TForm1* Form1;

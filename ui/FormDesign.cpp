@@ -1,0 +1,125 @@
+// The main window as designed: window settings, menu, actions, paint box,
+// status bar, image list and timer, with their events connected.
+#include <QAction>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "platform/Dispatch.h"
+#include "platform/ImageList.h"
+#include "platform/PaintBox.h"
+#include "ui/TilePictures.h"
+#include "ui/Unit1.h"
+
+using namespace gridmoor;
+
+namespace {
+
+constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowMinimizeButtonHint |
+                                             Qt::WindowCloseButtonHint;
+
+// A menu item whose click runs `handler` guarded.
+template <class Handler>
+QAction* AddItem(QMenu* menu, const char* caption, Handler handler,
+                 QKeySequence shortcut = QKeySequence()) {
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setShortcut(shortcut);
+    QObject::connect(item, &QAction::triggered, menu, Dispatch(std::move(handler)));
+    return item;
+}
+
+// An action that belongs to no menu; only its handler is ever called.
+template <class Handler>
+QAction* AddAction(QObject* actionList, const char* caption, Handler handler) {
+    auto* action = new QAction(QString::fromLatin1(caption), actionList);
+    action->setObjectName(QString::fromLatin1(caption));
+    QObject::connect(action, &QAction::triggered, actionList, Dispatch(std::move(handler)));
+    return action;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
+    setWindowTitle(QStringLiteral("Gridmoor"));
+    move(224, 156);
+
+    MainMenu1 = menuBar();
+    CreateMenu();
+
+    PaintBox1 = new TPaintBox(this);
+    PaintBox1->setFixedSize(688, 407);
+    setCentralWidget(PaintBox1);
+    ConnectBoardEvents();
+
+    ImageList1 = new TImageList(TileSize, TileSize, this);
+    for (int32_t code = 0; code < TileCount; ++code) {
+        ImageList1->Add(TilePicture(code));
+    }
+
+    ActionList1 = new QObject(this);
+    CreateActions();
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    setStatusBar(StatusBar1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, Dispatch([this] { Timer1Timer(Timer1); }));
+    Timer1->start();
+
+    // The window always takes the size of its contents and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm1::CreateMenu() {
+    Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
+    New1 = AddItem(Game1, "New", [this] { New1Click(New1); }, QKeySequence(Qt::Key_F2));
+    Options1 = AddItem(Game1, "Options...", [this] { Options1Click(Options1); });
+    Quit1 = AddItem(Game1, "Quit", [this] { Quit1Click(Quit1); });
+
+    Tools1 = MainMenu1->addMenu(QStringLiteral("Tools"));
+    StepBack1 = AddItem(Tools1, "Step Back", [this] { StepBack1Click(StepBack1); },
+                        QKeySequence(Qt::Key_F3));
+    Hint1 = AddItem(Tools1, "Hint", [this] { Hint1Click(Hint1); }, QKeySequence(Qt::Key_F4));
+    SwitchtoCOM11 = AddItem(Tools1, "Switch to COM1", [this] { SwitchtoCOM11Click(SwitchtoCOM11); });
+    SwitchtoCOM21 = AddItem(Tools1, "Switch to COM2", [this] { SwitchtoCOM21Click(SwitchtoCOM21); });
+
+    N1 = MainMenu1->addMenu(QStringLiteral("?"));
+    About1 = AddItem(N1, "About...", [this] { About1Click(About1); });
+}
+
+void TForm1::CreateActions() {
+    MakeBMP = AddAction(ActionList1, "MakeBMP", [this] { MakeBMPExecute(MakeBMP); });
+    SetClientDim = AddAction(ActionList1, "SetClientDim", [this] { SetClientDimExecute(SetClientDim); });
+    SS_ShowNextPlayer = AddAction(ActionList1, "SS_ShowNextPlayer",
+                                  [this] { SS_ShowNextPlayerExecute(SS_ShowNextPlayer); });
+}
+
+void TForm1::ConnectBoardEvents() {
+    PaintBox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        PaintBox1MouseDown(PaintBox1, button, shift, x, y);
+    };
+    PaintBox1->OnMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) {
+        PaintBox1MouseMove(PaintBox1, shift, x, y);
+    };
+    PaintBox1->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        PaintBox1MouseUp(PaintBox1, button, shift, x, y);
+    };
+    PaintBox1->OnPaint = [this] { PaintBox1Paint(PaintBox1); };
+}
+
+// Hovering a menu item sends an empty status tip, which would wipe the
+// status line; the status line shows only what the game puts there.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        return true;
+    }
+    return QMainWindow::event(event);
+}

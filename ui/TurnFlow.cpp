@@ -1,0 +1,153 @@
+// The flow of turns: mouse on the board, the computer's moves on the timer,
+// the Tools commands, the result announcement and "Quit".
+#include <QStatusBar>
+
+#include "ai/ChooseMove.h"
+#include "game/GameState.h"
+#include "game/Moves.h"
+#include "platform/MessageBoxes.h"
+#include "platform/StatusLine.h"
+#include "ui/TilePictures.h"
+#include "ui/Unit1.h"
+
+using namespace gridmoor;
+
+namespace {
+
+const QString ThinkingText = QStringLiteral("Computer is thinking...");
+
+bool HumanToMove() {
+    return Game.PlayerType[Game.CurrentPlayer] == ptHuman;
+}
+
+bool BothSeatsComputers() {
+    return Game.PlayerType[0] != ptHuman && Game.PlayerType[1] != ptHuman;
+}
+
+// The tile of a player index, by name.
+const QString& NameOf(int32_t player) {
+    return TileName[TileOf(player) - tileCross];
+}
+
+}  // namespace
+
+void TForm1::PaintBox1MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    Game.MouseDown = true;
+    Game.MouseX = X;
+    Game.MouseY = Y;
+    MakeBMPExecute(nullptr);
+}
+
+void TForm1::PaintBox1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
+    Game.MouseX = X;
+    Game.MouseY = Y;
+    if (Game.MouseDown) {
+        MakeBMPExecute(nullptr);
+    }
+}
+
+void TForm1::PaintBox1MouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+    Game.MouseDown = false;
+    Game.MouseX = X;
+    Game.MouseY = Y;
+    if (Button == Qt::LeftButton) {
+        HumanMove(Y / TileSize, X / TileSize);
+    }
+    MakeBMPExecute(nullptr);
+    if (BothSeatsComputers() && Game.Outcome == goPlaying) {
+        const int32_t remembered[2] = {Game.PlayerType[0], Game.PlayerType[1]};
+        Game.PlayerType[0] = ptHuman;
+        Game.PlayerType[1] = ptHuman;
+        if (MessageDlg(QStringLiteral("Stop game ?"), mtConfirmation, mbYesNo) == mrNo) {
+            Game.PlayerType[0] = remembered[0];
+            Game.PlayerType[1] = remembered[1];
+        }
+    }
+}
+
+void TForm1::Timer1Timer(QObject*) {
+    if (Game.Busy) {
+        return;
+    }
+    Game.Busy = true;
+    if (!HumanToMove() && Game.Outcome == goPlaying) {
+        SetSimpleText(StatusBar1, ThinkingText);
+        const TCellPos cell = ChooseMove(Game.PlayerType[Game.CurrentPlayer]);
+        ComputerMove(cell.Row, cell.Col);
+    }
+    Game.Busy = false;
+}
+
+void TForm1::HumanMove(int32_t row, int32_t col) {
+    if (Game.Outcome != goPlaying || !HumanToMove() || !IsInside(row, col) ||
+        Game.Board[row][col] != tileEmpty) {
+        return;
+    }
+    Game.HintShown = false;
+    PlaceTile(row, col);
+    MakeBMPExecute(nullptr);
+    SS_ShowNextPlayerExecute(nullptr);
+    ShowResult();
+}
+
+void TForm1::ComputerMove(int32_t row, int32_t col) {
+    if (Game.Outcome != goPlaying) {
+        return;
+    }
+    Game.HintShown = false;
+    PlaceTile(row, col);
+    MakeBMPExecute(nullptr);
+    SS_ShowNextPlayerExecute(nullptr);
+    ShowResult();
+}
+
+void TForm1::ShowResult() {
+    if (Game.Outcome == goPlaying) {
+        return;
+    }
+    const QString text = Game.Outcome == goWon ? NameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !")
+                                               : QStringLiteral("It's a draw!");
+    SetSimpleText(StatusBar1, text);
+    MessageDlg(text, mtInformation, mbOK);
+}
+
+void TForm1::StepBack1Click(QObject*) {
+    if (!HumanToMove() && Game.Outcome == goPlaying) {
+        return;
+    }
+    if (Game.MoveCount == 0) {
+        return;
+    }
+    Game.HintShown = false;
+    TakeBack();
+    Game.PlayerType[Game.CurrentPlayer] = ptHuman;
+    MakeBMPExecute(nullptr);
+    SS_ShowNextPlayerExecute(nullptr);
+}
+
+void TForm1::Hint1Click(QObject*) {
+    if (!HumanToMove() || Game.Outcome != goPlaying || Game.HintType == htNone) {
+        return;
+    }
+    SetSimpleText(StatusBar1, ThinkingText);
+    Game.HintCell = ChooseMove(Game.HintType);
+    Game.HintShown = true;
+    SS_ShowNextPlayerExecute(nullptr);
+    MakeBMPExecute(nullptr);
+}
+
+void TForm1::SwitchtoCOM11Click(QObject*) {
+    if (HumanToMove()) {
+        Game.PlayerType[Game.CurrentPlayer] = ptCOM1;
+    }
+}
+
+void TForm1::SwitchtoCOM21Click(QObject*) {
+    if (HumanToMove()) {
+        Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
+    }
+}
+
+void TForm1::Quit1Click(QObject*) {
+    close();
+}
