@@ -1,0 +1,357 @@
+// gridmoor-soak: plays seeded games over every board size, line length,
+// beginning tile and pairing of seats, mixing in hints, take-backs and seat
+// switches as a player would, and checks the game record after every step and
+// the position around every move choice. Stops at the first broken rule and
+// prints what is needed to replay it.
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <random>
+#include <string_view>
+
+#include "ai/ChooseMove.h"
+#include "ai/Score.h"
+#include "game/GameState.h"
+#include "game/Moves.h"
+#include "tools/Invariants.h"
+#include "tools/SelfPlay.h"
+
+namespace {
+
+using namespace gridmoor;
+
+struct Options {
+    unsigned Seed = 1;
+    long Games = 1000;
+    double MaxSeconds = 0;  // 0: no limit
+    bool Quiet = false;
+};
+
+struct Totals {
+    long Games = 0;
+    long Won = 0;
+    long Drawn = 0;
+    long Moves = 0;
+    long TakeBacks = 0;
+    long Hints = 0;
+    long Choices = 0;
+    long Checks = 0;
+    long Com2Capped = 0;
+    uint64_t RunHash = 14695981039346656037ULL;
+};
+
+// Work of the second level per game, in cells read: one board scan and one
+// trial move per reply of each candidate. Past it, COM2 seats switch to COM1 so
+// that large boards stay in the mix without one game taking the whole run.
+constexpr long long Com2Budget = 40'000'000;
+
+const char* const Usage =
+    "usage: gridmoor-soak [--seed N] [--games N] [--max-seconds S] [--quiet]\n";
+
+Options TheOptions;
+Totals Total;
+long GameNumber = 0;
+long long Com2Spent = 0;
+bool Com2Capped = false;  // this game's COM2 seats were switched to COM1
+std::mt19937 Rng;  // the soak's own choices; the core draws from std::rand
+std::chrono::steady_clock::time_point Start;
+TCellPos Cells[CandidateCapacity];  // scratch list of cells
+PositionSnapshot Before;
+
+// ---- Options
+
+[[noreturn]] void UsageError(const char* what, const char* value) {
+    std::fprintf(stderr, "gridmoor-soak: %s '%s'\n%s", what, value ? value : "", Usage);
+    std::exit(2);
+}
+
+long ParseCount(const char* flag, const char* text, long low, long high) {
+    if (text == nullptr || *text == '\0') UsageError("missing value for", flag);
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*end != '\0' || value < low || value > high) UsageError("bad value for", flag);
+    return value;
+}
+
+double ParseSeconds(const char* text) {
+    if (text == nullptr || *text == '\0') UsageError("missing value for", "--max-seconds");
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (*end != '\0' || !(value >= 0)) UsageError("bad value for", "--max-seconds");
+    return value;
+}
+
+Options ParseArguments(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (flag == "--quiet") {
+            options.Quiet = true;
+            continue;
+        }
+        if (flag == "--help" || flag == "-h") {
+            std::fputs(Usage, stdout);
+            std::exit(0);
+        }
+        if (flag == "--seed") options.Seed = static_cast<unsigned>(ParseCount(argv[i], value, 0, UINT32_MAX));
+        else if (flag == "--games") options.Games = ParseCount(argv[i], value, 1, 1'000'000'000);
+        else if (flag == "--max-seconds") options.MaxSeconds = ParseSeconds(value);
+        else UsageError("unknown option", argv[i]);
+        ++i;
+    }
+    return options;
+}
+
+// ---- Reporting
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+}
+
+const char* SeatName(int32_t type) {
+    static const char* const names[] = {"Human", "COM1", "COM2"};
+    return type >= ptHuman && type <= ptCOM2 ? names[type] : "?";
+}
+
+const char* TileName(int32_t tile) { return tile == tileCross ? "Cross" : "Circle"; }
+
+void PrintSettings(std::FILE* out) {
+    std::fprintf(out, "%dx%d, connect %d, %s begins, %s vs %s, hint %s", Game.SizeY, Game.SizeX,
+                 Game.ConnectLength, TileName(TileOf(0)), SeatName(Game.PlayerType[0]),
+                 SeatName(Game.PlayerType[1]), Game.HintType == htNone ? "None" : SeatName(Game.HintType));
+}
+
+[[noreturn]] void Fail(const char* broken, const char* step) {
+    std::fprintf(stderr, "gridmoor-soak: %s (%s)\n", broken, step);
+    std::fprintf(stderr, "seed %u, game %ld: ", TheOptions.Seed, GameNumber);
+    PrintSettings(stderr);
+    const int32_t count = Game.MoveCount < 0 || Game.MoveCount > MaxMoves ? 0 : Game.MoveCount;
+    std::fprintf(stderr, "\nmoves (%d, row,col):", Game.MoveCount);
+    for (int32_t i = 0; i < count; ++i) std::fprintf(stderr, " %d,%d", Game.Moves[i].Row, Game.Moves[i].Col);
+    std::fprintf(stderr, "\nreplay: gridmoor-soak --seed %u --games %ld\n", TheOptions.Seed, GameNumber);
+    std::exit(1);
+}
+
+void Check(const char* step) {
+    ++Total.Checks;
+    if (const char* broken = FirstBrokenInvariant()) Fail(broken, step);
+}
+
+// ---- The soak's choices
+
+int32_t Pick(int32_t n) { return static_cast<int32_t>(Rng() % static_cast<uint32_t>(n)); }
+bool Chance(int32_t percent) { return Pick(100) < percent; }
+
+bool IsFreeCell(TCellPos cell) { return IsInside(cell.Row, cell.Col) && Game.Board[cell.Row][cell.Col] == tileEmpty; }
+
+bool TouchesTile(TCellPos cell) {
+    for (int32_t dr = -1; dr <= 1; ++dr) {
+        for (int32_t dc = -1; dc <= 1; ++dc) {
+            const int32_t r = cell.Row + dr;
+            const int32_t c = cell.Col + dc;
+            if ((dr || dc) && IsInside(r, c) && Game.Board[r][c] != tileEmpty) return true;
+        }
+    }
+    return false;
+}
+
+// A click on a random empty cell, half the time one next to a tile.
+TCellPos RandomClick() {
+    int32_t count = 0;
+    const bool nearTiles = Game.MoveCount > 0 && Chance(50);
+    for (int32_t r = 0; r < Game.SizeY; ++r) {
+        for (int32_t c = 0; c < Game.SizeX; ++c) {
+            const TCellPos cell{r, c};
+            if (IsFreeCell(cell) && (!nearTiles || TouchesTile(cell))) Cells[count++] = cell;
+        }
+    }
+    return Cells[Pick(count)];
+}
+
+// ---- Checked steps
+
+// The cell the tactics must pick, worked out from the board alone: the first
+// cell that completes a line for the player to move, else the first that
+// completes one for the other player, else the last that makes a line of
+// ConnectLength - 1 for the player to move, else the last that makes one for
+// the other player.
+struct Expected {
+    bool Valid = false;
+    TCellPos Cell{};
+    const char* Rule = nullptr;
+};
+
+Expected ExpectedTactic() {
+    if (Game.MoveCount == 0) return {};
+    const int32_t length = Game.ConnectLength;
+    const int32_t mine = TileOf(Game.CurrentPlayer);
+    const int32_t theirs = TileOf(Game.CurrentPlayer ^ 1);
+    Expected win, block, threat, stop;
+    for (int32_t r = 0; r < Game.SizeY; ++r) {
+        for (int32_t c = 0; c < Game.SizeX; ++c) {
+            if (Game.Board[r][c] != tileEmpty) continue;
+            const int32_t own = LongestLineThrough(r, c, mine);
+            const int32_t other = LongestLineThrough(r, c, theirs);
+            if (!win.Valid && own >= length) win = {true, {r, c}, "did not complete its own line"};
+            if (!block.Valid && other >= length) block = {true, {r, c}, "did not stop the other line"};
+            if (own == length - 1) threat = {true, {r, c}, "did not make its own line of ConnectLength - 1"};
+            if (other == length - 1) stop = {true, {r, c}, "did not stop the other line of ConnectLength - 1"};
+        }
+    }
+    for (const Expected& e : {win, block, threat, stop}) {
+        if (e.Valid) return e;
+    }
+    return {};
+}
+
+// The second level reads about one board and one trial move per reply of each candidate.
+long long Com2Cost() {
+    int32_t candidates = 0;
+    ListCandidates(Cells, candidates);
+    return static_cast<long long>(candidates) * (int32_t{Game.SizeY} * Game.SizeX + candidates);
+}
+
+// ChooseMove with the position compared before and after, and the cell checked.
+TCellPos CheckedChoice(int32_t level, const char* what) {
+    char step[96];
+    std::snprintf(step, sizeof step, "%s by %s at move %d", what, SeatName(level), Game.MoveCount);
+    const Expected expected = ExpectedTactic();
+    if (level == ptCOM2) Com2Spent += Com2Cost();
+    TakeSnapshot(Before);
+    const TCellPos cell = ChooseMove(level);
+    ++Total.Choices;
+    if (const char* changed = FirstChangeSince(Before)) Fail(changed, step);
+    Check(step);
+    if (!IsFreeCell(cell)) Fail("the chosen cell is off the board or taken", step);
+    if (Game.MoveCount > 0 && !TouchesTile(cell)) Fail("the chosen cell touches no tile", step);
+    const bool asExpected = cell.Row == expected.Cell.Row && cell.Col == expected.Cell.Col;
+    if (expected.Valid && !asExpected) Fail(expected.Rule, step);
+    return cell;
+}
+
+void Play(TCellPos cell, const char* who) {
+    char step[96];
+    std::snprintf(step, sizeof step, "after %s placed %d,%d as move %d", who, cell.Row, cell.Col, Game.MoveCount);
+    PlaceTile(cell.Row, cell.Col);
+    ++Total.Moves;
+    Check(step);
+}
+
+void StepBack(int32_t moves) {
+    for (int32_t i = 0; i < moves && Game.MoveCount > 0; ++i) {
+        TakeBack();
+        ++Total.TakeBacks;
+        Check("after a take-back");
+    }
+}
+
+// ---- Turns and games
+
+void HumanTurn() {
+    const int32_t hintLevel = Game.HintType;
+    const bool com2Left = Com2Spent < Com2Budget;
+    if (hintLevel != htNone && (hintLevel == htCOM1 || com2Left) && Chance(30)) {
+        const TCellPos hint = CheckedChoice(hintLevel, "hint");
+        ++Total.Hints;
+        if (Chance(50)) return Play(hint, "a human on the hint");
+    }
+    if (Chance(1)) {  // Switch to COM1 or COM2
+        Game.PlayerType[Game.CurrentPlayer] = ptCOM1 + Pick(2);
+        return;
+    }
+    Play(RandomClick(), "a human");
+}
+
+void ComputerTurn(int32_t level) {
+    if (level == ptCOM2 && Com2Spent >= Com2Budget) {
+        for (int32_t& seat : Game.PlayerType) seat = seat == ptCOM2 ? ptCOM1 : seat;
+        level = ptCOM1;
+        Total.Com2Capped += !Com2Capped;
+        Com2Capped = true;
+    }
+    Play(CheckedChoice(level, "move choice"), SeatName(level));
+}
+
+void SetUpGame() {
+    SelfPlaySettings settings;
+    settings.Rows = 16 + Pick(17);
+    settings.Cols = 16 + Pick(49);
+    settings.Connect = 4 + Pick(5);
+    settings.Begin = Pick(2);
+    settings.Player0 = Pick(3);
+    settings.Player1 = Pick(3);
+    ApplySettings(settings);
+    Game.HintType = Pick(3);
+    ClearGame();
+    Com2Spent = 0;
+    Com2Capped = false;
+    Check("after ClearGame");
+}
+
+bool TimeUp() { return TheOptions.MaxSeconds > 0 && Seconds() >= TheOptions.MaxSeconds; }
+
+void ReportGame(long takeBacksBefore, long hintsBefore) {
+    std::printf("game %ld: ", GameNumber);
+    PrintSettings(stdout);
+    if (Game.Outcome == goWon) std::printf(": %s wins", TileName(TileOf((Game.MoveCount - 1) % 2)));
+    else std::printf(": draw");
+    std::printf(", %d moves, %ld take-backs, %ld hints\n", Game.MoveCount, Total.TakeBacks - takeBacksBefore,
+                Total.Hints - hintsBefore);
+}
+
+// Plays one game to its end; false when the time ran out first.
+bool PlayGame() {
+    const long takeBacksBefore = Total.TakeBacks;
+    const long hintsBefore = Total.Hints;
+    SetUpGame();
+    for (int32_t reopened = 0;;) {
+        if (TimeUp()) return false;
+        if (Game.Outcome != goPlaying) {
+            if (reopened == 3 || !Chance(30)) break;
+            ++reopened;  // Step Back after the end, then play on
+            StepBack(1 + Pick(2));
+            continue;
+        }
+        if (Game.MoveCount > 0 && Chance(3)) {
+            StepBack(1 + Pick(2));
+            continue;
+        }
+        const int32_t seat = Game.PlayerType[Game.CurrentPlayer];
+        if (seat == ptHuman) HumanTurn();
+        else ComputerTurn(seat);
+    }
+    ++Total.Games;
+    Total.Won += Game.Outcome == goWon;
+    Total.Drawn += Game.Outcome == goDrawn;
+    Total.RunHash = (Total.RunHash ^ MoveListHash()) * 1099511628211ULL;
+    if (!TheOptions.Quiet) ReportGame(takeBacksBefore, hintsBefore);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TheOptions = ParseArguments(argc, argv);
+    std::srand(TheOptions.Seed);
+    Rng.seed(TheOptions.Seed);
+    Start = std::chrono::steady_clock::now();
+
+    bool stoppedEarly = false;
+    for (GameNumber = 1; GameNumber <= TheOptions.Games; ++GameNumber) {
+        if (!PlayGame()) {
+            stoppedEarly = true;
+            break;
+        }
+    }
+    const Totals& t = Total;
+    std::printf("soak: seed %u, games %ld (won %ld, drawn %ld), moves %ld, take-backs %ld, hints %ld, "
+                "move choices %ld, invariant checks %ld, COM2 capped %ld, run hash %016" PRIx64
+                ", seconds %.1f%s\n",
+                TheOptions.Seed, t.Games, t.Won, t.Drawn, t.Moves, t.TakeBacks, t.Hints, t.Choices, t.Checks,
+                t.Com2Capped, t.RunHash, Seconds(), stoppedEarly ? " (stopped by --max-seconds)" : "");
+    return 0;
+}
