@@ -1,0 +1,149 @@
+// Arbitrary bytes as the settings file: a run of the program (read, clamp,
+// write) must leave the settings in range, write what it read, and keep
+// every line of the file that is not one of its seven keys.
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/SettingsFile.h"
+#include "game/GameState.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+using gridmoor::Game;
+
+void Check(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "check failed: %s\n", what);
+    std::abort();
+}
+
+std::string FuzzFolder() {
+    const bool shm = ::access("/dev/shm", W_OK) == 0;  // memory-backed: fsync costs nothing
+    std::string pattern = (shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path())
+                              .append("gridmoor-fuzz-XXXXXX")
+                              .string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    static std::string folder;
+    folder = pattern;
+    std::atexit([] { std::filesystem::remove_all(folder); });
+    return folder;
+}
+
+std::string ReadAll(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const std::string& name, std::string_view text) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    Check(static_cast<bool>(out.flush()), "the input file can be written");
+}
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
+
+constexpr std::string_view Keys[] = {"SizeY", "SizeX", "ConnectLength", "PlayerType0",
+                                     "PlayerType1", "HintType", "BeginTile"};
+
+// The lines a run may not change, in order, each without its line end: all
+// but the OPTIONS headers and the first line of each of the seven keys there.
+std::vector<std::string_view> LinesToKeep(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<std::string_view> kept;
+    bool inOptions = false;
+    bool seen[std::size(Keys)] = {};
+    while (!text.empty()) {
+        const size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        while (line.ends_with('\r')) line.remove_suffix(1);  // a blank either way
+        const std::string_view trimmed = Trim(line);
+        const size_t close = trimmed.find(']');
+        if (trimmed.starts_with('[') && close != std::string_view::npos) {
+            inOptions = SameName(Trim(trimmed.substr(1, close - 1)), "OPTIONS");
+            if (inOptions) continue;
+        } else if (inOptions && !trimmed.starts_with(';') && !trimmed.starts_with('#') &&
+                   line.find('=') != std::string_view::npos) {
+            const std::string_view key = Trim(line.substr(0, line.find('=')));
+            bool dropped = false;
+            for (size_t k = 0; k < std::size(Keys) && !dropped; ++k) {
+                dropped = !seen[k] && SameName(key, Keys[k]);
+                seen[k] = seen[k] || dropped;
+            }
+            if (dropped) continue;
+        }
+        kept.push_back(line);
+    }
+    return kept;
+}
+
+struct Settings {
+    int32_t SizeY, SizeX, ConnectLength, Player0, Player1, HintType, BeginTile;
+    bool operator==(const Settings&) const = default;
+};
+
+Settings FromGame() {
+    return {Game.SizeY, Game.SizeX, Game.ConnectLength, Game.PlayerType[0], Game.PlayerType[1],
+            Game.HintType, Game.BeginTile};
+}
+
+void CheckRanges(const Settings& s) {
+    Check(s.SizeY >= 16 && s.SizeY <= 32, "SizeY in range");
+    Check(s.SizeX >= 16 && s.SizeX <= 64, "SizeX in range");
+    Check(s.ConnectLength >= 4 && s.ConnectLength <= 8, "ConnectLength in range");
+    Check(s.Player0 >= 0 && s.Player0 <= 2 && s.Player1 >= 0 && s.Player1 <= 2, "player types in range");
+    Check(s.HintType >= 0 && s.HintType <= 2, "HintType in range");
+    Check(s.BeginTile >= 0 && s.BeginTile <= 1, "BeginTile in range");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string name = FuzzFolder() + "/gridmoor.INI";
+    const std::string_view before(reinterpret_cast<const char*>(data), size);
+    WriteAll(name, before);
+    gridmoor::TIniFile file(name);
+
+    Game = {};
+    gridmoor::ReadSettings(file);
+    gridmoor::ClampSettings();
+    const Settings clamped = FromGame();
+    CheckRanges(clamped);
+    gridmoor::WriteSettings(file);
+    const std::string after = ReadAll(name);
+
+    Game = {};
+    gridmoor::ReadSettings(file);
+    Check(FromGame() == clamped, "the next run reads the values written");
+    Check(LinesToKeep(after) == LinesToKeep(before), "lines other than the seven keys are kept");
+    Check(after.starts_with("\xEF\xBB\xBF") == before.starts_with("\xEF\xBB\xBF"), "a byte order mark is kept");
+
+    gridmoor::WriteSettings(file);
+    Check(ReadAll(name) == after, "writing the same values again changes nothing");
+    return 0;
+}
