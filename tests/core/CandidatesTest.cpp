@@ -1,0 +1,80 @@
+// The candidate cells: the empty cells next to a tile, in row-major order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ai/Score.h"
+#include "game/GameState.h"
+#include "game/Moves.h"
+#include "tests/core/BoardFixture.h"
+#include "tests/core/FullBoards.h"
+
+namespace gridmoor {
+namespace {
+
+using test::BoardSetup;
+using test::Picture;
+
+std::vector<TCellPos> Candidates() {
+    static TCellPos list[CandidateCapacity];
+    int32_t count = -1;
+    ListCandidates(list, count);
+    return std::vector<TCellPos>(list, list + count);
+}
+
+struct CandidateCase {
+    const char* Name;
+    Picture Tiles;
+    BoardSetup Setup;
+    std::vector<TCellPos> Expected;
+};
+
+void PrintTo(const CandidateCase& c, std::ostream* out) { *out << c.Name; }
+
+class CandidatesTest : public ::testing::TestWithParam<CandidateCase> {};
+
+TEST_P(CandidatesTest, ListsTheEmptyNeighboursOfTilesInRowMajorOrder) {
+    const CandidateCase& c = GetParam();
+    test::SetUpBoard(c.Tiles, c.Setup);
+    EXPECT_EQ(Candidates(), c.Expected) << test::BoardText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, CandidatesTest,
+    ::testing::Values(
+        CandidateCase{"EmptyBoard", {}, {}, {}},
+        CandidateCase{"OneTileInTheMiddle",
+                      {"X"},
+                      {.Top = 5, .Left = 7},
+                      {{4, 6}, {4, 7}, {4, 8}, {5, 6}, {5, 8}, {6, 6}, {6, 7}, {6, 8}}},
+        CandidateCase{"TopLeftCorner", {"O"}, {.ToMove = 0}, {{0, 1}, {1, 0}, {1, 1}}},
+        // A board wider than high: the bottom right corner is (15, 39).
+        CandidateCase{"BottomRightCornerOfAWideBoard",
+                      {"X"},
+                      {.Cols = 40, .Top = 15, .Left = 39},
+                      {{14, 38}, {14, 39}, {15, 38}}},
+        CandidateCase{"TopEdge", {"X"}, {.Left = 7}, {{0, 6}, {0, 8}, {1, 6}, {1, 7}, {1, 8}}},
+        CandidateCase{"LeftEdge", {"X"}, {.Top = 7}, {{6, 0}, {6, 1}, {7, 1}, {8, 0}, {8, 1}}},
+        // Shared neighbours come once; both players' tiles count.
+        CandidateCase{"TwoTilesShareNeighbours",
+                      {"X.O"},
+                      {.Top = 3, .Left = 3},
+                      {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 2}, {3, 4}, {3, 6}, {4, 2}, {4, 3}, {4, 4},
+                       {4, 5}, {4, 6}}},
+        CandidateCase{"OccupiedNeighboursAreNoCandidates",
+                      {"XO", "OX"},
+                      {.Top = 3, .Left = 3},
+                      {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 2}, {3, 5}, {4, 2}, {4, 5}, {5, 2}, {5, 3}, {5, 4}, {5, 5}}},
+        CandidateCase{"LastEmptyCell", test::NearlyFullWithoutLine, {.Connect = 4}, {test::LastCellWithoutLine}}),
+    [](const ::testing::TestParamInfo<CandidateCase>& info) { return std::string(info.param.Name); });
+
+TEST(ListCandidates, FullBoardHasNone) {
+    test::SetUpBoard(test::NearlyFullWithoutLine, {.Connect = 4});
+    PlaceTile(test::LastCellWithoutLine.Row, test::LastCellWithoutLine.Col);
+    ASSERT_EQ(Game.MoveCount, 256);
+    EXPECT_EQ(Candidates(), std::vector<TCellPos>{});
+}
+
+}  // namespace
+}  // namespace gridmoor

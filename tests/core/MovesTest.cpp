@@ -1,0 +1,138 @@
+// Placing and taking back tiles, and the outcome each placement gives.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ai/RunStats.h"
+#include "game/GameState.h"
+#include "game/Moves.h"
+#include "tests/core/BoardFixture.h"
+#include "tests/core/FullBoards.h"
+
+namespace gridmoor {
+namespace {
+
+using test::BoardSetup;
+using test::Picture;
+
+struct OutcomeCase {
+    const char* Name;
+    Picture Tiles;
+    BoardSetup Setup;
+    TCellPos Move;
+    int32_t Outcome;
+    std::vector<TCellPos> WinLine;  // the first ConnectLength entries, when won
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << c.Name; }
+
+class OutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(OutcomeTest, PlacingDecidesTheGameAndTakingBackUndoesIt) {
+    const OutcomeCase& c = GetParam();
+    test::SetUpBoard(c.Tiles, c.Setup);
+    ASSERT_EQ(Game.Outcome, goPlaying) << test::BoardText();
+    const int32_t mover = Game.CurrentPlayer;
+
+    PlaceTile(c.Move.Row, c.Move.Col);
+    EXPECT_EQ(Game.Board[c.Move.Row][c.Move.Col], TileOf(mover));
+    EXPECT_EQ(Game.Moves[Game.MoveCount - 1], c.Move);
+    EXPECT_EQ(Game.Outcome, c.Outcome) << test::BoardText();
+    EXPECT_EQ(Game.CurrentPlayer, mover ^ 1) << "the turn passes, also when the game is over";
+    const std::vector<TCellPos> winLine(Game.WinLine, Game.WinLine + Game.ConnectLength);
+    if (c.Outcome == goWon) {
+        EXPECT_EQ(winLine, c.WinLine) << test::BoardText();
+    }
+
+    TakeBack();
+    EXPECT_EQ(Game.Board[c.Move.Row][c.Move.Col], tileEmpty);
+    EXPECT_EQ(Game.Outcome, goPlaying);
+    EXPECT_EQ(Game.CurrentPlayer, mover) << "the player who made the move is to move again";
+    EXPECT_TRUE(RunCountMatchesBoard()) << test::BoardText();
+    if (c.Outcome == goWon) {
+        EXPECT_EQ(std::vector<TCellPos>(Game.WinLine, Game.WinLine + Game.ConnectLength), winLine)
+            << "TakeBack leaves WinLine alone";
+    }
+}
+
+const Picture FiveOs = {"O.O.O.O.O"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, OutcomeTest,
+    ::testing::Values(
+        OutcomeCase{"FifthInARowWins",
+                    {"XXXX.", "", "OOOO."},
+                    {.Connect = 5, .Top = 4, .Left = 3},
+                    {4, 7},
+                    goWon,
+                    {{4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}}},
+        OutcomeCase{"FourInARowGoOn", {"XXX..", "", "OOO.."}, {.Connect = 5, .Top = 4, .Left = 3}, {4, 6}, goPlaying, {}},
+        OutcomeCase{"JoinedRunsLongerThanTheLineWin",
+                    {"XX.XXX", "", "O.O.O.O.O"},
+                    {.Connect = 4, .Top = 4, .Left = 2},
+                    {4, 4},
+                    goWon,
+                    {{4, 2}, {4, 3}, {4, 4}, {4, 5}}},
+        OutcomeCase{"LineFromColumnZero",
+                    {"X.XXX", "", "OOOO."},
+                    {.Connect = 5, .Top = 9},
+                    {9, 1},
+                    goWon,
+                    {{9, 0}, {9, 1}, {9, 2}, {9, 3}, {9, 4}}},
+        OutcomeCase{"LineToTheLastColumn",
+                    {"XXX.X", "", "OOOO."},
+                    {.Connect = 5, .Top = 9, .Left = 11},
+                    {9, 14},
+                    goWon,
+                    {{9, 11}, {9, 12}, {9, 13}, {9, 14}, {9, 15}}},
+        OutcomeCase{"VerticalBeforeDiagonal",
+                    {"...X..X", "....X.X", ".....XX", "", "", "", "", "", "", "O.O.O.O.O.O"},
+                    {.Connect = 4, .Top = 3},
+                    {6, 6},
+                    goWon,
+                    {{3, 6}, {4, 6}, {5, 6}, {6, 6}}},
+        OutcomeCase{"HorizontalBeforeVerticalAndAntiDiagonal",
+                    {"......X..X", "......X.X", "......XX", "...XXX", "", "", "", "", "", "O.O.O.O.O", "",
+                     "O.O.O.O"},
+                    {.Connect = 4, .Top = 3},
+                    {6, 6},
+                    goWon,
+                    {{6, 3}, {6, 4}, {6, 5}, {6, 6}}},
+        OutcomeCase{"DiagonalBeforeAntiDiagonal",
+                    {"...X.....X", "....X...X", ".....X.X", "", "", "", "", "", "", "O.O.O.O.O.O"},
+                    {.Connect = 4, .Top = 3},
+                    {6, 6},
+                    goWon,
+                    {{3, 3}, {4, 4}, {5, 5}, {6, 6}}},
+        OutcomeCase{"AntiDiagonalInScanOrder",
+                    {"......X", "", "....X", "...X", "", "", "", "", "", "O.O.O"},
+                    {.Connect = 4, .Top = 3},
+                    {4, 5},
+                    goWon,
+                    {{3, 6}, {4, 5}, {5, 4}, {6, 3}}},
+        OutcomeCase{"LastCellWithoutLineDraws", test::NearlyFullWithoutLine, {.Connect = 4},
+                    test::LastCellWithoutLine, goDrawn, {}},
+        OutcomeCase{"LastCellCompletingLineWins",
+                    test::NearlyFullWithLine,
+                    {.Connect = 4},
+                    test::LastCellWithLine,
+                    goWon,
+                    {{0, 2}, {0, 3}, {0, 4}, {0, 5}}}),
+    [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.Name); });
+
+TEST(PlaceTile, PlaysForCurrentPlayerWhateverTheMoveCount) {
+    test::SetUpBoard({"X"}, {.Top = 5, .Left = 5});
+    ASSERT_EQ(Game.CurrentPlayer, 1);
+    Game.CurrentPlayer = 0;  // as the move choice does to try the other side's move
+    PlaceTile(5, 6);
+    EXPECT_EQ(Game.Board[5][6], tileCross);
+    EXPECT_EQ(Game.RunCount[0][2], 1);
+    EXPECT_EQ(Game.CurrentPlayer, 1);
+    TakeBack();
+    EXPECT_EQ(Game.CurrentPlayer, 0);
+    EXPECT_EQ(Game.RunCount[0][2], 0);
+    EXPECT_EQ(Game.MoveCount, 1);
+}
+
+}  // namespace
+}  // namespace gridmoor

@@ -1,0 +1,193 @@
+// Long seeded random walks of placements and take-backs on random boards:
+// after every step the record must satisfy its invariants, the run counts
+// must equal a fresh count, and the outcome must match a direct look at the
+// lines through the last tile.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ai/RunStats.h"
+#include "game/Directions.h"
+#include "game/GameState.h"
+#include "game/Moves.h"
+#include "tests/core/BoardFixture.h"
+#include "tests/core/PositionSnapshot.h"
+
+namespace gridmoor {
+namespace {
+
+// The first rule the record breaks, or "" when it keeps all of them.
+std::string BrokenInvariant() {
+    std::ostringstream out;
+    const int32_t cells = int32_t{Game.SizeY} * Game.SizeX;
+    if (Game.MoveCount < 0 || Game.MoveCount > cells) return "MoveCount out of range";
+    if (Game.CurrentPlayer != Game.MoveCount % 2) return "CurrentPlayer is not MoveCount mod 2";
+    std::vector<bool> played(MaxRows * MaxCols, false);
+    for (int32_t i = 0; i < Game.MoveCount; ++i) {
+        const TCellPos m = Game.Moves[i];
+        out << "move " << i << " " << m << ": ";
+        if (!IsInside(m.Row, m.Col)) return out.str() + "off the board";
+        if (played[m.Row * MaxCols + m.Col]) return out.str() + "played twice";
+        played[m.Row * MaxCols + m.Col] = true;
+        if (Game.Board[m.Row][m.Col] != TileOf(i % 2)) return out.str() + "holds the wrong tile";
+        out.str("");
+    }
+    int32_t occupied = 0;
+    for (int32_t r = 0; r < Game.SizeY; ++r) {
+        for (int32_t c = 0; c < Game.SizeX; ++c) {
+            const int32_t tile = Game.Board[r][c];
+            if (tile != tileEmpty && tile != tileCross && tile != tileCircle) return "a cell holds a strange code";
+            if (tile != tileEmpty) ++occupied;
+        }
+    }
+    if (occupied != Game.MoveCount) return "the board holds tiles that are not in Moves";
+    if (!RunCountMatchesBoard()) return "RunCount differs from a fresh count";
+    return "";
+}
+
+int32_t LikeCellsBeyond(TCellPos cell, int32_t dr, int32_t dc) {
+    const int32_t tile = Game.Board[cell.Row][cell.Col];
+    int32_t n = 0;
+    for (int32_t r = cell.Row + dr, c = cell.Col + dc; IsInside(r, c) && Game.Board[r][c] == tile; r += dr, c += dc) ++n;
+    return n;
+}
+
+// After a placement: LastMaxRun, Outcome and WinLine against the lines through the new tile.
+std::string WrongOutcome() {
+    const TCellPos last = Game.Moves[Game.MoveCount - 1];
+    const int32_t length = Game.ConnectLength;
+    int32_t longest = 0;
+    int winDirection = -1;
+    int32_t winBackward = 0;
+    for (int d = 0; d < 4; ++d) {
+        const Direction dir = LineDirections[d];
+        const int32_t backward = LikeCellsBeyond(last, -dir.RowStep, -dir.ColStep);
+        const int32_t run = backward + 1 + LikeCellsBeyond(last, dir.RowStep, dir.ColStep);
+        longest = std::max(longest, run);
+        if (run >= length && winDirection < 0) {
+            winDirection = d;
+            winBackward = backward;
+        }
+    }
+    if (Game.LastMaxRun != longest) return "LastMaxRun " + std::to_string(Game.LastMaxRun) + ", longest run " + std::to_string(longest);
+    const bool full = Game.MoveCount == int32_t{Game.SizeY} * Game.SizeX;
+    const int32_t outcome = winDirection >= 0 ? goWon : full ? goDrawn : goPlaying;
+    if (Game.Outcome != outcome) return "Outcome " + std::to_string(Game.Outcome) + ", expected " + std::to_string(outcome);
+    if (outcome != goWon) return "";
+    // The first cells of the line inside the window of 2L - 1 cells around the new tile.
+    const Direction dir = LineDirections[winDirection];
+    const int32_t first = -std::min(winBackward, length - 1);
+    for (int32_t i = 0; i < length; ++i) {
+        const TCellPos expected{last.Row + (first + i) * dir.RowStep, last.Col + (first + i) * dir.ColStep};
+        if (!(Game.WinLine[i] == expected)) {
+            std::ostringstream out;
+            out << "WinLine[" << i << "] " << Game.WinLine[i] << ", expected " << expected;
+            return out.str();
+        }
+    }
+    return "";
+}
+
+struct Walk {
+    std::mt19937 Random;
+
+    int32_t Between(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(Random); }
+
+    void StartRandomGame() {
+        Game.SizeY = static_cast<uint8_t>(Between(16, 32));
+        Game.SizeX = static_cast<uint8_t>(Between(16, 64));
+        Game.ConnectLength = Between(4, 8);
+        Game.BeginTile = Between(0, 1);
+        ClearGame();
+    }
+
+    void PlaceOnRandomEmptyCell() {
+        for (;;) {
+            const int32_t r = Between(0, Game.SizeY - 1);
+            const int32_t c = Between(0, Game.SizeX - 1);
+            if (Game.Board[r][c] != tileEmpty) continue;
+            PlaceTile(r, c);
+            return;
+        }
+    }
+
+    // One step: place while the game goes on (mostly), else take back.
+    void Step() {
+        const bool place = Game.Outcome == goPlaying && (Game.MoveCount == 0 || Between(0, 9) < 7);
+        if (place) {
+            PlaceOnRandomEmptyCell();
+            ASSERT_EQ(WrongOutcome(), "") << test::BoardText();
+        } else {
+            TakeBack();
+            ASSERT_EQ(Game.Outcome, goPlaying);
+        }
+        ASSERT_EQ(BrokenInvariant(), "") << test::BoardText();
+    }
+
+    // Some placements, then as many take-backs: everything comes back.
+    void RoundTrip() {
+        const test::PositionSnapshot before = test::TakeSnapshot();
+        const int32_t wanted = Between(1, 30);
+        int32_t placed = 0;
+        while (placed < wanted && Game.Outcome == goPlaying) {
+            PlaceOnRandomEmptyCell();
+            ++placed;
+        }
+        while (placed-- > 0) TakeBack();
+        ASSERT_EQ(test::DifferencesFrom(before), "") << test::BoardText();
+    }
+};
+
+TEST(RandomPlay, EveryStepKeepsTheRecordConsistent) {
+    Walk walk{std::mt19937(20240611u)};
+    int32_t wins = 0, draws = 0, longestGame = 0;
+    for (int game = 0; game < 40; ++game) {
+        walk.StartRandomGame();
+        for (int step = 0; step < 700; ++step) {
+            ASSERT_NO_FATAL_FAILURE(walk.Step()) << "game " << game << ", step " << step;
+            if (Game.Outcome == goWon) ++wins;
+            if (Game.Outcome == goDrawn) ++draws;
+            longestGame = std::max(longestGame, Game.MoveCount);
+            if (step % 50 == 49 && Game.Outcome == goPlaying) {
+                ASSERT_NO_FATAL_FAILURE(walk.RoundTrip());
+            }
+        }
+    }
+    // The walk must reach the interesting states for the checks to mean anything.
+    EXPECT_GT(wins, 20);
+    EXPECT_GT(longestGame, 300);
+    RecordProperty("wins", wins);
+    RecordProperty("draws", draws);
+}
+
+// Small boards filled to the last cell, so that draws and wins on the last cell occur.
+TEST(RandomPlay, FillingSmallBoardsReachesDraws) {
+    Walk walk{std::mt19937(77u)};
+    int32_t draws = 0;
+    for (int game = 0; game < 8; ++game) {
+        walk.StartRandomGame();
+        Game.SizeY = 16;
+        Game.SizeX = 16;
+        Game.ConnectLength = 8;
+        ClearGame();
+        for (int attempt = 0; attempt < 5000 && Game.MoveCount < 256; ++attempt) {
+            if (Game.Outcome == goWon) {
+                TakeBack();  // try another cell instead of the winning one
+                ASSERT_EQ(BrokenInvariant(), "") << test::BoardText();
+            }
+            walk.PlaceOnRandomEmptyCell();
+            ASSERT_EQ(WrongOutcome(), "") << test::BoardText();
+            ASSERT_EQ(BrokenInvariant(), "") << test::BoardText();
+        }
+        if (Game.Outcome == goDrawn) ++draws;
+    }
+    EXPECT_GT(draws, 0);
+    RecordProperty("draws", draws);
+}
+
+}  // namespace
+}  // namespace gridmoor
