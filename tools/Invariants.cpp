@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "ai/Candidates.h"
 #include "ai/RunStats.h"
 #include "game/Directions.h"
 
@@ -56,6 +57,12 @@ const char* BoardCodesBroken() {
             }
         }
     }
+    return nullptr;
+}
+
+// The occupancy words the move choice keeps beside Board.
+const char* OccupancyBroken() {
+    if (!OccupancyMatchesBoard()) return "Occupied differs from Board";
     return nullptr;
 }
 
@@ -213,8 +220,8 @@ int32_t LongestLineThrough(int32_t row, int32_t col, int32_t tile) {
 const char* FirstBrokenInvariant() {
     // In this order: later checks rely on the sizes, the move list and RunCount.
     using Check = const char* (*)();
-    const Check checks[] = {SettingsBroken, BoardCodesBroken, MoveCountBroken, MovesBroken,
-                            TurnBroken,     RunCountBroken,   OutcomeBroken};
+    const Check checks[] = {SettingsBroken,  BoardCodesBroken, MoveCountBroken, MovesBroken,
+                            OccupancyBroken, TurnBroken,       RunCountBroken,  OutcomeBroken};
     for (const Check check : checks) {
         if (const char* broken = check()) return broken;
     }

@@ -157,6 +157,8 @@ TEST(FirstBrokenInvariant, CatchesABrokenBoardOrMoveList) {
         {"stray tile", InPlay, [] { Game.Board[5][5] = tileCross; }, "not in Moves"},
         {"tile outside the board", InPlay, [] { Game.Board[3][16] = tileCircle; }, "outside the board"},
         {"tile in an unused row", InPlay, [] { Game.Board[40][0] = tileCross; }, "outside the board"},
+        {"occupancy word stale", InPlay, [] { Game.Occupied[1] &= ~uint64_t{1}; }, "Occupied"},
+        {"occupancy of an empty cell", InPlay, [] { Game.Occupied[9] |= uint64_t{1} << 9; }, "Occupied"},
         {"highlight stored", InPlay, [] { Game.Board[1][1] = tileHighlight; }, "code other than"},
         {"move off the board", InPlay, [] { Game.Moves[2] = TCellPos{0, -1}; }, "a move lies off the board"},
         {"same cell twice", InPlay, [] { Game.Moves[2] = Game.Moves[0]; }, "same cell"},
