@@ -1,0 +1,126 @@
+#include "tests/window/WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "platform/Application.h"
+#include "platform/PaintBox.h"
+#include "platform/StatusLine.h"
+#include "ui/Program.h"
+#include "ui/Unit1.h"
+
+namespace gridmoor::test {
+
+SettingsFolder::SettingsFolder() : filePath_(dir_.filePath(QStringLiteral("gridmoor.INI"))) {}
+
+void SettingsFolder::Write(const QString& iniText) const {
+    QFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qFatal("cannot write %s", qPrintable(filePath_));
+    }
+    file.write(iniText.toUtf8());
+}
+
+QString SettingsFolder::Read() const {
+    QFile file(filePath_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+bool SettingsFolder::Exists() const {
+    return QFile::exists(filePath_);
+}
+
+QString SettingsText(std::initializer_list<std::pair<const char*, int>> keys) {
+    QString text = QStringLiteral("[OPTIONS]\n");
+    for (const auto& [key, value] : keys) {
+        text += QStringLiteral("%1=%2\n").arg(QLatin1String(key)).arg(value);
+    }
+    return text;
+}
+
+bool StartWindow(const QString& settingsPath) {
+    qputenv("GRIDMOOR_SETTINGS", settingsPath.toLocal8Bit());
+    Application.SetTitle(QStringLiteral("Gridmoor"));
+    CreateForms();
+    if (Form1 == nullptr) {
+        return false;
+    }
+    Form1->show();
+    Form1->activateWindow();
+    return QTest::qWaitForWindowExposed(Form1) && QTest::qWaitForWindowActive(Form1);
+}
+
+void StopWindow() {
+    Application.DestroyForms();
+}
+
+QPoint CellCentre(int row, int col) {
+    return {col * 16 + 8, row * 16 + 8};
+}
+
+void ClickCell(int row, int col, Qt::MouseButton button) {
+    QTest::mouseClick(Form1->PaintBox1, button, Qt::NoModifier, CellCentre(row, col));
+}
+
+QString StatusText() {
+    return SimpleText(Form1->StatusBar1);
+}
+
+bool ClickMenuItem(QMenu* menu, QAction* item) {
+    QMenuBar* bar = Form1->MainMenu1;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) {
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    return true;
+}
+
+QImage GrabBoard() {
+    return Form1->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+ModalBoxAnswer::ModalBoxAnswer(QString buttonText) : buttonText_(std::move(buttonText)) {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_.start();
+}
+
+ModalBoxAnswer::~ModalBoxAnswer() = default;
+
+void ModalBoxAnswer::Poll() {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->text().remove(QLatin1Char('&')) == buttonText_) {
+            if (auto* messageBox = qobject_cast<QMessageBox*>(box)) {
+                text_ = messageBox->text();
+                icon_ = messageBox->icon();
+            }
+            caption_ = box->windowTitle();
+            if (onShown_) {
+                onShown_();
+            }
+            answered_ = true;
+            ++count_;
+            if (!keepAnswering_) {
+                poll_.stop();
+            }
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+}
+
+}  // namespace gridmoor::test
