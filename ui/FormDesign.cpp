@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "dialogs/ProgramIcon.h"
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
@@ -47,6 +48,7 @@ QAction* AddAction(QObject* actionList, const char* caption, Handler handler) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     setWindowTitle(QStringLiteral("Gridmoor"));
+    setWindowIcon(ProgramWindowIcon());
     move(224, 156);
 
     MainMenu1 = menuBar();

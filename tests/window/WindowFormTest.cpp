@@ -70,6 +70,19 @@ private slots:
         QCOMPARE(Form1->StatusBar1->width(), width);
     }
 
+    // Options changes the board size and calls SetClientDimExecute, then renders at once.
+    void newBoardSizeTakesEffectAtOnce() {
+        Start(SettingsText({{"SizeY", 16}, {"SizeX", 16}}));
+        Game.SizeX = 40;
+        Game.SizeY = 20;
+        Form1->SetClientDimExecute(nullptr);
+        QCOMPARE(Form1->width(), 640);
+        QCOMPARE(Form1->PaintBox1->size(), QSize(640, 320));
+        QCOMPARE(Form1->StatusBar1->geometry().top(), Form1->PaintBox1->geometry().bottom() + 1);
+        QCOMPARE(Form1->maximumSize(), Form1->size());
+        QCOMPARE(BackBuffer.size(), QSize(640, 320));
+    }
+
     void windowCannotBeResizedOrMaximised() {
         Start(SettingsText({{"SizeY", 16}, {"SizeX", 20}}));
         QCOMPARE(Form1->windowTitle(), QString("Gridmoor"));
