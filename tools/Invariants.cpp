@@ -51,7 +51,8 @@ const char* BoardCodesBroken() {
     for (int32_t r = 0; r < MaxRows; ++r) {
         for (int32_t c = 0; c < MaxCols; ++c) {
             const int32_t code = Game.Board[r][c];
-            if (!IsInside(r, c) && code != tileEmpty) return "a cell outside the board is not empty";
+            if (!IsInside(r, c) && code != tileEmpty)
+                return "a cell outside the board is not empty";
             if (code != tileEmpty && code != tileCross && code != tileCircle) {
                 return "Board holds a code other than empty, cross and circle";
             }
@@ -136,7 +137,8 @@ bool SameCell(TCellPos a, TCellPos b) { return a.Row == b.Row && a.Col == b.Col;
 const char* WinLineBroken() {
     const int32_t length = Game.ConnectLength;
     for (int32_t i = 0; i < length; ++i) {
-        if (!IsInside(Game.WinLine[i].Row, Game.WinLine[i].Col)) return "WinLine holds a cell off the board";
+        if (!IsInside(Game.WinLine[i].Row, Game.WinLine[i].Col))
+            return "WinLine holds a cell off the board";
     }
     const TCellPos first = Game.WinLine[0];
     const TCellPos step{Game.WinLine[1].Row - first.Row, Game.WinLine[1].Col - first.Col};
@@ -153,7 +155,8 @@ const char* WinLineBroken() {
         if (!SameCell(cell, TCellPos{first.Row + i * step.Row, first.Col + i * step.Col})) {
             return "WinLine cells are not consecutive along one line";
         }
-        if (Game.Board[cell.Row][cell.Col] != tile) return "WinLine holds a cell without the winner's tile";
+        if (Game.Board[cell.Row][cell.Col] != tile)
+            return "WinLine holds a cell without the winner's tile";
         holdsLast = holdsLast || SameCell(cell, last);
     }
     if (!holdsLast) return "WinLine does not hold the last move";
@@ -167,8 +170,10 @@ const char* LineStoodBeforeLastMove() {
     const int32_t tile = Game.Board[last.Row][last.Col];
     for (const Direction dir : LineDirections) {
         for (const int32_t sign : {-1, +1}) {
-            const int32_t side = LikeCellsBeyond(last, sign * dir.RowStep, sign * dir.ColStep, tile);
-            if (side >= Game.ConnectLength) return "a line of ConnectLength stood before the last move";
+            const int32_t side =
+                LikeCellsBeyond(last, sign * dir.RowStep, sign * dir.ColStep, tile);
+            if (side >= Game.ConnectLength)
+                return "a line of ConnectLength stood before the last move";
         }
     }
     return nullptr;
@@ -240,7 +245,8 @@ void TakeSnapshot(PositionSnapshot& snapshot) {
 const char* FirstChangeSince(const PositionSnapshot& snapshot) {
     if (std::memcmp(snapshot.Board, Game.Board, sizeof snapshot.Board) != 0) return "Board changed";
     if (snapshot.MoveCount != Game.MoveCount) return "MoveCount changed";
-    const int32_t count = snapshot.MoveCount < 0 || snapshot.MoveCount > MaxMoves ? 0 : snapshot.MoveCount;
+    const int32_t count =
+        snapshot.MoveCount < 0 || snapshot.MoveCount > MaxMoves ? 0 : snapshot.MoveCount;
     const size_t validMoves = sizeof(TCellPos) * static_cast<size_t>(count);
     if (std::memcmp(snapshot.Moves, Game.Moves, validMoves) != 0) return "Moves changed";
     if (snapshot.CurrentPlayer != Game.CurrentPlayer) return "CurrentPlayer changed";

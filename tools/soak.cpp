@@ -56,7 +56,7 @@ Totals Total;
 long GameNumber = 0;
 long long Com2Spent = 0;
 bool Com2Capped = false;  // this game's COM2 seats were switched to COM1
-std::mt19937 Rng;  // the soak's own choices; the core draws from std::rand
+std::mt19937 Rng;         // the soak's own choices; the core draws from std::rand
 std::chrono::steady_clock::time_point Start;
 TCellPos Cells[CandidateCapacity];  // scratch list of cells
 PositionSnapshot Before;
@@ -97,10 +97,14 @@ Options ParseArguments(int argc, char** argv) {
             std::fputs(Usage, stdout);
             std::exit(0);
         }
-        if (flag == "--seed") options.Seed = static_cast<unsigned>(ParseCount(argv[i], value, 0, UINT32_MAX));
-        else if (flag == "--games") options.Games = ParseCount(argv[i], value, 1, 1'000'000'000);
-        else if (flag == "--max-seconds") options.MaxSeconds = ParseSeconds(value);
-        else UsageError("unknown option", argv[i]);
+        if (flag == "--seed")
+            options.Seed = static_cast<unsigned>(ParseCount(argv[i], value, 0, UINT32_MAX));
+        else if (flag == "--games")
+            options.Games = ParseCount(argv[i], value, 1, 1'000'000'000);
+        else if (flag == "--max-seconds")
+            options.MaxSeconds = ParseSeconds(value);
+        else
+            UsageError("unknown option", argv[i]);
         ++i;
     }
     return options;
@@ -122,7 +126,8 @@ const char* TileName(int32_t tile) { return tile == tileCross ? "Cross" : "Circl
 void PrintSettings(std::FILE* out) {
     std::fprintf(out, "%dx%d, connect %d, %s begins, %s vs %s, hint %s", Game.SizeY, Game.SizeX,
                  Game.ConnectLength, TileName(TileOf(0)), SeatName(Game.PlayerType[0]),
-                 SeatName(Game.PlayerType[1]), Game.HintType == htNone ? "None" : SeatName(Game.HintType));
+                 SeatName(Game.PlayerType[1]),
+                 Game.HintType == htNone ? "None" : SeatName(Game.HintType));
 }
 
 [[noreturn]] void Fail(const char* broken, const char* step) {
@@ -131,8 +136,10 @@ void PrintSettings(std::FILE* out) {
     PrintSettings(stderr);
     const int32_t count = Game.MoveCount < 0 || Game.MoveCount > MaxMoves ? 0 : Game.MoveCount;
     std::fprintf(stderr, "\nmoves (%d, row,col):", Game.MoveCount);
-    for (int32_t i = 0; i < count; ++i) std::fprintf(stderr, " %d,%d", Game.Moves[i].Row, Game.Moves[i].Col);
-    std::fprintf(stderr, "\nreplay: gridmoor-soak --seed %u --games %ld\n", TheOptions.Seed, GameNumber);
+    for (int32_t i = 0; i < count; ++i)
+        std::fprintf(stderr, " %d,%d", Game.Moves[i].Row, Game.Moves[i].Col);
+    std::fprintf(stderr, "\nreplay: gridmoor-soak --seed %u --games %ld\n", TheOptions.Seed,
+                 GameNumber);
     std::exit(1);
 }
 
@@ -146,7 +153,9 @@ void Check(const char* step) {
 int32_t Pick(int32_t n) { return static_cast<int32_t>(Rng() % static_cast<uint32_t>(n)); }
 bool Chance(int32_t percent) { return Pick(100) < percent; }
 
-bool IsFreeCell(TCellPos cell) { return IsInside(cell.Row, cell.Col) && Game.Board[cell.Row][cell.Col] == tileEmpty; }
+bool IsFreeCell(TCellPos cell) {
+    return IsInside(cell.Row, cell.Col) && Game.Board[cell.Row][cell.Col] == tileEmpty;
+}
 
 bool TouchesTile(TCellPos cell) {
     for (int32_t dr = -1; dr <= 1; ++dr) {
@@ -197,9 +206,12 @@ Expected ExpectedTactic() {
             const int32_t own = LongestLineThrough(r, c, mine);
             const int32_t other = LongestLineThrough(r, c, theirs);
             if (!win.Valid && own >= length) win = {true, {r, c}, "did not complete its own line"};
-            if (!block.Valid && other >= length) block = {true, {r, c}, "did not stop the other line"};
-            if (own == length - 1) threat = {true, {r, c}, "did not make its own line of ConnectLength - 1"};
-            if (other == length - 1) stop = {true, {r, c}, "did not stop the other line of ConnectLength - 1"};
+            if (!block.Valid && other >= length)
+                block = {true, {r, c}, "did not stop the other line"};
+            if (own == length - 1)
+                threat = {true, {r, c}, "did not make its own line of ConnectLength - 1"};
+            if (other == length - 1)
+                stop = {true, {r, c}, "did not stop the other line of ConnectLength - 1"};
         }
     }
     for (const Expected& e : {win, block, threat, stop}) {
@@ -235,7 +247,8 @@ TCellPos CheckedChoice(int32_t level, const char* what) {
 
 void Play(TCellPos cell, const char* who) {
     char step[96];
-    std::snprintf(step, sizeof step, "after %s placed %d,%d as move %d", who, cell.Row, cell.Col, Game.MoveCount);
+    std::snprintf(step, sizeof step, "after %s placed %d,%d as move %d", who, cell.Row, cell.Col,
+                  Game.MoveCount);
     PlaceTile(cell.Row, cell.Col);
     ++Total.Moves;
     Check(step);
@@ -297,10 +310,12 @@ bool TimeUp() { return TheOptions.MaxSeconds > 0 && Seconds() >= TheOptions.MaxS
 void ReportGame(long takeBacksBefore, long hintsBefore) {
     std::printf("game %ld: ", GameNumber);
     PrintSettings(stdout);
-    if (Game.Outcome == goWon) std::printf(": %s wins", TileName(TileOf((Game.MoveCount - 1) % 2)));
-    else std::printf(": draw");
-    std::printf(", %d moves, %ld take-backs, %ld hints\n", Game.MoveCount, Total.TakeBacks - takeBacksBefore,
-                Total.Hints - hintsBefore);
+    if (Game.Outcome == goWon)
+        std::printf(": %s wins", TileName(TileOf((Game.MoveCount - 1) % 2)));
+    else
+        std::printf(": draw");
+    std::printf(", %d moves, %ld take-backs, %ld hints\n", Game.MoveCount,
+                Total.TakeBacks - takeBacksBefore, Total.Hints - hintsBefore);
 }
 
 // Plays one game to its end; false when the time ran out first.
@@ -321,8 +336,10 @@ bool PlayGame() {
             continue;
         }
         const int32_t seat = Game.PlayerType[Game.CurrentPlayer];
-        if (seat == ptHuman) HumanTurn();
-        else ComputerTurn(seat);
+        if (seat == ptHuman)
+            HumanTurn();
+        else
+            ComputerTurn(seat);
     }
     ++Total.Games;
     Total.Won += Game.Outcome == goWon;
@@ -348,10 +365,12 @@ int main(int argc, char** argv) {
         }
     }
     const Totals& t = Total;
-    std::printf("soak: seed %u, games %ld (won %ld, drawn %ld), moves %ld, take-backs %ld, hints %ld, "
-                "move choices %ld, invariant checks %ld, COM2 capped %ld, run hash %016" PRIx64
-                ", seconds %.1f%s\n",
-                TheOptions.Seed, t.Games, t.Won, t.Drawn, t.Moves, t.TakeBacks, t.Hints, t.Choices, t.Checks,
-                t.Com2Capped, t.RunHash, Seconds(), stoppedEarly ? " (stopped by --max-seconds)" : "");
+    std::printf(
+        "soak: seed %u, games %ld (won %ld, drawn %ld), moves %ld, take-backs %ld, hints %ld, "
+        "move choices %ld, invariant checks %ld, COM2 capped %ld, run hash %016" PRIx64
+        ", seconds %.1f%s\n",
+        TheOptions.Seed, t.Games, t.Won, t.Drawn, t.Moves, t.TakeBacks, t.Hints, t.Choices,
+        t.Checks, t.Com2Capped, t.RunHash, Seconds(),
+        stoppedEarly ? " (stopped by --max-seconds)" : "");
     return 0;
 }

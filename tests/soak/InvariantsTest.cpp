@@ -160,9 +160,10 @@ TEST(FirstBrokenInvariant, CatchesABrokenBoardOrMoveList) {
         {"occupancy word stale", InPlay, [] { Game.Occupied[1] &= ~uint64_t{1}; }, "Occupied"},
         {"occupancy of an empty cell", InPlay, [] { Game.Occupied[9] |= uint64_t{1} << 9; }, "Occupied"},
         {"highlight stored", InPlay, [] { Game.Board[1][1] = tileHighlight; }, "code other than"},
-        {"move off the board", InPlay, [] { Game.Moves[2] = TCellPos{0, -1}; }, "a move lies off the board"},
+        {"move off the board", InPlay, [] { Game.Moves[2] = {0, -1}; }, "a move lies off the board"},
         {"same cell twice", InPlay, [] { Game.Moves[2] = Game.Moves[0]; }, "same cell"},
-        {"moves out of turn", InPlay, [] { std::swap(Game.Moves[0], Game.Moves[1]); }, "tile of the player"},
+        {"moves out of turn", InPlay, [] { std::swap(Game.Moves[0], Game.Moves[1]); },
+         "tile of the player"},
         {"tile of the wrong side", InPlay, [] { Game.Board[0][3] = tileCross; }, "tile of the player"},
         {"a move forgotten", InPlay, [] { Game.MoveCount -= 2; }, "not in Moves"},
         {"MoveCount negative", InPlay, [] { Game.MoveCount = -1; }, "MoveCount"},
@@ -222,7 +223,8 @@ TEST(FirstBrokenInvariant, CatchesPlayAfterTheGameWasWon) {
 
 TEST(FirstBrokenInvariant, CatchesAWinLineThatIsNotTheLine) {
     const BrokenCase cases[] = {
-        {"cell off the board", WonInARow, [] { Game.WinLine[0].Row = -1; }, "WinLine holds a cell off the board"},
+        {"cell off the board", WonInARow, [] { Game.WinLine[0].Row = -1; },
+         "WinLine holds a cell off the board"},
         {"gap in the line", WonInARow, [] { Game.WinLine[2].Col = 3; }, "not consecutive"},
         {"bent line", WonInARow, [] { Game.WinLine[3] = TCellPos{1, 3}; }, "not consecutive"},
         {"right to left", WonInARow,
@@ -231,8 +233,10 @@ TEST(FirstBrokenInvariant, CatchesAWinLineThatIsNotTheLine) {
              std::swap(Game.WinLine[1], Game.WinLine[2]);
          },
          "not consecutive"},
-        {"one row down", WonInARow, [] { for (TCellPos& cell : Game.WinLine) ++cell.Row; }, "winner's tile"},
-        {"shifted along the row", WonInARow, [] { for (TCellPos& cell : Game.WinLine) ++cell.Col; }, "winner's tile"},
+        {"one row down", WonInARow, [] { for (TCellPos& cell : Game.WinLine) ++cell.Row; },
+         "winner's tile"},
+        {"shifted along the row", WonInARow, [] { for (TCellPos& cell : Game.WinLine) ++cell.Col; },
+         "winner's tile"},
     };
     for (const BrokenCase& c : cases) ExpectCaught(c);
 }
