@@ -132,7 +132,8 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
         result.append(keyLine).append(text.substr(place.InsertAt));
     } else {
         result.append(text);
-        if (!text.empty() && !text.ends_with('\n')) result.append(lineEnd);
+        const std::string_view body = text.substr(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+        if (!body.empty() && !body.ends_with('\n')) result.append(lineEnd);
         result.append("[").append(section).append("]").append(lineEnd).append(keyLine);
     }
     return result;

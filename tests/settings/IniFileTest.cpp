@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Files, WriteInteger, testing::Values(
     WriteCase{"[Window]\nLeft=5", "SizeY", 20, "[Window]\nLeft=5\n[OPTIONS]\nSizeY=20\n"},
     WriteCase{"[Window]\r\nLeft=5\r\n", "SizeY", 20, "[Window]\r\nLeft=5\r\n[OPTIONS]\r\nSizeY=20\r\n"},
     WriteCase{"\xEF\xBB\xBF[OPTIONS]\nSizeX=1\n", "SizeY", 20, "\xEF\xBB\xBF[OPTIONS]\nSizeX=1\nSizeY=20\n"},
+    WriteCase{"\xEF\xBB\xBF", "SizeY", 20, "\xEF\xBB\xBF[OPTIONS]\nSizeY=20\n"},
     // Keys in other sections of the same name are not touched.
     WriteCase{"[OTHER]\nSizeY=1\n[OPTIONS]\nSizeY=2\n", "SizeY", 3, "[OTHER]\nSizeY=1\n[OPTIONS]\nSizeY=3\n"}));
 
