@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ai/RunStats.h"
+#include "ai/Score.h"
 #include "game/Directions.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
@@ -47,6 +48,33 @@ std::string BrokenInvariant() {
     if (occupied != Game.MoveCount) return "the board holds tiles that are not in Moves";
     if (!RunCountMatchesBoard()) return "RunCount differs from a fresh count";
     return "";
+}
+
+// ListCandidates against a plain look at the eight neighbours of every empty cell.
+std::string WrongCandidates() {
+    static TCellPos listed[CandidateCapacity];
+    int32_t count = 0;
+    ListCandidates(listed, count);
+    int32_t next = 0;
+    for (int32_t r = 0; r < Game.SizeY; ++r) {
+        for (int32_t c = 0; c < Game.SizeX; ++c) {
+            if (Game.Board[r][c] != tileEmpty) continue;
+            bool touches = false;
+            for (int32_t dr = -1; dr <= 1; ++dr) {
+                for (int32_t dc = -1; dc <= 1; ++dc) {
+                    touches = touches || (IsInside(r + dr, c + dc) && Game.Board[r + dr][c + dc] != tileEmpty);
+                }
+            }
+            if (!touches) continue;
+            if (next >= count || !(listed[next] == TCellPos{r, c})) {
+                std::ostringstream out;
+                out << "candidate " << next << " should be " << TCellPos{r, c};
+                return out.str();
+            }
+            ++next;
+        }
+    }
+    return next == count ? "" : "more candidates listed than there are";
 }
 
 int32_t LikeCellsBeyond(TCellPos cell, int32_t dr, int32_t dc) {
@@ -122,10 +150,13 @@ struct Walk {
             PlaceOnRandomEmptyCell();
             ASSERT_EQ(WrongOutcome(), "") << test::BoardText();
         } else {
+            const int32_t lastMaxRun = Game.LastMaxRun;
             TakeBack();
             ASSERT_EQ(Game.Outcome, goPlaying);
+            ASSERT_EQ(Game.LastMaxRun, lastMaxRun) << "removing a tile leaves LastMaxRun alone";
         }
         ASSERT_EQ(BrokenInvariant(), "") << test::BoardText();
+        ASSERT_EQ(WrongCandidates(), "") << test::BoardText();
     }
 
     // Some placements, then as many take-backs: everything comes back.
