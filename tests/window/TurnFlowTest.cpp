@@ -1,5 +1,6 @@
 // The basic turns: a human's click, the computer's reply on the timer, the
 // result box, the "Stop game ?" question, and which cell a release names.
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -10,6 +11,26 @@
 
 using namespace gridmoor;
 using namespace gridmoor::test;
+
+namespace {
+
+// Notes the status line's text each time the status bar is painted.
+class StatusPaints : public QObject {
+public:
+    explicit StatusPaints(QWidget* statusBar) : statusBar_(statusBar) { statusBar->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == statusBar_ && event->type() == QEvent::Paint) texts << StatusText();
+        return false;
+    }
+
+private:
+    QWidget* statusBar_;
+};
+
+}  // namespace
 
 class TurnFlowTest : public QObject {
     Q_OBJECT
@@ -29,10 +50,14 @@ private slots:
 
     void computerRepliesToAHumanClick() {
         Start({{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM2}});
+        StatusPaints paints(Form1->StatusBar1);
         ClickCell(7, 9);
         QCOMPARE(Game.Board[7][9], tileCross);
         QCOMPARE(Game.MoveCount, 1);
         QTRY_COMPARE(Game.MoveCount, 2);
+        // The computer's thinking was on screen before its move was.
+        QCOMPARE(paints.texts.mid(paints.texts.indexOf("Computer is thinking...")),
+                 QStringList({"Computer is thinking...", "Cross to play !"}));
         const TCellPos reply = Game.Moves[1];
         QCOMPARE(Game.Board[reply.Row][reply.Col], tileCircle);
         QCOMPARE(StatusText(), QString("Cross to play !"));
