@@ -1,0 +1,147 @@
+// A computer seat in play: its reply to a human's move, the commands it
+// refuses while it is to move, the seat switches, and the player types that
+// the settings file receives when the window is closed with "Quit".
+#include <QtTest>
+
+#include "game/GameState.h"
+#include "tests/turnflow/TurnFlowSupport.h"
+#include "tests/window/WindowTestSupport.h"
+#include "ui/Unit1.h"
+
+using namespace gridmoor;
+using namespace gridmoor::test;
+
+class ComputerSeatTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SettingsFolder> settings_;
+
+    // "Quit" from the "Game" menu, then the forms are torn down as at the
+    // program's end; returns the settings file as written.
+    QString QuitAndReadSettings() {
+        if (!ClickMenuItem(Form1->Game1, Form1->Quit1)) {
+            return QStringLiteral("the Game menu did not open");
+        }
+        if (Form1->isVisible()) {
+            return QStringLiteral("Quit left the window open");
+        }
+        StopWindow();
+        return settings_->Read();
+    }
+
+private slots:
+    void cleanup() { StopWindow(); }
+
+    void computerRepliesWithItsLevelsChoice_data() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("COM1") << int(ptCOM1);
+        QTest::newRow("COM2") << int(ptCOM2);
+    }
+
+    void computerRepliesWithItsLevelsChoice() {
+        QFETCH(int, level);
+        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 5},
+                             {"PlayerType0", ptHuman}, {"PlayerType1", level}});
+        QVERIFY(settings_);
+        ClickCell(6, 6);
+        QCOMPARE(Game.MoveCount, 1);
+        const TCellPos expected = ForetoldChoice(level, 4711);
+        StatusTexts status;
+
+        ClickCell(9, 9);  // the computer is to move: the click is ignored
+        QCOMPARE(Game.MoveCount, 1);
+        QCOMPARE(Game.Board[9][9], tileEmpty);
+
+        QTRY_COMPARE(Game.MoveCount, 2);
+        const TCellPos reply = Game.Moves[1];
+        QVERIFY2(SameCell(reply, expected),
+                 qPrintable(QString("played %1,%2, chose %3,%4")
+                                .arg(reply.Row).arg(reply.Col).arg(expected.Row).arg(expected.Col)));
+        QCOMPARE(Game.Board[reply.Row][reply.Col], tileCircle);
+        QCOMPARE(status.Shown(), QStringList({"Computer is thinking...", "Cross to play !"}));
+        QVERIFY(ShowsItsTile(reply.Row, reply.Col, true));  // the last move's marker
+        QVERIFY(ShowsItsTile(6, 6, false));
+        QVERIFY(LetTicksPass(5));  // the human is to move: ticks do nothing
+        QCOMPARE(Game.MoveCount, 2);
+    }
+
+    // Between two ticks of a game between two computers it is always a
+    // computer's turn; the commands are triggered there, with no tick between.
+    void commandsDuringAComputersTurnDoNothing() {
+        settings_ = StartOn({{"SizeY", 32}, {"SizeX", 32}, {"ConnectLength", 8},
+                             {"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM2}, {"HintType", htCOM1}});
+        QVERIFY(settings_);
+        QTRY_VERIFY(Game.MoveCount >= 3 && Game.CurrentPlayer == 1);
+        const int32_t moves = Game.MoveCount;
+        const QImage picture = BackBuffer.copy();
+        StatusTexts status;
+
+        QTest::keyClick(Form1, Qt::Key_F3);  // Step Back
+        QTest::keyClick(Form1, Qt::Key_F4);  // Hint
+        Form1->SwitchtoCOM11->trigger();     // COM2 is to move: it stays COM2
+        QCOMPARE(Game.MoveCount, moves);
+        QCOMPARE(Game.CurrentPlayer, 1);
+        QVERIFY(!Game.HintShown);
+        QCOMPARE(Game.PlayerType[0], ptCOM1);
+        QCOMPARE(Game.PlayerType[1], ptCOM2);
+        QVERIFY(BackBuffer == picture);
+        QVERIFY(status.Shown().isEmpty());
+
+        QTRY_VERIFY(Game.MoveCount > moves + 1);  // and the game goes on
+        QCOMPARE(Game.PlayerType[1], ptCOM2);
+    }
+
+    void switchedSeatMovesAndIsWrittenOnQuit_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Switch to COM1") << int(ptCOM1) << "PlayerType1=1\n";
+        QTest::newRow("Switch to COM2") << int(ptCOM2) << "PlayerType1=2\n";
+    }
+
+    void switchedSeatMovesAndIsWrittenOnQuit() {
+        QFETCH(int, level);
+        QFETCH(QString, line);
+        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}});
+        QVERIFY(settings_);
+        ClickCell(8, 8);
+        QVERIFY(LetTicksPass(3));
+        QCOMPARE(Game.MoveCount, 1);  // two humans: nobody moves on the timer
+
+        QVERIFY(ClickMenuItem(Form1->Tools1, level == ptCOM1 ? Form1->SwitchtoCOM11 : Form1->SwitchtoCOM21));
+        QCOMPARE(Game.PlayerType[1], level);
+        QTRY_COMPARE(Game.MoveCount, 2);
+        QCOMPARE(Game.PlayerType[0], ptHuman);
+        QCOMPARE(StatusText(), QString("Cross to play !"));
+
+        const QString written = QuitAndReadSettings();
+        QVERIFY2(written.contains("PlayerType0=0\n") && written.contains(line), qPrintable(written));
+    }
+
+    // "Stop game ?" answered Yes hands both seats to humans for good: after
+    // "New" nobody moves on the timer, and the settings file says so.
+    void stopGameYesKeepsBothSeatsHuman() {
+        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 8},
+                             {"PlayerType0", ptCOM2}, {"PlayerType1", ptCOM1}});
+        QVERIFY(settings_);
+        QTRY_VERIFY(Game.MoveCount >= 2);
+        ModalBoxAnswer yes("Yes");
+        ClickCell(15, 15, Qt::RightButton);
+        QVERIFY(yes.Answered());
+        QCOMPARE(yes.Text(), QString("Stop game ?"));
+
+        QVERIFY(ClickMenuItem(Form1->Game1, Form1->New1));
+        QCOMPARE(Game.MoveCount, 0);
+        QCOMPARE(Game.PlayerType[0], ptHuman);
+        QCOMPARE(Game.PlayerType[1], ptHuman);
+        QVERIFY(LetTicksPass(5));
+        QCOMPARE(Game.MoveCount, 0);
+        ClickCell(2, 3);  // the first seat is played with the mouse now
+        QCOMPARE(Game.Board[2][3], tileCross);
+
+        const QString written = QuitAndReadSettings();
+        QVERIFY2(written.contains("PlayerType0=0\n") && written.contains("PlayerType1=0\n"), qPrintable(written));
+    }
+};
+
+QTEST_MAIN(ComputerSeatTest)
+#include "ComputerSeatTest.moc"

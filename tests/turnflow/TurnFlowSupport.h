@@ -1,0 +1,98 @@
+// Helpers for the turn-flow tests: a window on a settings file of the test's
+// own, the window's timer left to tick, the texts the status line shows, the
+// squares of the board picture, and a move choice foretold from a seed.
+#pragma once
+
+#include <QImage>
+#include <QStatusBar>
+#include <QStringList>
+#include <QTimer>
+#include <QtTest>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "ai/ChooseMove.h"
+#include "game/GameState.h"
+#include "tests/window/WindowTestSupport.h"
+#include "ui/Unit1.h"
+
+namespace gridmoor::test {
+
+using SettingsKeys = std::initializer_list<std::pair<const char*, int>>;
+
+// Writes `keys` to a fresh settings file and starts the window on it;
+// null if the window did not come up.
+inline std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys) {
+    auto folder = std::make_unique<SettingsFolder>();
+    folder->Write(SettingsText(keys));
+    if (!StartWindow(folder->FilePath())) {
+        return nullptr;
+    }
+    return folder;
+}
+
+// Lets `count` ticks of the window's own timer pass; each counted tick has
+// been handled by the window first. False if they do not come.
+inline bool LetTicksPass(int count) {
+    int ticks = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(Form1->Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+    const bool passed = QTest::qWaitFor([&ticks, count] { return ticks >= count; }, 5000);
+    QObject::disconnect(counting);
+    return passed;
+}
+
+// Every text the status line shows while this object lives, in order.
+class StatusTexts {
+public:
+    StatusTexts() {
+        connection_ = QObject::connect(Form1->StatusBar1, &QStatusBar::messageChanged,
+                                       [this](const QString& text) { texts_ << text; });
+    }
+    ~StatusTexts() { QObject::disconnect(connection_); }
+    StatusTexts(const StatusTexts&) = delete;
+    StatusTexts& operator=(const StatusTexts&) = delete;
+
+    const QStringList& Shown() const { return texts_; }
+
+private:
+    QMetaObject::Connection connection_;
+    QStringList texts_;
+};
+
+// The 16 by 16 square of a cell in the last rendering.
+inline QImage Square(int row, int col) {
+    return BackBuffer.copy(col * 16, row * 16, 16, 16).convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture of a tile code, as drawn plain or as a marker (each channel v
+// becomes 255 - v).
+inline QImage TilePicture(int32_t code, bool marked) {
+    QImage picture = TileBitmap[code].convertToFormat(QImage::Format_RGB32);
+    if (marked) {
+        picture.invertPixels();
+    }
+    return picture;
+}
+
+// Whether the cell's square shows the tile it holds, plain or marked.
+inline bool ShowsItsTile(int row, int col, bool marked) {
+    return Square(row, col) == TilePicture(Game.Board[row][col], marked);
+}
+
+// The cell `level` chooses in the present position when the generator is
+// seeded with `seed`. The generator is seeded again afterwards, so that the
+// window's own choice draws the same numbers; the position is left as it was.
+inline TCellPos ForetoldChoice(int32_t level, unsigned seed) {
+    std::srand(seed);
+    const TCellPos cell = ChooseMove(level);
+    std::srand(seed);
+    return cell;
+}
+
+inline bool SameCell(TCellPos a, TCellPos b) {
+    return a.Row == b.Row && a.Col == b.Col;
+}
+
+}  // namespace gridmoor::test
