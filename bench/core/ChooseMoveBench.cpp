@@ -20,6 +20,12 @@ void ChooseRepeatedly(benchmark::State& state, int32_t level) {
         benchmark::DoNotOptimize(ChooseMove(level));
     }
     state.counters["tiles"] = Game.MoveCount;
+    // 1 when the choice drew a random number (a random or searched cell), 0 when a tactic decided.
+    std::srand(1);
+    ChooseMove(level);
+    const int next = std::rand();
+    std::srand(1);
+    state.counters["drew"] = next != std::rand();
 }
 
 void BM_ChooseMoveLattice(benchmark::State& state, int32_t level) {

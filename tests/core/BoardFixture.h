@@ -18,6 +18,7 @@
 // a finished line reports that only if its last placed tile completes it.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>
@@ -29,9 +30,15 @@
 
 namespace gridmoor {
 
-inline bool operator==(TCellPos a, TCellPos b) { return a.Row == b.Row && a.Col == b.Col; }
+// Comparison and printing of cells for the tests. Templates, so that an
+// operator the core may declare one day is preferred over these.
+template <std::same_as<TCellPos> Cell>
+bool operator==(const Cell& a, const Cell& b) {
+    return a.Row == b.Row && a.Col == b.Col;
+}
 
-inline std::ostream& operator<<(std::ostream& out, TCellPos cell) {
+template <std::same_as<TCellPos> Cell>
+std::ostream& operator<<(std::ostream& out, const Cell& cell) {
     return out << "(" << cell.Row << ", " << cell.Col << ")";
 }
 
