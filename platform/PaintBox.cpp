@@ -34,6 +34,7 @@ void RaiseButtonEvent(const TPaintBox::TMouseButtonEvent& handler, const QMouseE
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);  // moves without a button held are reported too
+    setContextMenuPolicy(Qt::PreventContextMenu);  // the right button is the board's too
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <utility>
 
 #include "dialogs/ProgramIcon.h"
 #include "platform/Dispatch.h"
