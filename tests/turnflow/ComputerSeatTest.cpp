@@ -44,25 +44,32 @@ private slots:
                              {"PlayerType0", ptHuman}, {"PlayerType1", level}});
         QVERIFY(settings_);
         ClickCell(6, 6);
-        QCOMPARE(Game.MoveCount, 1);
-        const TCellPos expected = ForetoldChoice(level, 4711);
+        const TCellPos first = ForetoldChoice(level, 4711);
+        QTRY_COMPARE(Game.MoveCount, 2);
+        QVERIFY(SameCell(Game.Moves[1], first));
+        QVERIFY(LetTicksPass(5));  // the human is to move: ticks do nothing
+        QCOMPARE(Game.MoveCount, 2);
+
+        ClickCell(9, 6);
+        QCOMPARE(Game.MoveCount, 3);
+        // Here the two levels choose different cells, so the reply tells which one played.
+        const TCellPos expected = ForetoldChoice(level, 1234);
+        QVERIFY(!SameCell(ForetoldChoice(level == ptCOM1 ? ptCOM2 : ptCOM1, 1234), expected));
         StatusTexts status;
 
-        ClickCell(9, 9);  // the computer is to move: the click is ignored
-        QCOMPARE(Game.MoveCount, 1);
-        QCOMPARE(Game.Board[9][9], tileEmpty);
+        ClickCell(12, 12);  // the computer is to move: the click is ignored
+        QCOMPARE(Game.MoveCount, 3);
+        QCOMPARE(Game.Board[12][12], tileEmpty);
 
-        QTRY_COMPARE(Game.MoveCount, 2);
-        const TCellPos reply = Game.Moves[1];
+        QTRY_COMPARE(Game.MoveCount, 4);
+        const TCellPos reply = Game.Moves[3];
         QVERIFY2(SameCell(reply, expected),
                  qPrintable(QString("played %1,%2, chose %3,%4")
                                 .arg(reply.Row).arg(reply.Col).arg(expected.Row).arg(expected.Col)));
         QCOMPARE(Game.Board[reply.Row][reply.Col], tileCircle);
         QCOMPARE(status.Shown(), QStringList({"Computer is thinking...", "Cross to play !"}));
         QVERIFY(ShowsItsTile(reply.Row, reply.Col, true));  // the last move's marker
-        QVERIFY(ShowsItsTile(6, 6, false));
-        QVERIFY(LetTicksPass(5));  // the human is to move: ticks do nothing
-        QCOMPARE(Game.MoveCount, 2);
+        QVERIFY(ShowsItsTile(9, 6, false));
     }
 
     // Between two ticks of a game between two computers it is always a

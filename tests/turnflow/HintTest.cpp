@@ -33,11 +33,16 @@ private slots:
         settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 5},
                              {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}, {"HintType", hintType}});
         QVERIFY(settings_);
-        for (const TCellPos cell : {TCellPos{7, 7}, {7, 8}, {8, 8}, {6, 6}, {9, 9}}) {
+        for (const TCellPos cell : {TCellPos{7, 7}, {7, 8}, {8, 8}, {6, 9}, {9, 7}}) {
             ClickCell(cell.Row, cell.Col);
         }
         const QImage before = BackBuffer.copy();
-        const TCellPos expected = hintType == htNone ? TCellPos{0, 0} : ForetoldChoice(hintType, 1234);
+        TCellPos expected{};
+        if (hintType != htNone) {
+            // Here the two levels choose different cells, so the hint tells which one chose.
+            expected = ForetoldChoice(hintType, 4711);
+            QVERIFY(!SameCell(ForetoldChoice(hintType == htCOM1 ? ptCOM2 : ptCOM1, 4711), expected));
+        }
         StatusTexts status;
 
         QVERIFY(ClickMenuItem(Form1->Tools1, Form1->Hint1));
