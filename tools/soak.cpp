@@ -60,6 +60,8 @@ std::mt19937 Rng;         // the soak's own choices; the core draws from std::ra
 std::chrono::steady_clock::time_point Start;
 TCellPos Cells[CandidateCapacity];  // scratch list of cells
 PositionSnapshot Before;
+TCellPos Played[MaxMoves];  // the moves of this game as the soak made and took them back
+int32_t PlayedCount = 0;
 
 // ---- Options
 
@@ -143,9 +145,15 @@ void PrintSettings(std::FILE* out) {
     std::exit(1);
 }
 
+bool MovesAsPlayed() {
+    return Game.MoveCount == PlayedCount &&
+           std::memcmp(Game.Moves, Played, sizeof(TCellPos) * static_cast<size_t>(PlayedCount)) == 0;
+}
+
 void Check(const char* step) {
     ++Total.Checks;
     if (const char* broken = FirstBrokenInvariant()) Fail(broken, step);
+    if (!MovesAsPlayed()) Fail("the move list differs from the moves played", step);
 }
 
 // ---- The soak's choices
@@ -250,13 +258,15 @@ void Play(TCellPos cell, const char* who) {
     std::snprintf(step, sizeof step, "after %s placed %d,%d as move %d", who, cell.Row, cell.Col,
                   Game.MoveCount);
     PlaceTile(cell.Row, cell.Col);
+    Played[PlayedCount++] = cell;
     ++Total.Moves;
     Check(step);
 }
 
 void StepBack(int32_t moves) {
-    for (int32_t i = 0; i < moves && Game.MoveCount > 0; ++i) {
+    for (int32_t i = 0; i < moves && PlayedCount > 0; ++i) {
         TakeBack();
+        --PlayedCount;
         ++Total.TakeBacks;
         Check("after a take-back");
     }
@@ -300,6 +310,7 @@ void SetUpGame() {
     ApplySettings(settings);
     Game.HintType = Pick(3);
     ClearGame();
+    PlayedCount = 0;
     Com2Spent = 0;
     Com2Capped = false;
     Check("after ClearGame");
