@@ -1,0 +1,447 @@
+#include "tests/monkey/MonkeyDriver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <algorithm>
+
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
+#include "game/GameState.h"
+#include "platform/PaintBox.h"
+#include "tests/dialogs/ModalScript.h"
+#include "tests/monkey/WindowChecks.h"
+#include "ui/Unit1.h"
+
+namespace gridmoor::monkey {
+
+namespace {
+
+constexpr size_t RecentEvents = 12;
+constexpr int64_t PictureCheckEvery = 50;
+constexpr int64_t MaxFinishingSteps = 2000;
+
+// The window the next event goes to: an open popup list first, then the
+// topmost visible modal window; nullptr for the main window.
+QWidget* TopWindow() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->isVisible() ? modal : nullptr;
+}
+
+bool IsResultText(const QString& text) {
+    return text == "Cross wins !" || text == "Circle wins !" || text == "It's a draw!";
+}
+
+const char* ButtonName(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return "left";
+        case Qt::RightButton: return "right";
+        default: return "middle";
+    }
+}
+
+std::string Describe(QPoint p) {
+    return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")";
+}
+
+}  // namespace
+
+TSettingsBlock TSettingsBlock::OfGame() {
+    return {Game.SizeY,         Game.SizeX,    Game.ConnectLength, Game.PlayerType[0],
+            Game.PlayerType[1], Game.HintType, Game.BeginTile};
+}
+
+std::string TSettingsBlock::Text() const {
+    return "SizeY=" + std::to_string(SizeY) + " SizeX=" + std::to_string(SizeX) +
+           " ConnectLength=" + std::to_string(ConnectLength) + " PlayerType0=" +
+           std::to_string(PlayerType0) + " PlayerType1=" + std::to_string(PlayerType1) +
+           " HintType=" + std::to_string(HintType) + " BeginTile=" + std::to_string(BeginTile);
+}
+
+TMonkeyDriver::TMonkeyDriver(uint32_t seed, int64_t events) : random_(seed), eventsToSend_(events) {
+    tally_.Seed = seed;
+}
+
+void TMonkeyDriver::Start() {
+    // A computer move happens on a tick, not on one of our events: check after each.
+    connect(Form1->Timer1, &QTimer::timeout, this, [this] {
+        if (mode_ == TMode::Unwinding || finished_) return;
+        tally_.Tick(Game.Outcome != goPlaying                           ? "game over"
+                    : Game.PlayerType[Game.CurrentPlayer] == ptHuman ? "human to move"
+                                                                      : "computer to move");
+        Check("a timer tick");
+    });
+    lastMoveCount_ = Game.MoveCount;
+    Check("start-up");
+    Schedule();
+}
+
+void TMonkeyDriver::Abort(const std::string& why) {
+    Fail(why);
+}
+
+void TMonkeyDriver::Schedule() {
+    QTimer::singleShot(1 + Below(8), this, [this] { Step(); });
+}
+
+void TMonkeyDriver::Step() {
+    if (finished_) return;
+    QWidget* top = TopWindow();
+    // An event of ours is still being handled and has opened nothing new:
+    // wait for it, as a person waits for the program.
+    if (!acting_.empty() &&
+        (top == nullptr || std::find(acting_.begin(), acting_.end(), top) != acting_.end())) {
+        Schedule();
+        return;
+    }
+    if (mode_ == TMode::Unwinding && top == nullptr) {
+        EndIfSettled();
+        if (!finished_) Schedule();
+        return;
+    }
+    Schedule();  // first: the event may open a box whose event loop must go on
+    acting_.push_back(top);
+    Act(top);
+    acting_.pop_back();
+    if (mode_ != TMode::Unwinding) Check(recent_.empty() ? "?" : recent_.back().c_str());
+    if (quitClicked_ && !Form1->isVisible()) EndIfSettled();
+}
+
+void TMonkeyDriver::Act(QWidget* top) {
+    if (mode_ == TMode::Running && tally_.Events >= eventsToSend_) mode_ = TMode::Finishing;
+    if (mode_ == TMode::Finishing && ++finishingSteps_ > MaxFinishingSteps) {
+        Fail("the window could not be closed with \"Quit\"");
+    }
+    if (top == nullptr) {
+        mode_ == TMode::Running ? ActOnWindow() : FinishOnWindow();
+    } else if (top->windowType() == Qt::Popup) {
+        ActOnPopup(top);
+    } else {
+        ActOnModal(top);
+    }
+}
+
+void TMonkeyDriver::EndIfSettled() {
+    if (!acting_.empty() || TopWindow() != nullptr) return;
+    finished_ = true;
+    emit Done();
+}
+
+void TMonkeyDriver::Check(const char* after) {
+    Observe();
+    ++tally_.InvariantChecks;
+    std::string fault = FirstWindowFault();
+    if (fault.empty() && tally_.InvariantChecks % PictureCheckEvery == 0) {
+        ++tally_.PictureChecks;
+        fault = PictureFault();
+    }
+    if (!fault.empty()) Fail(fault + " (after " + after + ")");
+}
+
+void TMonkeyDriver::Fail(const std::string& fault) {
+    if (!failure_.empty()) return;
+    failure_ = "seed " + std::to_string(tally_.Seed) + ", event " + std::to_string(tally_.Events) +
+               ": " + fault + "; the last events:";
+    for (const std::string& event : recent_) failure_ += " | " + event;
+    mode_ = TMode::Unwinding;
+}
+
+// Moves are counted as the record gains tiles; a finished game is counted as it ends.
+void TMonkeyDriver::Observe() {
+    if (Game.MoveCount > lastMoveCount_) tally_.MovesMade += Game.MoveCount - lastMoveCount_;
+    lastMoveCount_ = Game.MoveCount;
+    if (lastOutcome_ == goPlaying && Game.Outcome == goWon) ++tally_.GamesWon;
+    if (lastOutcome_ == goPlaying && Game.Outcome == goDrawn) ++tally_.GamesDrawn;
+    lastOutcome_ = Game.Outcome;
+}
+
+// ---- the main window ----------------------------------------------------
+
+void TMonkeyDriver::ActOnWindow() {
+    const int pick = Below(100);
+    if (pick < 70) {
+        MouseEvent();
+    } else if (pick < 78) {
+        KeyEvent();
+    } else if (!held_.empty()) {
+        Release(RandomBoardPoint());  // a hand on the mouse button cannot open the menu
+    } else {
+        const int menu = Below(10);
+        OpenMenu(menu < 2 ? Form1->Game1 : menu < 8 ? Form1->Tools1 : Form1->N1);
+    }
+}
+
+// Lets go of every button, then chooses "Quit" from the "Game" menu.
+void TMonkeyDriver::FinishOnWindow() {
+    if (!held_.empty()) {
+        Release(RandomBoardPoint());
+    } else {
+        OpenMenu(Form1->Game1);
+    }
+}
+
+void TMonkeyDriver::MouseEvent() {
+    const QPoint at = RandomBoardPoint();
+    const int pick = Below(3);
+    if (pick == 0 && held_.size() < 3) {
+        Press(at);
+    } else if (pick == 1 && !held_.empty()) {
+        Release(Chance(0.6) ? pressedAt_ : at);
+    } else {
+        QTest::mouseMove(Form1->windowHandle(), BoardToWindow(at));
+        Sent("mouse move", Describe(at));
+    }
+}
+
+void TMonkeyDriver::Press(QPoint at) {
+    const Qt::MouseButton all[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                   Qt::MiddleButton};
+    Qt::MouseButton button = all[Below(5)];
+    while (std::find(held_.begin(), held_.end(), button) != held_.end()) button = all[Below(5)];
+    const Qt::KeyboardModifiers shift =
+        Chance(0.1) ? Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier) : Qt::NoModifier;
+    held_.push_back(button);
+    pressedAt_ = at;
+    Sent(std::string("press ") + ButtonName(button), Describe(at));
+    QTest::mousePress(Form1->windowHandle(), button, shift, BoardToWindow(at));
+}
+
+void TMonkeyDriver::Release(QPoint at) {
+    const size_t which = static_cast<size_t>(Below(static_cast<int>(held_.size())));
+    const Qt::MouseButton button = held_[which];
+    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(which));
+    Sent(std::string("release ") + ButtonName(button), Describe(at));
+    QTest::mouseRelease(Form1->windowHandle(), button, Qt::NoModifier, BoardToWindow(at));
+}
+
+void TMonkeyDriver::KeyEvent() {
+    // "New" is rare: it throws away the game the stream is playing.
+    const Qt::Key keys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F3, Qt::Key_F4, Qt::Key_F4, Qt::Key_F4};
+    const Qt::Key key = keys[Below(6)];
+    Sent(key == Qt::Key_F2 ? "F2" : key == Qt::Key_F3 ? "F3" : "F4");
+    QTest::keyClick(Form1, key);
+}
+
+void TMonkeyDriver::OpenMenu(QMenu* menu) {
+    Sent("menu " + menu->title().toStdString());
+    QMenuBar* bar = Form1->MainMenu1;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(menu->menuAction()).center());
+}
+
+// ---- popup lists --------------------------------------------------------
+
+void TMonkeyDriver::ActOnPopup(QWidget* popup) {
+    if (auto* menu = qobject_cast<QMenu*>(popup)) {
+        ActOnMenu(menu);
+    } else if (auto* combo = qobject_cast<QComboBox*>(popup->parentWidget())) {
+        ActOnComboList(combo, popup);
+    } else {
+        Escape(popup, "popup");
+    }
+}
+
+void TMonkeyDriver::ActOnMenu(QMenu* menu) {
+    const bool finishing = mode_ != TMode::Running;
+    if (mode_ == TMode::Finishing && menu == Form1->Game1) {
+        settingsAtQuit_ = TSettingsBlock::OfGame();
+        quitClicked_ = true;
+        Sent("menu item Quit");
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(Form1->Quit1).center());
+        return;
+    }
+    // The switches come up twice as often as the other items: seats handed
+    // to the computer keep the games going to their end.
+    std::vector<QAction*> items;
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator() || !item->isVisible() || item == Form1->Quit1) continue;
+        items.push_back(item);
+        if (item == Form1->SwitchtoCOM11 || item == Form1->SwitchtoCOM21) items.push_back(item);
+    }
+    if (finishing || items.empty() || Chance(0.1)) {
+        Escape(menu, "menu");
+        return;
+    }
+    QAction* item = items[static_cast<size_t>(Below(static_cast<int>(items.size())))];
+    Sent("menu item " + item->text().toStdString());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+}
+
+// A click on an item counts only once the list has been open for a
+// double-click interval; before that a person picks with the keys.
+void TMonkeyDriver::ActOnComboList(QComboBox* combo, QWidget* popup) {
+    if (Chance(0.1)) {
+        Escape(popup, "list");
+        return;
+    }
+    QAbstractItemView* view = combo->view();
+    const int row = Below(combo->count());
+    if (listOpened_.elapsed() > QApplication::doubleClickInterval()) {
+        Sent("click list item", combo->itemText(row).toStdString());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(combo->model()->index(row, 0)).center());
+        return;
+    }
+    Sent("pick list item with keys", combo->itemText(row).toStdString());
+    const int from = std::max(0, view->currentIndex().row());
+    for (int i = from; i < row; ++i) QTest::keyClick(view, Qt::Key_Down);
+    for (int i = from; i > row; --i) QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+void TMonkeyDriver::Escape(QWidget* popup, const char* kind) {
+    Sent(std::string("Escape on ") + kind);
+    QTest::keyClick(popup, Qt::Key_Escape);
+}
+
+// ---- modal windows ------------------------------------------------------
+
+void TMonkeyDriver::ActOnModal(QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        AnswerMessageBox(box);
+    } else if (modal == OKBottomDlg) {
+        ActOnOptions();
+    } else if (modal == AboutBox) {
+        if (Chance(0.2)) {
+            tally_.Answered("About: Enter");
+            Sent("Enter on About");
+            QTest::keyClick(static_cast<QWidget*>(AboutBox), Qt::Key_Enter);
+        } else {
+            ClickDialogButton(AboutBox, "OK", "About");
+        }
+    } else {
+        CloseUnknown(modal);
+    }
+}
+
+void TMonkeyDriver::AnswerMessageBox(QMessageBox* box) {
+    const QString text = box->text();
+    const bool finishing = mode_ != TMode::Running;
+    if (text == "Stop game ?") {
+        ClickDialogButton(box, Chance(0.3) ? "Yes" : "No", "Stop game ?");
+    } else if (text == "Start a new game ?") {
+        ClickDialogButton(box, !finishing && Chance(0.7) ? "Yes" : "No", "Start a new game ?");
+    } else if (IsResultText(text) && box->icon() == QMessageBox::Information) {
+        ClickDialogButton(box, "OK", "result");
+    } else if (box->icon() == QMessageBox::Critical) {
+        ClickDialogButton(box, "OK", "error");
+    } else {
+        CloseUnknown(box);
+    }
+}
+
+void TMonkeyDriver::ActOnOptions() {
+    const int pick = mode_ == TMode::Running ? Below(100) : 99;
+    if (pick < 45) {
+        TypeIntoField();
+    } else if (pick < 70) {
+        QComboBox* lists[] = {OKBottomDlg->ComboBox1, OKBottomDlg->ComboBox2, OKBottomDlg->ComboBox3,
+                              OKBottomDlg->ComboBox4};
+        QComboBox* list = lists[Below(4)];
+        Sent("open list", list->currentText().toStdString());
+        listOpened_.start();
+        QTest::mouseClick(list, Qt::LeftButton);
+    } else if (pick < 85) {
+        ClickDialogButton(OKBottomDlg, "OK", "Options");
+    } else if (pick < 93 || pick == 99) {
+        ClickDialogButton(OKBottomDlg, "Cancel", "Options");
+    } else if (pick < 98) {
+        tally_.Answered("Options: Escape");
+        Sent("Escape on Options");
+        QWidget* focus = OKBottomDlg->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : OKBottomDlg, Qt::Key_Escape);
+    } else {
+        tally_.Answered("Options: close box");
+        Sent("close box of Options");
+        OKBottomDlg->close();
+    }
+}
+
+// Replaces a field's text as a person would: click into it, select all, type.
+void TMonkeyDriver::TypeIntoField() {
+    QLineEdit* fields[] = {OKBottomDlg->Edit1, OKBottomDlg->Edit2, OKBottomDlg->Edit3};
+    const int field = Below(3);
+    const QString text = RandomFieldText(field);
+    Sent("type into Edit" + std::to_string(field + 1), "\"" + text.toStdString() + "\"");
+    QLineEdit* edit = fields[field];
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Clicks a button of a modal window; `box` names the window in the tally.
+void TMonkeyDriver::ClickDialogButton(QWidget* window, const QString& caption, const std::string& box) {
+    tally_.Answered(box + ": " + caption.toStdString());
+    Sent("click " + caption.toStdString(), "on " + box);
+    if (!ClickButton(window, caption)) Fail("no button \"" + caption.toStdString() + "\" on " + box);
+}
+
+void TMonkeyDriver::CloseUnknown(QWidget* modal) {
+    std::string what = modal->metaObject()->className();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) what += " \"" + box->text().toStdString() + "\"";
+    Fail("an unexpected modal window: " + what);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    } else {
+        modal->close();
+    }
+}
+
+// ---- random choices -----------------------------------------------------
+
+// Mostly on the board, else just beside it, at negative positions or far beyond.
+QPoint TMonkeyDriver::RandomBoardPoint() {
+    const int width = Game.SizeX * 16;
+    const int height = Game.SizeY * 16;
+    const int pick = Below(100);
+    if (pick < 55) return {Below(width), Below(height)};
+    if (pick < 80) return {Below(width + 80) - 40, Below(height + 80) - 40};
+    if (pick < 90) return {-1 - Below(3000), Below(height + 2000) - 1000};
+    return {Below(200000) - 100000, Below(200000) - 100000};
+}
+
+QPoint TMonkeyDriver::BoardToWindow(QPoint board) const {
+    QPoint at = Form1->PaintBox1->mapTo(Form1, board);
+    if (at.isNull()) at = QPoint(1, 0);  // QTest takes (0, 0) for "the middle of the window"
+    return at;
+}
+
+// Numbers in range, most of them small boards, and every kind of bad text.
+QString TMonkeyDriver::RandomFieldText(int field) {
+    static const char* const odd[] = {"",     "abc",   "x",     "99999999999", "2147483648",
+                                      "-2147483649", "0x14", "$14", "0X1F", "0x",  "$",
+                                      "  20", " 16",   "20 ",   "20 px", "+18",  "- 5",
+                                      "0",    "3",     "9",     "10",    "15",   "33",
+                                      "65",   "100",   "300",   "-1",    "256",  "-5"};
+    const int pick = Below(100);
+    if (pick >= 75) return QString::fromLatin1(odd[Below(static_cast<int>(std::size(odd)))]);
+    if (field == 2) return QString::number(4 + Below(5));
+    const int high = field == 0 ? 64 : 32;
+    return QString::number(pick < 50 ? 16 + Below(5) : 16 + Below(high - 15));
+}
+
+int TMonkeyDriver::Below(int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(random_);
+}
+
+bool TMonkeyDriver::Chance(double p) {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < p;
+}
+
+void TMonkeyDriver::Sent(const std::string& kind, const std::string& detail) {
+    tally_.Sent(kind);
+    recent_.push_back("#" + std::to_string(tally_.Events) + " " + kind +
+                      (detail.empty() ? "" : " " + detail));
+    if (recent_.size() > RecentEvents) recent_.pop_front();
+}
+
+}  // namespace gridmoor::monkey

@@ -1,0 +1,81 @@
+#include "tests/monkey/WindowChecks.h"
+
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "game/GameState.h"
+#include "platform/PaintBox.h"
+#include "platform/StatusLine.h"
+#include "tools/Invariants.h"
+#include "ui/TilePictures.h"
+#include "ui/Unit1.h"
+
+namespace gridmoor::monkey {
+
+namespace {
+
+std::string Text(const QSize& size) {
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+QSize BoardSize() {
+    return {Game.SizeX * TileSize, Game.SizeY * TileSize};
+}
+
+std::string SizeFault(const char* what, const QSize& size) {
+    if (size == BoardSize()) return {};
+    return std::string(what) + " is " + Text(size) + ", the board " + Text(BoardSize());
+}
+
+// The main window's client area holds the menu bar, the board and the status line, no more.
+std::string WindowSizeFault() {
+    const QSize expected(BoardSize().width(), Form1->MainMenu1->height() +
+                                                  BoardSize().height() +
+                                                  Form1->StatusBar1->height());
+    if (Form1->size() == expected) return {};
+    return "the main window is " + Text(Form1->size()) + ", menu, board and status line " +
+           Text(expected);
+}
+
+QString TileNameOf(int32_t player) {
+    return TileName[TileOf(player) - tileCross];
+}
+
+// Between events the status line names the player to move, or the result.
+QString ExpectedStatus() {
+    switch (Game.Outcome) {
+        case goWon: return TileNameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !");
+        case goDrawn: return QStringLiteral("It's a draw!");
+        default: return TileNameOf(Game.CurrentPlayer) + QStringLiteral(" to play !");
+    }
+}
+
+std::string StatusFault() {
+    const QString shown = SimpleText(Form1->StatusBar1);
+    if (shown == ExpectedStatus()) return {};
+    return "the status line reads \"" + shown.toStdString() + "\" instead of \"" +
+           ExpectedStatus().toStdString() + "\"";
+}
+
+}  // namespace
+
+std::string FirstWindowFault() {
+    if (const char* broken = FirstBrokenInvariant()) return broken;
+    for (const std::string& fault :
+         {SizeFault("PaintBox1", Form1->PaintBox1->size()), SizeFault("BackBuffer", BackBuffer.size()),
+          WindowSizeFault(), StatusFault()}) {
+        if (!fault.empty()) return fault;
+    }
+    return {};
+}
+
+std::string PictureFault() {
+    const QImage last = BackBuffer;  // shares the pixels until the next rendering writes
+    Form1->MakeBMPExecute(nullptr);
+    if (BackBuffer != last) return "the board picture is not a rendering of the record as it is now";
+    const QImage onScreen = Form1->PaintBox1->grab().toImage().convertToFormat(BackBuffer.format());
+    if (onScreen != BackBuffer) return "the screen does not show the last rendering of the board";
+    return {};
+}
+
+}  // namespace gridmoor::monkey
