@@ -19,7 +19,7 @@ class ComputerSeatTest : public QObject {
     // "Quit" from the "Game" menu, then the forms are torn down as at the
     // program's end; returns the settings file as written.
     QString QuitAndReadSettings() {
-        if (!ClickMenuItem(Form1->Game1, Form1->Quit1)) {
+        if (!Choose(Form1->Game1, Form1->Quit1)) {
             return QStringLiteral("the Game menu did not open");
         }
         if (Form1->isVisible()) {
@@ -78,6 +78,8 @@ private slots:
         settings_ = StartOn({{"SizeY", 32}, {"SizeX", 32}, {"ConnectLength", 8},
                              {"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM2}, {"HintType", htCOM1}});
         QVERIFY(settings_);
+        ModalBoxAnswer resultBox("OK");  // no result is expected; if one came, it must not block the test
+        resultBox.KeepAnswering();
         QTRY_VERIFY(Game.MoveCount >= 3 && Game.CurrentPlayer == 1);
         const int32_t moves = Game.MoveCount;
         const QImage picture = BackBuffer.copy();
@@ -96,6 +98,7 @@ private slots:
 
         QTRY_VERIFY(Game.MoveCount > moves + 1);  // and the game goes on
         QCOMPARE(Game.PlayerType[1], ptCOM2);
+        QVERIFY(!resultBox.Answered());
     }
 
     void switchedSeatMovesAndIsWrittenOnQuit_data() {
@@ -114,7 +117,7 @@ private slots:
         QVERIFY(LetTicksPass(3));
         QCOMPARE(Game.MoveCount, 1);  // two humans: nobody moves on the timer
 
-        QVERIFY(ClickMenuItem(Form1->Tools1, level == ptCOM1 ? Form1->SwitchtoCOM11 : Form1->SwitchtoCOM21));
+        QVERIFY(Choose(Form1->Tools1, level == ptCOM1 ? Form1->SwitchtoCOM11 : Form1->SwitchtoCOM21));
         QCOMPARE(Game.PlayerType[1], level);
         QTRY_COMPARE(Game.MoveCount, 2);
         QCOMPARE(Game.PlayerType[0], ptHuman);
@@ -136,7 +139,7 @@ private slots:
         QVERIFY(yes.Answered());
         QCOMPARE(yes.Text(), QString("Stop game ?"));
 
-        QVERIFY(ClickMenuItem(Form1->Game1, Form1->New1));
+        QVERIFY(Choose(Form1->Game1, Form1->New1));
         QCOMPARE(Game.MoveCount, 0);
         QCOMPARE(Game.PlayerType[0], ptHuman);
         QCOMPARE(Game.PlayerType[1], ptHuman);

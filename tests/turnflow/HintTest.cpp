@@ -45,7 +45,7 @@ private slots:
         }
         StatusTexts status;
 
-        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->Hint1));
+        QVERIFY(Choose(Form1->Tools1, Form1->Hint1));
         QCOMPARE(Game.MoveCount, 5);
         if (hintType == htNone) {
             QVERIFY(!Game.HintShown);
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(unmarked == before);
 
         if (computerMovesNext) {
-            QVERIFY(ClickMenuItem(Form1->Tools1, Form1->SwitchtoCOM11));
+            QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoCOM11));
             QTRY_COMPARE(Game.MoveCount, 6);
         } else {
             const TCellPos elsewhere = hint.Row == 0 && hint.Col == 0 ? TCellPos{15, 15} : TCellPos{0, 0};

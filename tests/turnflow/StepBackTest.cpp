@@ -13,7 +13,7 @@ using namespace gridmoor::test;
 namespace {
 
 bool StepBack() {
-    return ClickMenuItem(Form1->Tools1, Form1->StepBack1);
+    return Choose(Form1->Tools1, Form1->StepBack1);
 }
 
 }  // namespace
@@ -46,9 +46,14 @@ private slots:
         ClickCell(7, 7);
         QTRY_COMPARE(Game.MoveCount, 2);
         const TCellPos reply = Game.Moves[1];
+        QTest::keyClick(Form1, Qt::Key_F4);  // a hint, which goes with the Step Back
+        QVERIFY(Game.HintShown);
+        const TCellPos hint = Game.HintCell;
 
         QVERIFY(StepBack());  // the computer's move; its seat becomes human
         QCOMPARE(Game.MoveCount, 1);
+        QVERIFY(!Game.HintShown);
+        QVERIFY(ShowsItsTile(hint.Row, hint.Col, false));
         QCOMPARE(Game.Board[reply.Row][reply.Col], tileEmpty);
         QCOMPARE(Game.CurrentPlayer, 1);
         QCOMPARE(Game.PlayerType[1], ptHuman);
@@ -76,7 +81,7 @@ private slots:
             ClickCell(cell.Row, cell.Col);
         }
         ModalBoxAnswer ok("OK");
-        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->SwitchtoCOM11));
+        QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoCOM11));
         QTRY_VERIFY(ok.Answered());
         QCOMPARE(ok.Text(), QString("Circle wins !"));
         QCOMPARE(StatusText(), QString("Circle wins !"));
@@ -112,7 +117,7 @@ private slots:
         for (const TCellPos cell : {TCellPos{5, 5}, {0, 0}, {5, 6}, {0, 15}, {5, 7}}) {
             ClickCell(cell.Row, cell.Col);
         }
-        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->SwitchtoCOM21));
+        QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoCOM21));
         QTRY_COMPARE(Game.MoveCount, 6);
         const int winningCol = Game.Board[5][4] == tileEmpty ? 4 : 8;
         {
@@ -130,7 +135,7 @@ private slots:
         ClickCell(12, 12);
         QCOMPARE(Game.MoveCount, 7);
         QCOMPARE(Game.Board[12][12], tileEmpty);
-        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->SwitchtoCOM11));
+        QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoCOM11));
         QCOMPARE(Game.PlayerType[1], ptCOM2);
         QCOMPARE(StatusText(), QString("Cross wins !"));
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMenu>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
@@ -30,6 +31,21 @@ inline std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys) {
         return nullptr;
     }
     return folder;
+}
+
+// Picks a menu item with the mouse (ClickMenuItem). The offscreen platform
+// leaves the closed menu as the active window, where a desktop gives
+// activation back to the main window; it is given back here, so that the
+// function keys pressed afterwards reach the main window.
+inline bool Choose(QMenu* menu, QAction* item) {
+    if (!ClickMenuItem(menu, item)) {
+        return false;
+    }
+    if (Form1 == nullptr || !Form1->isVisible()) {
+        return true;  // "Quit" closed it
+    }
+    Form1->activateWindow();
+    return QTest::qWaitForWindowActive(Form1);
 }
 
 // Lets `count` ticks of the window's own timer pass; each counted tick has
