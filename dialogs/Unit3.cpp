@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <iterator>
 
 #include "dialogs/DialogLayout.h"
 #include "dialogs/FixedItemDelegate.h"
