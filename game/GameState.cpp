@@ -1,5 +1,6 @@
 #include "game/GameState.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace gridmoor {
@@ -8,14 +9,11 @@ TGameState Game;
 
 namespace {
 
-struct SettingsBlock {
-    uint8_t SizeY;
-    uint8_t SizeX;
-    int32_t ConnectLength;
-    int32_t PlayerType[2];
-    int32_t HintType;
-    int32_t BeginTile;
-};
+// The settings block: the fields from SizeY up to, not including, MoveCount.
+constexpr size_t SettingsBegin = offsetof(TGameState, SizeY);
+constexpr size_t SettingsEnd = offsetof(TGameState, MoveCount);
+
+unsigned char* SettingsBytes() { return reinterpret_cast<unsigned char*>(&Game) + SettingsBegin; }
 
 template <typename T>
 void ClampField(T& value, T low, T high) {
@@ -26,17 +24,10 @@ void ClampField(T& value, T low, T high) {
 }  // namespace
 
 void ClearGame() {
-    const SettingsBlock kept{Game.SizeY,         Game.SizeX,    Game.ConnectLength,
-                             {Game.PlayerType[0], Game.PlayerType[1]},
-                             Game.HintType,      Game.BeginTile};
+    unsigned char settings[SettingsEnd - SettingsBegin];
+    std::memcpy(settings, SettingsBytes(), sizeof settings);
     std::memset(&Game, 0, sizeof Game);
-    Game.SizeY = kept.SizeY;
-    Game.SizeX = kept.SizeX;
-    Game.ConnectLength = kept.ConnectLength;
-    Game.PlayerType[0] = kept.PlayerType[0];
-    Game.PlayerType[1] = kept.PlayerType[1];
-    Game.HintType = kept.HintType;
-    Game.BeginTile = kept.BeginTile;
+    std::memcpy(SettingsBytes(), settings, sizeof settings);
 }
 
 void ClampSettings() {
