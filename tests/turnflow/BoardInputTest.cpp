@@ -58,7 +58,7 @@ private slots:
         QVERIFY(settings_);
         ClickCell(0, 0);
         ClickCell(0, 1);
-        QTest::keyClick(Form1, Qt::Key_F4);  // Hint
+        QVERIFY(PressKey(Qt::Key_F4));  // Hint
         QVERIFY(Game.HintShown);
         const TCellPos hint = Game.HintCell;
         QVERIFY(hint.Row < 8);  // the hint lies next to the tiles, away from the pointer

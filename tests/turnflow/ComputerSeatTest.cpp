@@ -85,6 +85,9 @@ private slots:
         const QImage picture = BackBuffer.copy();
         StatusTexts status;
 
+        // The keys are pressed with no tick between them, in the active window
+        // (else they would do nothing for another reason).
+        QVERIFY(Form1->isActiveWindow());
         QTest::keyClick(Form1, Qt::Key_F3);  // Step Back
         QTest::keyClick(Form1, Qt::Key_F4);  // Hint
         Form1->SwitchtoCOM11->trigger();     // COM2 is to move: it stays COM2
@@ -99,6 +102,29 @@ private slots:
         QTRY_VERIFY(Game.MoveCount > moves + 1);  // and the game goes on
         QCOMPARE(Game.PlayerType[1], ptCOM2);
         QVERIFY(!resultBox.Answered());
+    }
+
+    // Two computers play to the end on the timer; after it a release on the
+    // board asks nothing and moves nothing.
+    void finishedComputerGameAsksNothing() {
+        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 4},
+                             {"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM2}});
+        QVERIFY(settings_);
+        ModalBoxAnswer ok("OK");
+        QTRY_VERIFY_WITH_TIMEOUT(ok.Answered(), 30000);
+        QVERIFY(Game.Outcome != goPlaying);
+        QCOMPARE(StatusText(), ok.Text());
+        const int32_t moves = Game.MoveCount;
+
+        ModalBoxAnswer unexpected("Yes");
+        ClickCell(0, 0, Qt::RightButton);
+        ClickCell(15, 15);
+        QVERIFY(LetTicksPass(5));
+        QVERIFY(!unexpected.Answered());
+        QCOMPARE(Game.MoveCount, moves);
+        QCOMPARE(Game.PlayerType[0], ptCOM1);
+        QCOMPARE(Game.PlayerType[1], ptCOM2);
+        QCOMPARE(StatusText(), ok.Text());
     }
 
     void switchedSeatMovesAndIsWrittenOnQuit_data() {

@@ -95,6 +95,12 @@ private slots:
                 QVERIFY2(ShowsItsTile(row, col, false), qPrintable(QString("cell %1,%2").arg(row).arg(col)));
             }
         }
+
+        QVERIFY(PressKey(Qt::Key_F3));  // Step Back reopens the drawn game
+        QCOMPARE(Game.Outcome, goPlaying);
+        QCOMPARE(Game.MoveCount, 255);
+        QCOMPARE(Game.Board[circles.back().Row][circles.back().Col], tileEmpty);
+        QCOMPARE(StatusText(), QString("Circle to play !"));
     }
 };
 

@@ -46,7 +46,7 @@ private slots:
         ClickCell(7, 7);
         QTRY_COMPARE(Game.MoveCount, 2);
         const TCellPos reply = Game.Moves[1];
-        QTest::keyClick(Form1, Qt::Key_F4);  // a hint, which goes with the Step Back
+        QVERIFY(PressKey(Qt::Key_F4));  // a hint, which goes with the Step Back
         QVERIFY(Game.HintShown);
         const TCellPos hint = Game.HintCell;
 

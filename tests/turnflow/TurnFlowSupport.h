@@ -48,6 +48,20 @@ inline bool Choose(QMenu* menu, QAction* item) {
     return QTest::qWaitForWindowActive(Form1);
 }
 
+// A function key pressed in the main window. Where a closed box or menu
+// left no window active (the offscreen platform gives activation back to
+// nobody, a desktop to the main window), the main window is activated first.
+inline bool PressKey(Qt::Key key) {
+    if (!Form1->isActiveWindow()) {
+        Form1->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form1)) {
+            return false;
+        }
+    }
+    QTest::keyClick(Form1, key);
+    return true;
+}
+
 // Lets `count` ticks of the window's own timer pass; each counted tick has
 // been handled by the window first. False if they do not come.
 inline bool LetTicksPass(int count) {
