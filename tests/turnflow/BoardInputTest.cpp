@@ -42,11 +42,17 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QPoint>("press");
         QTest::addColumn<QPoint>("release");  // the pointer is moved there first
-        QTest::newRow("right button, moved to another cell") << int(Qt::RightButton) << CellCentre(8, 8) << CellCentre(9, 10);
-        QTest::newRow("middle button, moved to another cell") << int(Qt::MiddleButton) << CellCentre(8, 8) << CellCentre(8, 9);
+        const QPoint rightOfBoard(16 * 16 + 4, 8 * 16 + 8);
+        const QPoint belowBoard(8 * 16 + 8, 16 * 16 + 20);
+        QTest::newRow("right button, moved to another cell")
+            << int(Qt::RightButton) << CellCentre(8, 8) << CellCentre(9, 10);
+        QTest::newRow("middle button, moved to another cell")
+            << int(Qt::MiddleButton) << CellCentre(8, 8) << CellCentre(8, 9);
         QTest::newRow("left button on an occupied cell") << int(Qt::LeftButton) << CellCentre(0, 0) << CellCentre(0, 0);
-        QTest::newRow("left button, released right of the board") << int(Qt::LeftButton) << CellCentre(8, 15) << QPoint(16 * 16 + 4, 8 * 16 + 8);
-        QTest::newRow("left button, released below the board") << int(Qt::LeftButton) << CellCentre(15, 8) << QPoint(8 * 16 + 8, 16 * 16 + 20);
+        QTest::newRow("left button, released right of the board")
+            << int(Qt::LeftButton) << CellCentre(8, 15) << rightOfBoard;
+        QTest::newRow("left button, released below the board")
+            << int(Qt::LeftButton) << CellCentre(15, 8) << belowBoard;
     }
 
     void releaseWithoutAMoveChangesNothing() {
