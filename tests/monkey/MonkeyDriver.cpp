@@ -93,7 +93,7 @@ void TMonkeyDriver::Schedule() {
 }
 
 void TMonkeyDriver::Step() {
-    if (finished_) return;
+    if (Form1 == nullptr) return;  // the window is gone: nothing is left to answer
     QWidget* top = TopWindow();
     // An event of ours is still being handled and has opened nothing new:
     // wait for it, as a person waits for the program.
@@ -102,17 +102,21 @@ void TMonkeyDriver::Step() {
         Schedule();
         return;
     }
-    if (mode_ == TMode::Unwinding && top == nullptr) {
+    // Until the window is destroyed its timer may still end a game and open
+    // the result box, so the stream goes on answering boxes after the end.
+    Schedule();  // first: the event may open a box whose event loop must go on
+    if (top == nullptr && mode_ == TMode::Unwinding) {
         EndIfSettled();
-        if (!finished_) Schedule();
         return;
     }
-    Schedule();  // first: the event may open a box whose event loop must go on
     acting_.push_back(top);
     Act(top);
     acting_.pop_back();
     if (mode_ != TMode::Unwinding) Check(recent_.empty() ? "?" : recent_.back().c_str());
-    if (quitClicked_ && !Form1->isVisible()) EndIfSettled();
+    if (quitClicked_ && !Form1->isVisible()) {
+        mode_ = TMode::Unwinding;
+        EndIfSettled();
+    }
 }
 
 void TMonkeyDriver::Act(QWidget* top) {
@@ -130,7 +134,7 @@ void TMonkeyDriver::Act(QWidget* top) {
 }
 
 void TMonkeyDriver::EndIfSettled() {
-    if (!acting_.empty() || TopWindow() != nullptr) return;
+    if (finished_ || !acting_.empty() || TopWindow() != nullptr) return;
     finished_ = true;
     emit Done();
 }
