@@ -199,6 +199,9 @@ void TMonkeyDriver::MouseEvent() {
         Press(at);
     } else if (pick == 1 && !held_.empty()) {
         Release(Chance(0.6) ? pressedAt_ : at);
+    } else if (held_.empty() && Chance(0.05)) {
+        Sent("double-click left", Describe(at));
+        QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier, BoardToWindow(at));
     } else {
         QTest::mouseMove(Form1->windowHandle(), BoardToWindow(at));
         Sent("mouse move", Describe(at));
@@ -314,10 +317,11 @@ void TMonkeyDriver::ActOnModal(QWidget* modal) {
     } else if (modal == OKBottomDlg) {
         ActOnOptions();
     } else if (modal == AboutBox) {
-        if (Chance(0.2)) {
-            tally_.Answered("About: Enter");
-            Sent("Enter on About");
-            QTest::keyClick(static_cast<QWidget*>(AboutBox), Qt::Key_Enter);
+        if (Chance(0.3)) {
+            const bool enter = Chance(0.5);
+            tally_.Answered(enter ? "About: Enter" : "About: Escape");
+            Sent(enter ? "Enter" : "Escape", "on About");
+            QTest::keyClick(static_cast<QWidget*>(AboutBox), enter ? Qt::Key_Enter : Qt::Key_Escape);
         } else {
             ClickDialogButton(AboutBox, "OK", "About");
         }
@@ -326,20 +330,37 @@ void TMonkeyDriver::ActOnModal(QWidget* modal) {
     }
 }
 
+// Mostly a click on a button; sometimes Enter (the default button) or
+// Escape (No, or the only button), as a person at the keyboard answers.
 void TMonkeyDriver::AnswerMessageBox(QMessageBox* box) {
-    const QString text = box->text();
-    const bool finishing = mode_ != TMode::Running;
-    if (text == "Stop game ?") {
-        ClickDialogButton(box, Chance(0.3) ? "Yes" : "No", "Stop game ?");
-    } else if (text == "Start a new game ?") {
-        ClickDialogButton(box, !finishing && Chance(0.7) ? "Yes" : "No", "Start a new game ?");
-    } else if (IsResultText(text) && box->icon() == QMessageBox::Information) {
-        ClickDialogButton(box, "OK", "result");
-    } else if (box->icon() == QMessageBox::Critical) {
-        ClickDialogButton(box, "OK", "error");
-    } else {
+    const std::string kind = BoxKind(box);
+    if (kind.empty()) {
         CloseUnknown(box);
+        return;
     }
+    if (Chance(0.2)) {
+        const bool enter = Chance(0.5);
+        tally_.Answered(kind + (enter ? ": Enter" : ": Escape"));
+        Sent(enter ? "Enter" : "Escape", "on " + kind);
+        QTest::keyClick(box, enter ? Qt::Key_Return : Qt::Key_Escape);
+        return;
+    }
+    const bool finishing = mode_ != TMode::Running;
+    QString button = QStringLiteral("OK");
+    if (kind == "Stop game ?") button = Chance(0.3) ? "Yes" : "No";
+    if (kind == "Start a new game ?") button = !finishing && Chance(0.7) ? "Yes" : "No";
+    ClickDialogButton(box, button, kind);
+}
+
+// The boxes the program shows, by name; empty for a box it should not show.
+std::string TMonkeyDriver::BoxKind(QMessageBox* box) {
+    const QString text = box->text();
+    if (text == "Stop game ?" || text == "Start a new game ?") {
+        return box->icon() == QMessageBox::Question ? text.toStdString() : std::string();
+    }
+    if (IsResultText(text) && box->icon() == QMessageBox::Information) return "result";
+    if (box->icon() == QMessageBox::Critical) return "error";
+    return {};
 }
 
 void TMonkeyDriver::ActOnOptions() {
@@ -353,8 +374,13 @@ void TMonkeyDriver::ActOnOptions() {
         Sent("open list", list->currentText().toStdString());
         listOpened_.start();
         QTest::mouseClick(list, Qt::LeftButton);
-    } else if (pick < 85) {
+    } else if (pick < 80) {
         ClickDialogButton(OKBottomDlg, "OK", "Options");
+    } else if (pick < 85) {
+        tally_.Answered("Options: Enter");
+        Sent("Enter", "on Options");
+        QWidget* focus = OKBottomDlg->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : OKBottomDlg, Qt::Key_Return);
     } else if (pick < 93 || pick == 99) {
         ClickDialogButton(OKBottomDlg, "Cancel", "Options");
     } else if (pick < 98) {

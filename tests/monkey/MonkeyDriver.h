@@ -84,6 +84,7 @@ private:
     // Modal windows.
     void ActOnModal(QWidget* modal);
     void AnswerMessageBox(QMessageBox* box);
+    static std::string BoxKind(QMessageBox* box);
     void ActOnOptions();
     void TypeIntoField();
     void ClickDialogButton(QWidget* window, const QString& caption, const std::string& box);
