@@ -83,17 +83,18 @@ void TForm1::HumanMove(int32_t row, int32_t col) {
         Game.Board[row][col] != tileEmpty) {
         return;
     }
-    Game.HintShown = false;
-    PlaceTile(row, col);
-    MakeBMPExecute(nullptr);
-    SS_ShowNextPlayerExecute(nullptr);
-    ShowResult();
+    PlayMove(row, col);
 }
 
 void TForm1::ComputerMove(int32_t row, int32_t col) {
     if (Game.Outcome != goPlaying) {
         return;
     }
+    PlayMove(row, col);
+}
+
+// What every real move does once its entry has accepted it.
+void TForm1::PlayMove(int32_t row, int32_t col) {
     Game.HintShown = false;
     PlaceTile(row, col);
     MakeBMPExecute(nullptr);

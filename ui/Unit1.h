@@ -82,6 +82,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void PlayMove(int32_t row, int32_t col);
     void CreateMenu();
     void CreateActions();
     void ConnectBoardEvents();
