@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -80,6 +81,7 @@ void TMonkeyDriver::Start() {
         Check("a timer tick");
     });
     lastMoveCount_ = Game.MoveCount;
+    runLoopLevel_ = QThread::currentThread()->loopLevel() + 1;  // the caller's loop runs the stream
     Check("start-up");
     Schedule();
 }
@@ -142,7 +144,10 @@ void TMonkeyDriver::EndIfSettled() {
 void TMonkeyDriver::Check(const char* after) {
     Observe();
     ++tally_.InvariantChecks;
-    std::string fault = FirstWindowFault();
+    std::string fault = FirstWindowFault(QThread::currentThread()->loopLevel() > runLoopLevel_);
+    if (fault.empty()) fault = StaleHintFault(hintShownBefore_, moveCountBefore_);
+    hintShownBefore_ = Game.HintShown;
+    moveCountBefore_ = Game.MoveCount;
     if (fault.empty() && tally_.InvariantChecks % PictureCheckEvery == 0) {
         ++tally_.PictureChecks;
         fault = PictureFault();
@@ -162,6 +167,7 @@ void TMonkeyDriver::Fail(const std::string& fault) {
 void TMonkeyDriver::Observe() {
     if (Game.MoveCount > lastMoveCount_) tally_.MovesMade += Game.MoveCount - lastMoveCount_;
     lastMoveCount_ = Game.MoveCount;
+    if (!hintShownBefore_ && Game.HintShown) ++tally_.HintsShown;
     if (lastOutcome_ == goPlaying && Game.Outcome == goWon) ++tally_.GamesWon;
     if (lastOutcome_ == goPlaying && Game.Outcome == goDrawn) ++tally_.GamesDrawn;
     lastOutcome_ = Game.Outcome;
@@ -169,7 +175,19 @@ void TMonkeyDriver::Observe() {
 
 // ---- the main window ----------------------------------------------------
 
+// The offscreen platform has no window manager to give the main window the
+// focus back when a box closes; a person clicks its title bar, and only an
+// active window takes the F2, F3 and F4 shortcuts.
+bool TMonkeyDriver::ActivateMainWindow() {
+    if (QApplication::activeWindow() == Form1) return false;
+    Sent("activate the main window");
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1)) Fail("the main window cannot be activated");
+    return true;
+}
+
 void TMonkeyDriver::ActOnWindow() {
+    if (ActivateMainWindow()) return;
     const int pick = Below(100);
     if (pick < 70) {
         MouseEvent();
@@ -185,6 +203,7 @@ void TMonkeyDriver::ActOnWindow() {
 
 // Lets go of every button, then chooses "Quit" from the "Game" menu.
 void TMonkeyDriver::FinishOnWindow() {
+    if (ActivateMainWindow()) return;
     if (!held_.empty()) {
         Release(RandomBoardPoint());
     } else {

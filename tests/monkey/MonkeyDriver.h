@@ -42,6 +42,7 @@ public:
     // `events` events are sent; then "Quit" is chosen from the menu.
     TMonkeyDriver(uint32_t seed, int64_t events);
 
+    // Sends the first event; the caller then runs an event loop until Done.
     void Start();
     // Stops sending events; the open boxes are closed and the run ends.
     void Abort(const std::string& why);
@@ -67,6 +68,7 @@ private:
     void EndIfSettled();
 
     // Events on the main window while no box or popup is open.
+    bool ActivateMainWindow();
     void ActOnWindow();
     void FinishOnWindow();
     void MouseEvent();
@@ -108,7 +110,10 @@ private:
     std::vector<Qt::MouseButton> held_;
     QPoint pressedAt_;  // where the last button went down, in board pixels
     QElapsedTimer listOpened_;
+    int runLoopLevel_ = 1;  // event loops nested in the stream's loop are those of modal boxes
     int32_t lastMoveCount_ = 0;
+    bool hintShownBefore_ = false;  // as the last check saw the record
+    int32_t moveCountBefore_ = 0;
     int32_t lastOutcome_ = 0;
     std::deque<std::string> recent_;
     std::string failure_;

@@ -14,6 +14,7 @@ struct TMonkeyTally {
     std::map<std::string, int64_t> TicksByState;  // timer ticks, by the state of the game after them
     int64_t Events = 0;
     int64_t MovesMade = 0;
+    int64_t HintsShown = 0;
     int64_t GamesWon = 0;
     int64_t GamesDrawn = 0;
     int64_t InvariantChecks = 0;
@@ -29,7 +30,7 @@ struct TMonkeyTally {
     std::string Summary() const {
         std::string line = "monkey: seed " + std::to_string(Seed) + ", " + std::to_string(Events) +
                            " events (" + Join(EventsByKind) + "); boxes answered (" +
-                           Join(BoxesByKind) + "); timer ticks (" + Join(TicksByState) + "); " + std::to_string(MovesMade) + " moves, " +
+                           Join(BoxesByKind) + "); timer ticks (" + Join(TicksByState) + "); " + std::to_string(MovesMade) + " moves, " + std::to_string(HintsShown) + " hints, " +
                            std::to_string(GamesWon + GamesDrawn) + " games finished (" +
                            std::to_string(GamesWon) + " won, " + std::to_string(GamesDrawn) +
                            " drawn), " + std::to_string(InvariantChecks) + " invariant checks, " +

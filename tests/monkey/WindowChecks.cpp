@@ -1,6 +1,7 @@
 #include "tests/monkey/WindowChecks.h"
 
 #include <QMenuBar>
+#include <QTimer>
 #include <QStatusBar>
 
 #include "game/GameState.h"
@@ -57,14 +58,42 @@ std::string StatusFault() {
            ExpectedStatus().toStdString() + "\"";
 }
 
+// A hint marks an empty cell of a game in play: every move, "Step Back" and "New" remove it.
+std::string HintFault() {
+    if (!Game.HintShown) return {};
+    const TCellPos cell = Game.HintCell;
+    if (Game.Outcome != goPlaying) return "a hint is shown after the end of the game";
+    if (!IsInside(cell.Row, cell.Col) || Game.Board[cell.Row][cell.Col] != tileEmpty) {
+        return "the hint marks a cell that is not an empty cell of the board";
+    }
+    return {};
+}
+
+// Busy is only ever seen set from inside the event loop of a box that a
+// tick opened; the timer runs at 10 ms from start-up to shut-down.
+std::string TimerFault(bool insideBox) {
+    if (Game.Busy && !insideBox) return "Busy is set outside every box";
+    if (!Form1->Timer1->isActive() || Form1->Timer1->interval() != 10) {
+        return "Timer1 is not running at 10 ms";
+    }
+    return {};
+}
+
 }  // namespace
 
-std::string FirstWindowFault() {
+std::string FirstWindowFault(bool insideBox) {
     if (const char* broken = FirstBrokenInvariant()) return broken;
     for (const std::string& fault :
          {SizeFault("PaintBox1", Form1->PaintBox1->size()), SizeFault("BackBuffer", BackBuffer.size()),
-          WindowSizeFault(), StatusFault()}) {
+          WindowSizeFault(), StatusFault(), HintFault(), TimerFault(insideBox)}) {
         if (!fault.empty()) return fault;
+    }
+    return {};
+}
+
+std::string StaleHintFault(bool shownBefore, int moveCountBefore) {
+    if (shownBefore && Game.HintShown && Game.MoveCount != moveCountBefore) {
+        return "the hint is still shown after the tiles on the board changed";
     }
     return {};
 }
