@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -80,14 +81,22 @@ void QuietExpectedWarnings(QtMsgType type, const QMessageLogContext& context, co
 class MonkeyTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<test::SettingsFolder> folder_;
+
 private slots:
     void initTestCase() { PreviousHandler = qInstallMessageHandler(QuietExpectedWarnings); }
     void cleanupTestCase() { qInstallMessageHandler(PreviousHandler); }
+    // Also after a failed check: the forms go while the Qt application and
+    // the folder that the destroy event writes the settings to still exist.
+    void cleanup() {
+        test::StopWindow();
+        folder_.reset();
+    }
 
     void randomEventsKeepGameAndWindowSound() {
-        test::SettingsFolder folder;
-        folder.Write(StartingSettings(Parameters.Seed));
-        QVERIFY(test::StartWindow(folder.FilePath()));
+        folder_ = std::make_unique<test::SettingsFolder>();
+        folder_->Write(StartingSettings(Parameters.Seed));
+        QVERIFY(test::StartWindow(folder_->FilePath()));
         std::srand(Parameters.Seed);  // the computer's own draws, after start-up seeded them from the clock
 
         TMonkeyDriver monkey(Parameters.Seed, Parameters.Events);
@@ -106,7 +115,7 @@ private slots:
         QVERIFY(!Form1->isVisible());
 
         test::StopWindow();  // the destroy event writes the settings
-        TIniFile written(folder.FilePath().toStdString());
+        TIniFile written(folder_->FilePath().toStdString());
         ReadSettings(written);
         QCOMPARE(QString::fromStdString(TSettingsBlock::OfGame().Text()),
                  QString::fromStdString(monkey.SettingsAtQuit().Text()));
