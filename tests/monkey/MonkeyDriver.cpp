@@ -217,7 +217,7 @@ void TMonkeyDriver::MouseEvent() {
     if (pick == 0 && held_.size() < 3) {
         Press(at);
     } else if (pick == 1 && !held_.empty()) {
-        Release(Chance(0.6) ? pressedAt_ : at);
+        Release(Chance(0.7) ? pressedAt_ : at);  // mostly a click
     } else if (held_.empty() && Chance(0.05)) {
         Sent("double-click left", Describe(at));
         QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier, BoardToWindow(at));
@@ -249,9 +249,11 @@ void TMonkeyDriver::Release(QPoint at) {
 }
 
 void TMonkeyDriver::KeyEvent() {
-    // "New" is rare: it throws away the game the stream is playing.
-    const Qt::Key keys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F3, Qt::Key_F4, Qt::Key_F4, Qt::Key_F4};
-    const Qt::Key key = keys[Below(6)];
+    // "New" and "Step Back" are rarer than "Hint": the one throws the game
+    // away, the other hands the seat to a human, and games are to end.
+    const Qt::Key keys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F3, Qt::Key_F4,
+                            Qt::Key_F4, Qt::Key_F4, Qt::Key_F4, Qt::Key_F4};
+    const Qt::Key key = keys[Below(8)];
     Sent(key == Qt::Key_F2 ? "F2" : key == Qt::Key_F3 ? "F3" : "F4");
     QTest::keyClick(Form1, key);
 }
@@ -452,7 +454,7 @@ QPoint TMonkeyDriver::RandomBoardPoint() {
     const int width = Game.SizeX * 16;
     const int height = Game.SizeY * 16;
     const int pick = Below(100);
-    if (pick < 55) return {Below(width), Below(height)};
+    if (pick < 65) return {Below(width), Below(height)};
     if (pick < 80) return {Below(width + 80) - 40, Below(height + 80) - 40};
     if (pick < 90) return {-1 - Below(3000), Below(height + 2000) - 1000};
     return {Below(200000) - 100000, Below(200000) - 100000};

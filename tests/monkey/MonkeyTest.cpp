@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -33,6 +34,12 @@ struct TRunParameters {
 };
 
 TRunParameters Parameters;
+
+// The longest a run may take before it is stopped as hung: generous, since
+// a loaded machine slows the stream down.
+int RunLimitMs() {
+    return 120000 + static_cast<int>(std::min<int64_t>(Parameters.Events, 1000000) * 20);
+}
 
 // Takes "--seed N" and "--events N" out of the arguments; the environment
 // gives the values not given there.
@@ -102,7 +109,7 @@ private slots:
         TMonkeyDriver monkey(Parameters.Seed, Parameters.Events);
         QEventLoop loop;
         connect(&monkey, &TMonkeyDriver::Done, &loop, &QEventLoop::quit);
-        const int limitMs = 120000 + static_cast<int>(std::min<int64_t>(Parameters.Events, 500000) * 20);
+        const int limitMs = RunLimitMs();
         QTimer::singleShot(limitMs, &monkey, [&monkey, limitMs] {
             monkey.Abort("the run took longer than " + std::to_string(limitMs / 1000) + " s");
         });
@@ -124,6 +131,10 @@ private slots:
 
 int main(int argc, char** argv) {
     Parameters = ReadParameters(argc, argv);
+    // QtTest stops a test function after 5 minutes unless told otherwise; long runs take longer.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(RunLimitMs() + 60000));
+    }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     MonkeyTest test;
