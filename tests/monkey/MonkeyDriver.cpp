@@ -163,8 +163,15 @@ void TMonkeyDriver::Fail(const std::string& fault) {
     mode_ = TMode::Unwinding;
 }
 
-// Moves are counted as the record gains tiles; a finished game is counted as it ends.
+// Moves are counted as the record gains tiles, a finished game as it ends, a
+// board size as the record first holds it.
 void TMonkeyDriver::Observe() {
+    if (Game.SizeY != lastRows_ || Game.SizeX != lastCols_) {
+        if (lastRows_ != 0) ++tally_.BoardChanges;
+        lastRows_ = Game.SizeY;
+        lastCols_ = Game.SizeX;
+        tally_.Board(Game.SizeY, Game.SizeX);
+    }
     if (Game.MoveCount > lastMoveCount_) tally_.MovesMade += Game.MoveCount - lastMoveCount_;
     lastMoveCount_ = Game.MoveCount;
     if (!hintShownBefore_ && Game.HintShown) ++tally_.HintsShown;
@@ -197,7 +204,7 @@ void TMonkeyDriver::ActOnWindow() {
         Release(RandomBoardPoint());  // a hand on the mouse button cannot open the menu
     } else {
         const int menu = Below(10);
-        OpenMenu(menu < 2 ? Form1->Game1 : menu < 8 ? Form1->Tools1 : Form1->N1);
+        OpenMenu(menu < 3 ? Form1->Game1 : menu < 8 ? Form1->Tools1 : Form1->N1);
     }
 }
 
@@ -286,13 +293,16 @@ void TMonkeyDriver::ActOnMenu(QMenu* menu) {
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(Form1->Quit1).center());
         return;
     }
-    // The switches come up twice as often as the other items: seats handed
-    // to the computer keep the games going to their end.
+    // The switches and "Options..." come up twice as often as the other
+    // items: seats handed to the computer keep the games going to their
+    // end, and the dialog changes the board.
     std::vector<QAction*> items;
     for (QAction* item : menu->actions()) {
         if (item->isSeparator() || !item->isVisible() || item == Form1->Quit1) continue;
         items.push_back(item);
-        if (item == Form1->SwitchtoCOM11 || item == Form1->SwitchtoCOM21) items.push_back(item);
+        if (item == Form1->SwitchtoCOM11 || item == Form1->SwitchtoCOM21 || item == Form1->Options1) {
+            items.push_back(item);
+        }
     }
     if (finishing || items.empty() || Chance(0.1)) {
         Escape(menu, "menu");
@@ -384,36 +394,40 @@ std::string TMonkeyDriver::BoxKind(QMessageBox* box) {
     return {};
 }
 
+// One action on the dialog per event: mostly filling it in, so that a
+// showing changes a few fields before it is closed, mostly with OK.
 void TMonkeyDriver::ActOnOptions() {
     const int pick = mode_ == TMode::Running ? Below(100) : 99;
-    if (pick < 45) {
+    if (pick < 55) {
         TypeIntoField();
-    } else if (pick < 70) {
+    } else if (pick < 75) {
         QComboBox* lists[] = {OKBottomDlg->ComboBox1, OKBottomDlg->ComboBox2, OKBottomDlg->ComboBox3,
                               OKBottomDlg->ComboBox4};
         QComboBox* list = lists[Below(4)];
         Sent("open list", list->currentText().toStdString());
         listOpened_.start();
         QTest::mouseClick(list, Qt::LeftButton);
-    } else if (pick < 80) {
+    } else if (pick < 87) {
         ClickDialogButton(OKBottomDlg, "OK", "Options");
-    } else if (pick < 85) {
-        tally_.Answered("Options: Enter");
-        Sent("Enter", "on Options");
-        QWidget* focus = OKBottomDlg->focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : OKBottomDlg, Qt::Key_Return);
-    } else if (pick < 93 || pick == 99) {
+    } else if (pick < 91) {
+        OptionsKey(Qt::Key_Return, "Options: Enter");
+    } else if (pick < 95 || pick == 99) {
         ClickDialogButton(OKBottomDlg, "Cancel", "Options");
     } else if (pick < 98) {
-        tally_.Answered("Options: Escape");
-        Sent("Escape on Options");
-        QWidget* focus = OKBottomDlg->focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : OKBottomDlg, Qt::Key_Escape);
+        OptionsKey(Qt::Key_Escape, "Options: Escape");
     } else {
         tally_.Answered("Options: close box");
         Sent("close box of Options");
         OKBottomDlg->close();
     }
+}
+
+// A key on the control that has the focus: Enter means OK, Escape Cancel.
+void TMonkeyDriver::OptionsKey(Qt::Key key, const std::string& answer) {
+    tally_.Answered(answer);
+    Sent(answer);
+    QWidget* focus = OKBottomDlg->focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : OKBottomDlg, key);
 }
 
 // Replaces a field's text as a person would: click into it, select all, type.

@@ -88,6 +88,7 @@ private:
     void AnswerMessageBox(QMessageBox* box);
     static std::string BoxKind(QMessageBox* box);
     void ActOnOptions();
+    void OptionsKey(Qt::Key key, const std::string& answer);
     void TypeIntoField();
     void ClickDialogButton(QWidget* window, const QString& caption, const std::string& box);
     void CloseUnknown(QWidget* modal);
@@ -115,6 +116,7 @@ private:
     bool hintShownBefore_ = false;  // as the last check saw the record
     int32_t moveCountBefore_ = 0;
     int32_t lastOutcome_ = 0;
+    int32_t lastRows_ = 0, lastCols_ = 0;
     std::deque<std::string> recent_;
     std::string failure_;
     TSettingsBlock settingsAtQuit_{};
