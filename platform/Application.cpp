@@ -26,8 +26,8 @@ void TApplication::Initialize(int& argc, char** argv) {
 
 void TApplication::SetTitle(const QString& title) {
     title_ = title;
+    // No display name: Qt would append it to every window title on the desktop.
     QCoreApplication::setApplicationName(title);
-    QGuiApplication::setApplicationDisplayName(title);
 }
 
 void TApplication::Run() {
@@ -53,6 +53,7 @@ QString TApplication::ExeName() const {
 void TApplication::ShowException(const Exception& error) const {
     QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(error.Message()),
                     QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);  // a message may quote what the user typed
     box.exec();
 }
 

@@ -43,6 +43,7 @@ TModalResult ResultOf(int button) {
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     QMessageBox box(IconOf(type), Application.Title(), text, ButtonsOf(buttons),
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);  // texts are shown exactly as they stand, never as markup
     return ResultOf(box.exec());
 }
 

@@ -49,6 +49,7 @@ QAction* AddAction(QObject* actionList, const char* caption, Handler handler) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     setWindowTitle(QStringLiteral("Gridmoor"));
+    setWindowIconText(QStringLiteral("Gridmoor"));  // what a task bar shows when minimised
     setWindowIcon(ProgramWindowIcon());
     move(224, 156);
 

@@ -42,6 +42,8 @@ public:
 
     // The texts of the message boxes answered so far, in order.
     QStringList BoxTexts;
+    // How each of those boxes reads its text: markup or plain.
+    QList<Qt::TextFormat> BoxFormats;
 
 private:
     struct TStep {
@@ -67,7 +69,10 @@ private:
         Waiting = QDeadlineTimer(QDeadlineTimer::Forever);
         TStep step = std::move(Steps.front());
         Steps.pop_front();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) BoxTexts << box->text();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            BoxTexts << box->text();
+            BoxFormats << box->textFormat();
+        }
         Acting = true;
         step.Act(modal);
         Acting = false;

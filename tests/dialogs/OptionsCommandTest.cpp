@@ -274,6 +274,7 @@ private slots:
         QTest::newRow("bad height after a good width") << "40" << "2 0" << "6" << "'2 0'";
         QTest::newRow("height beyond 32 bits") << "40" << "4294967296" << "6" << "'4294967296'";
         QTest::newRow("bad length after good sizes") << "40" << "30" << "seven" << "'seven'";
+        QTest::newRow("markup in the width") << "<u>7</u>" << "20" << "6" << "'<u>7</u>'";
     }
 
     void unconvertibleTextShowsTheErrorAndChangesNothing() {
@@ -295,6 +296,8 @@ private slots:
 
         QCOMPARE(script.BoxTexts.size(), 2);
         QCOMPARE(script.BoxTexts[1], quoted + " is not a valid integer value");
+        // Both boxes show their text as it stands: typed markup is not rendered.
+        QCOMPARE(script.BoxFormats, QList<Qt::TextFormat>({Qt::PlainText, Qt::PlainText}));
         QVERIFY(GameBytes() == before);
         QCOMPARE(Form1->size(), windowSize);
         QCOMPARE(BoardArea(), QSize(20 * 16, 18 * 16));
