@@ -56,6 +56,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {{14, 38}, {14, 39}, {15, 38}}},
         CandidateCase{"TopEdge", {"X"}, {.Left = 7}, {{0, 6}, {0, 8}, {1, 6}, {1, 7}, {1, 8}}},
         CandidateCase{"LeftEdge", {"X"}, {.Top = 7}, {{6, 0}, {6, 1}, {7, 1}, {8, 0}, {8, 1}}},
+        // On a 64-column board a row fills its whole occupancy word: columns 0
+        // and 63 are the ends of the row, not neighbours of each other.
+        CandidateCase{"LastColumnOfTheWidestBoard",
+                      {"X"},
+                      {.Cols = 64, .Top = 5, .Left = 63},
+                      {{4, 62}, {4, 63}, {5, 62}, {6, 62}, {6, 63}}},
+        CandidateCase{"FirstColumnOfTheWidestBoard",
+                      {"X"},
+                      {.Cols = 64, .Top = 5},
+                      {{4, 0}, {4, 1}, {5, 1}, {6, 0}, {6, 1}}},
+        // Diagonal across the row ends: each tile would make the other end a candidate if they wrapped.
+        CandidateCase{"BothEndsOfTheWidestBoardInNeighbouringRows",
+                      {"X" + std::string(63, '.'), std::string(63, '.') + "O"},
+                      {.Cols = 64, .Top = 5},
+                      {{4, 0}, {4, 1}, {5, 1}, {5, 62}, {5, 63}, {6, 0}, {6, 1}, {6, 62}, {7, 62}, {7, 63}}},
         // Shared neighbours come once; both players' tiles count.
         CandidateCase{"TwoTilesShareNeighbours",
                       {"X.O"},

@@ -50,6 +50,18 @@ std::string BrokenInvariant() {
     return "";
 }
 
+// Whether a tile sits on one of the eight cells around (row, col).
+bool TouchesTile(int32_t row, int32_t col) {
+    for (int32_t dr = -1; dr <= 1; ++dr) {
+        for (int32_t dc = -1; dc <= 1; ++dc) {
+            if ((dr != 0 || dc != 0) && IsInside(row + dr, col + dc) && Game.Board[row + dr][col + dc] != tileEmpty) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // ListCandidates against a plain look at the eight neighbours of every empty cell.
 std::string WrongCandidates() {
     static TCellPos listed[CandidateCapacity];
@@ -58,14 +70,7 @@ std::string WrongCandidates() {
     int32_t next = 0;
     for (int32_t r = 0; r < Game.SizeY; ++r) {
         for (int32_t c = 0; c < Game.SizeX; ++c) {
-            if (Game.Board[r][c] != tileEmpty) continue;
-            bool touches = false;
-            for (int32_t dr = -1; dr <= 1; ++dr) {
-                for (int32_t dc = -1; dc <= 1; ++dc) {
-                    touches = touches || (IsInside(r + dr, c + dc) && Game.Board[r + dr][c + dc] != tileEmpty);
-                }
-            }
-            if (!touches) continue;
+            if (Game.Board[r][c] != tileEmpty || !TouchesTile(r, c)) continue;
             if (next >= count || !(listed[next] == TCellPos{r, c})) {
                 std::ostringstream out;
                 out << "candidate " << next << " should be " << TCellPos{r, c};
@@ -120,14 +125,26 @@ std::string WrongOutcome() {
     return "";
 }
 
+// Whether column `col` holds a candidate, by the plain look.
+bool ColumnHasCandidate(int32_t col) {
+    for (int32_t r = 0; r < Game.SizeY; ++r) {
+        if (Game.Board[r][col] == tileEmpty && TouchesTile(r, col)) return true;
+    }
+    return false;
+}
+
 struct Walk {
     std::mt19937 Random;
+    // Checked steps on full-width boards with a candidate in the first, and in the last, column.
+    int32_t EdgeCandidateSteps[2] = {0, 0};
 
     int32_t Between(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(Random); }
 
-    void StartRandomGame() {
+    // Full width is forced for some games: at 64 columns a row fills its whole
+    // occupancy word, and a uniform draw reaches that size too seldom.
+    void StartRandomGame(bool fullWidth = false) {
         Game.SizeY = static_cast<uint8_t>(Between(16, 32));
-        Game.SizeX = static_cast<uint8_t>(Between(16, 64));
+        Game.SizeX = static_cast<uint8_t>(fullWidth ? MaxCols : Between(16, MaxCols));
         Game.ConnectLength = Between(4, 8);
         Game.BeginTile = Between(0, 1);
         ClearGame();
@@ -157,6 +174,10 @@ struct Walk {
         }
         ASSERT_EQ(BrokenInvariant(), "") << test::BoardText();
         ASSERT_EQ(WrongCandidates(), "") << test::BoardText();
+        if (Game.SizeX == MaxCols) {
+            EdgeCandidateSteps[0] += ColumnHasCandidate(0);
+            EdgeCandidateSteps[1] += ColumnHasCandidate(MaxCols - 1);
+        }
     }
 
     // Some placements, then as many take-backs: everything comes back.
@@ -177,7 +198,7 @@ TEST(RandomPlay, EveryStepKeepsTheRecordConsistent) {
     Walk walk{std::mt19937(20240611u)};
     int32_t wins = 0, draws = 0, longestGame = 0;
     for (int game = 0; game < 40; ++game) {
-        walk.StartRandomGame();
+        walk.StartRandomGame(game % 5 == 0);
         for (int step = 0; step < 700; ++step) {
             ASSERT_NO_FATAL_FAILURE(walk.Step()) << "game " << game << ", step " << step;
             if (Game.Outcome == goWon) ++wins;
@@ -191,8 +212,12 @@ TEST(RandomPlay, EveryStepKeepsTheRecordConsistent) {
     // The walk must reach the interesting states for the checks to mean anything.
     EXPECT_GT(wins, 20);
     EXPECT_GT(longestGame, 300);
+    EXPECT_GT(walk.EdgeCandidateSteps[0], 2000);
+    EXPECT_GT(walk.EdgeCandidateSteps[1], 2000);
     RecordProperty("wins", wins);
     RecordProperty("draws", draws);
+    RecordProperty("firstColumnCandidateSteps", walk.EdgeCandidateSteps[0]);
+    RecordProperty("lastColumnCandidateSteps", walk.EdgeCandidateSteps[1]);
 }
 
 // Small boards filled to the last cell, so that draws and wins on the last cell occur.
