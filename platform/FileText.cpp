@@ -1,7 +1,11 @@
 #include "platform/FileText.h"
 
 #include <cerrno>
+#include <charconv>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,21 +50,81 @@ std::string FolderOf(const std::string& fileName) {
     return slash == 0 ? "/" : fileName.substr(0, slash);
 }
 
+// Reads where the symbolic link `link` points; 0 or errno.
+int ReadLink(const std::string& link, std::string& target) {
+    std::string buffer(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(link.c_str(), buffer.data(), buffer.size());
+        if (length < 0) return errno;
+        if (static_cast<size_t>(length) < buffer.size()) {
+            target.assign(buffer, 0, static_cast<size_t>(length));
+            return 0;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Follows symbolic links from `fileName` to the file they lead to, which need not exist yet.
+int FollowLinks(const std::string& fileName, std::string& target) {
+    constexpr int MaxLinks = 40;
+    target = fileName;
+    for (int link = 0; link < MaxLinks; ++link) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
+        std::string next;
+        if (const int error = ReadLink(target, next)) return error;
+        // A relative link is relative to the folder holding the link.
+        const size_t slash = target.rfind('/');
+        const bool relative = !next.starts_with('/') && slash != std::string::npos;
+        target = relative ? target.substr(0, slash + 1) + next : next;
+    }
+    return ELOOP;
+}
+
+std::string TemporaryPrefix(const std::string& fileName) { return fileName + ".tmp"; }
+
 // Creates a new temporary file beside `fileName`; -1 with errno on failure.
 int CreateTemporary(const std::string& fileName, std::string& tempName) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = fileName + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        tempName = TemporaryPrefix(fileName) + std::to_string(::getpid()) + "-" +
+                   std::to_string(counter++);
         const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
-// Makes the new file carry the permissions of the one it replaces.
-void KeepMode(int fd, const std::string& fileName) {
-    struct stat old {};
-    if (::stat(fileName.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+// Errors of a folder that takes no new file, though its files may still be written.
+bool FolderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The process that made `name`, when it is one of our temporaries of the file `baseName`.
+bool TemporaryOwner(std::string_view name, const std::string& baseName, pid_t& pid) {
+    const std::string prefix = TemporaryPrefix(baseName);
+    if (!name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    const size_t dash = name.find('-');
+    if (dash == std::string_view::npos) return false;
+    if (!AllDigits(name.substr(0, dash)) || !AllDigits(name.substr(dash + 1))) return false;
+    const auto parsed = std::from_chars(name.data(), name.data() + dash, pid);
+    return parsed.ec == std::errc() && pid > 0;
+}
+
+// Removes the temporaries of `fileName` left by processes killed before their rename. Those of
+// running processes stay: another copy of the game may be writing the same file.
+void RemoveStaleTemporaries(const std::string& fileName) {
+    std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(FolderOf(fileName).c_str()), ::closedir);
+    if (!folder) return;
+    const std::string baseName = fileName.substr(fileName.rfind('/') + 1);
+    while (const dirent* entry = ::readdir(folder.get())) {
+        pid_t pid = 0;
+        if (TemporaryOwner(entry->d_name, baseName, pid) && ::kill(pid, 0) != 0 && errno == ESRCH)
+            ::unlinkat(::dirfd(folder.get()), entry->d_name, 0);
+    }
 }
 
 // Flushes the folder entry of the rename; a folder that cannot be opened is no error.
@@ -71,11 +135,32 @@ void SyncFolder(const std::string& fileName) {
     ::close(fd);
 }
 
-int WriteTemporary(TFileDescriptor& file, std::string_view text) {
+int WriteAndClose(TFileDescriptor& file, std::string_view text) {
     if (const int error = WriteAll(file.Get(), text)) return error;
     if (::fsync(file.Get()) != 0) return errno;
     if (file.Close() != 0) return errno;
     return 0;
+}
+
+// Writes the temporary `temp` and renames it over `fileName`, whose old version is `old` or -1.
+int RenameOver(TFileDescriptor& temp, const std::string& tempName, int old,
+               const std::string& fileName, std::string_view text) {
+    // The new file carries the permissions of the one it replaces.
+    struct stat oldInfo {};
+    if (old >= 0 && ::fstat(old, &oldInfo) == 0) ::fchmod(temp.Get(), oldInfo.st_mode & 07777);
+    int error = WriteAndClose(temp, text);
+    if (error == 0 && ::rename(tempName.c_str(), fileName.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(tempName.c_str());
+        return error;
+    }
+    SyncFolder(fileName);
+    return 0;
+}
+
+int RewriteInPlace(TFileDescriptor& file, std::string_view text) {
+    if (::ftruncate(file.Get(), 0) != 0) return errno;
+    return WriteAndClose(file, text);
 }
 
 }  // namespace
@@ -101,18 +186,20 @@ TReadResult ReadFileText(const std::string& fileName, std::string& text, int& er
 }
 
 int ReplaceFileText(const std::string& fileName, std::string_view text) {
+    std::string target;
+    if (const int error = FollowLinks(fileName, target)) return error;
+    // Opening the old file for writing asks whether this user may change it: a rename over it
+    // would not.
+    TFileDescriptor old(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    if (old.Get() < 0 && errno != ENOENT) return errno;
     std::string tempName;
-    TFileDescriptor file(CreateTemporary(fileName, tempName));
-    if (file.Get() < 0) return errno;
-    KeepMode(file.Get(), fileName);
-    int error = WriteTemporary(file, text);
-    if (error == 0 && ::rename(tempName.c_str(), fileName.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(tempName.c_str());
-        return error;
-    }
-    SyncFolder(fileName);
-    return 0;
+    TFileDescriptor temp(CreateTemporary(target, tempName));
+    const int createError = temp.Get() < 0 ? errno : 0;
+    int error = createError;
+    if (createError == 0) error = RenameOver(temp, tempName, old.Get(), target, text);
+    else if (old.Get() >= 0 && FolderRefuses(createError)) error = RewriteInPlace(old, text);
+    if (error == 0) RemoveStaleTemporaries(target);
+    return error;
 }
 
 }  // namespace gridmoor

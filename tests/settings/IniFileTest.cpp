@@ -4,13 +4,20 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Exception.h"
 #include "tests/settings/TempFolder.h"
+#include "tests/settings/Unprivileged.h"
 
 namespace gridmoor {
 namespace {
@@ -160,14 +167,147 @@ TEST_P(WriteIntegerFailure, RaisesAnErrorNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(Paths, WriteIntegerFailure,
                          testing::Values("plain/grid.INI", "missing/grid.INI", "folder"));
 
-TEST(WriteIntegerFailure, ReadOnlyFolderRaisesAnError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not stop root";
+namespace fs = std::filesystem;
+
+long FilesIn(const fs::path& folder) { return std::distance(fs::directory_iterator(folder), {}); }
+
+ino_t InodeOf(const std::string& fileName) {
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) != 0) throw std::runtime_error("cannot stat " + fileName);
+    return info.st_ino;
+}
+
+// Permissions of the settings file and its folder, checked by a user they apply to, which root
+// is not.
+struct PermissionCase {
+    fs::perms Folder;
+    fs::perms File;
+    bool Written;
+};
+
+void PrintTo(const PermissionCase& c, std::ostream* out) {
+    *out << "folder " << std::oct << static_cast<int>(c.Folder) << ", file "
+         << static_cast<int>(c.File);
+}
+
+class WriteIntegerPermissions : public testing::TestWithParam<PermissionCase> {};
+
+TEST_P(WriteIntegerPermissions, WritesOnlyAWritableFileAndKeepsItsMode) {
+    TempFolder folder;
+    const std::string name = folder.File("grid.INI");
+    const std::string before = "[OPTIONS]\nSizeY=20\n";
+    const PermissionCase c = GetParam();
+    const auto check = [&] {
+        WriteText(name, before);
+        fs::permissions(name, c.File);
+        fs::permissions(folder.Path(), c.Folder);
+        std::string message;
+        try {
+            TIniFile(name).WriteInteger("OPTIONS", "SizeY", 30);
+        } catch (const EIniFileError& error) {
+            message = error.Message();
+        }
+        if (c.Written) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(ReadText(name), "[OPTIONS]\nSizeY=30\n");
+        } else {
+            EXPECT_EQ(message, "Unable to write to " + name + ": " + std::strerror(EACCES));
+            EXPECT_EQ(ReadText(name), before);
+        }
+        EXPECT_EQ(fs::status(name).permissions(), c.File);
+        EXPECT_EQ(FilesIn(folder.Path()), 1);
+    };
+    EXPECT_TRUE(test::RunUnprivileged(folder, check));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WriteIntegerPermissions, testing::Values(
+    // Renaming a new file over a read-only one would bypass its permissions.
+    PermissionCase{fs::perms(0755), fs::perms(0444), false},
+    // No temporary file can be made beside it: the file is rewritten in place.
+    PermissionCase{fs::perms(0555), fs::perms(0644), true},
+    PermissionCase{fs::perms(0555), fs::perms(0444), false}));
+
+TEST(WriteIntegerLink, WritesThroughAChainOfRelativeLinks) {
+    TempFolder folder;
+    fs::create_directory(folder.File("sub"));
+    fs::create_directory(folder.File("data"));
+    const std::string name = folder.File("grid.INI");
+    const std::string target = folder.File("data/grid.INI");
+    WriteText(target, "[OPTIONS]\nSizeY=20\n");
+    fs::permissions(target, fs::perms(0640));
+    fs::create_symlink("sub/next.INI", name);
+    // Relative to the folder of the link that holds it, not to that of the first link.
+    fs::create_symlink("../data/grid.INI", folder.File("sub/next.INI"));
+    TIniFile(name).WriteInteger("OPTIONS", "SizeY", 30);
+    EXPECT_TRUE(fs::is_symlink(name));
+    EXPECT_TRUE(fs::is_symlink(folder.File("sub/next.INI")));
+    EXPECT_EQ(ReadText(target), "[OPTIONS]\nSizeY=30\n");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+    EXPECT_EQ(FilesIn(folder.File("data")), 1);
+}
+
+TEST(WriteIntegerLink, DanglingLinkGetsItsTargetMade) {
+    TempFolder folder;
+    fs::create_directory(folder.File("data"));
+    const std::string name = folder.File("grid.INI");
+    fs::create_symlink(folder.File("data/new.INI"), name);
+    TIniFile(name).WriteInteger("OPTIONS", "SizeY", 30);
+    EXPECT_TRUE(fs::is_symlink(name));
+    EXPECT_EQ(ReadText(folder.File("data/new.INI")), "[OPTIONS]\nSizeY=30\n");
+}
+
+TEST(WriteIntegerLink, ReplacesTheTargetFromItsOwnFolder) {
+    // The link's folder cannot be written, the target's can: the target is replaced by a new
+    // file, which a temporary file beside the link could not do.
+    TempFolder folder;
+    const std::string name = folder.File("links/grid.INI");
+    const std::string target = folder.File("data/grid.INI");
+    const auto check = [&] {
+        fs::create_directory(folder.File("links"));
+        fs::create_directory(folder.File("data"));
+        WriteText(target, "[OPTIONS]\nSizeY=20\n");
+        fs::create_symlink("../data/grid.INI", name);
+        fs::permissions(folder.File("links"), fs::perms(0555));
+        const ino_t before = InodeOf(target);
+        EXPECT_NO_THROW(TIniFile(name).WriteInteger("OPTIONS", "SizeY", 30));
+        EXPECT_TRUE(fs::is_symlink(name));
+        EXPECT_EQ(ReadText(target), "[OPTIONS]\nSizeY=30\n");
+        EXPECT_NE(InodeOf(target), before);
+        EXPECT_EQ(FilesIn(folder.File("data")), 1);
+        // So that this user may remove the folder again.
+        fs::permissions(folder.File("links"), fs::perms(0755));
+    };
+    EXPECT_TRUE(test::RunUnprivileged(folder, check));
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    if (child < 0 || ::waitpid(child, nullptr, 0) != child) throw std::runtime_error("fork failed");
+    return child;
+}
+
+TEST(WriteIntegerFile, RemovesOnlyTemporariesOfEndedProcesses) {
     TempFolder folder;
     const std::string name = folder.File("grid.INI");
     WriteText(name, "[OPTIONS]\nSizeY=20\n");
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0555));
-    EXPECT_THROW(TIniFile(name).WriteInteger("OPTIONS", "SizeY", 30), EIniFileError);
-    EXPECT_EQ(ReadText(name), "[OPTIONS]\nSizeY=20\n");
+    const std::string ended = std::to_string(EndedProcess());
+    const std::vector<std::string> stale = {"grid.INI.tmp" + ended + "-3",
+                                            "grid.INI.tmp" + ended + "-12"};
+    const std::vector<std::string> kept = {
+        // Another copy of the game may be about to rename it.
+        "grid.INI.tmp" + std::to_string(::getppid()) + "-0",
+        "grid.INI.tmp" + ended, "grid.INI.tmp" + ended + "-", "grid.INI.tmp" + ended + "-1x",
+        "grid.INI.tmp" + ended + "-1.bak", "grid.INI.tmp-" + ended + "-1",
+        "grid.INI.tmpx" + ended + "-1",
+        "grid.INI.tmp99999999999999999999-1", "other.INI.tmp" + ended + "-1",
+        "xgrid.INI.tmp" + ended + "-1"};
+    for (const std::string& file : stale) WriteText(folder.File(file), "[OPTIONS]\nSizeY=");
+    for (const std::string& file : kept) WriteText(folder.File(file), "");
+    TIniFile(name).WriteInteger("OPTIONS", "SizeY", 30);
+    for (const std::string& file : stale) EXPECT_FALSE(fs::exists(folder.File(file))) << file;
+    for (const std::string& file : kept) EXPECT_TRUE(fs::exists(folder.File(file))) << file;
 }
 
 // Limits the size of files this process may write, so that writes fail for root too.
