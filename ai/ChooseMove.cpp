@@ -16,8 +16,8 @@ struct CellList {
     int32_t Count;
 };
 
-// Draws one of n choices from the run time's generator.
-int32_t Draw(int32_t n) { return std::rand() % n; }
+// A random index below n, from the run time's generator.
+int32_t RandomIndex(int32_t n) { return std::rand() % n; }
 
 // A cell remembered by a tactical pass, if any was found.
 struct Found {
@@ -71,8 +71,8 @@ TCellPos ChooseMove(int32_t level) {
     Game.AISide = Game.CurrentPlayer;
 
     if (Game.MoveCount == 0) {
-        const int32_t row = Draw(Game.SizeY);
-        const int32_t col = Draw(Game.SizeX);
+        const int32_t row = RandomIndex(Game.SizeY);
+        const int32_t col = RandomIndex(Game.SizeX);
         return TCellPos{row, col};
     }
 
@@ -90,11 +90,11 @@ TCellPos ChooseMove(int32_t level) {
         if (f.Valid) return f.Cell;
     }
 
-    if (level == ptCOM1) return candidates.Cells[Draw(candidates.Count)];
+    if (level == ptCOM1) return candidates.Cells[RandomIndex(candidates.Count)];
 
     CellList best;
     BestCandidates(candidates, best);
-    return best.Cells[Draw(best.Count)];
+    return best.Cells[RandomIndex(best.Count)];
 }
 
 int32_t Search(int32_t alpha, int32_t beta, int32_t depth) {
