@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "game/Settings.h"
+
 namespace gridmoor {
 
 TGameState Game;
@@ -31,13 +33,32 @@ void ClearGame() {
 }
 
 void ClampSettings() {
-    ClampField<uint8_t>(Game.SizeY, 16, 32);
-    ClampField<uint8_t>(Game.SizeX, 16, 64);
-    ClampField<int32_t>(Game.ConnectLength, 4, 8);
-    ClampField<int32_t>(Game.PlayerType[0], ptHuman, ptCOM2);
-    ClampField<int32_t>(Game.PlayerType[1], ptHuman, ptCOM2);
-    ClampField<int32_t>(Game.HintType, htNone, htCOM2);
-    ClampField<int32_t>(Game.BeginTile, btCross, btCircle);
+    ClampField<uint8_t>(Game.SizeY, MinSizeY, MaxSizeY);
+    ClampField<uint8_t>(Game.SizeX, MinSizeX, MaxSizeX);
+    ClampField<int32_t>(Game.ConnectLength, MinConnectLength, MaxConnectLength);
+    ClampField<int32_t>(Game.PlayerType[0], MinPlayerType, MaxPlayerType);
+    ClampField<int32_t>(Game.PlayerType[1], MinPlayerType, MaxPlayerType);
+    ClampField<int32_t>(Game.HintType, MinHintType, MaxHintType);
+    ClampField<int32_t>(Game.BeginTile, MinBeginTile, MaxBeginTile);
+}
+
+void StoreSettings(const TSettings& settings) {
+    Game.SizeY = static_cast<uint8_t>(settings.SizeY);
+    Game.SizeX = static_cast<uint8_t>(settings.SizeX);
+    Game.ConnectLength = settings.ConnectLength;
+    Game.PlayerType[0] = settings.PlayerType[0];
+    Game.PlayerType[1] = settings.PlayerType[1];
+    Game.HintType = settings.HintType;
+    Game.BeginTile = settings.BeginTile;
+}
+
+TSettings CurrentSettings() {
+    return TSettings{Game.SizeY,
+                     Game.SizeX,
+                     Game.ConnectLength,
+                     {Game.PlayerType[0], Game.PlayerType[1]},
+                     Game.HintType,
+                     Game.BeginTile};
 }
 
 }  // namespace gridmoor

@@ -46,7 +46,7 @@ enum : int32_t {
     goDrawn = 2,
 };
 
-constexpr int32_t MaxRows = 64;      // declared rows of Board; only 32 are ever used
+constexpr int32_t MaxRows = 64;      // declared rows of Board; only MaxSizeY are ever used
 constexpr int32_t MaxCols = 64;
 constexpr int32_t MaxMoves = 4096;
 constexpr int32_t MaxConnect = 8;
@@ -54,7 +54,8 @@ constexpr int32_t MaxRunLength = 64;
 
 struct TGameState {
     bool Busy;
-    // Settings block: read from and written to the settings file, kept by ClearGame.
+    // Settings block: read from and written to the settings file, kept by ClearGame;
+    // TSettings (game/Settings.h) is the same seven values as one value.
     uint8_t SizeY;
     uint8_t SizeX;
     int32_t ConnectLength;
@@ -87,7 +88,7 @@ extern TGameState Game;
 // Starts a new game: everything but the settings block back to zero.
 void ClearGame();
 
-// Forces every setting into its range.
+// Forces every setting into its range (the bounds are in game/Settings.h).
 void ClampSettings();
 
 inline bool IsInside(int32_t row, int32_t col) {
