@@ -1,11 +1,13 @@
 #include "tools/Invariants.h"
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
 #include "ai/Candidates.h"
 #include "ai/RunStats.h"
 #include "game/Directions.h"
+#include "game/Settings.h"
 
 namespace gridmoor {
 
@@ -22,24 +24,29 @@ int32_t LikeCellsBeyond(TCellPos cell, int32_t dr, int32_t dc, int32_t tile) {
 }
 
 struct Range {
-    const char* Broken;
+    const char* Name;
     int32_t Value;
     int32_t Low;
     int32_t High;
 };
 
 const char* SettingsBroken() {
+    const TSettings now = CurrentSettings();
     const Range settings[] = {
-        {"SizeY lies outside 16..32", Game.SizeY, 16, 32},
-        {"SizeX lies outside 16..64", Game.SizeX, 16, 64},
-        {"ConnectLength lies outside 4..8", Game.ConnectLength, 4, 8},
-        {"PlayerType[0] lies outside 0..2", Game.PlayerType[0], ptHuman, ptCOM2},
-        {"PlayerType[1] lies outside 0..2", Game.PlayerType[1], ptHuman, ptCOM2},
-        {"HintType lies outside 0..2", Game.HintType, htNone, htCOM2},
-        {"BeginTile lies outside 0..1", Game.BeginTile, btCross, btCircle},
+        {"SizeY", now.SizeY, MinSizeY, MaxSizeY},
+        {"SizeX", now.SizeX, MinSizeX, MaxSizeX},
+        {"ConnectLength", now.ConnectLength, MinConnectLength, MaxConnectLength},
+        {"PlayerType[0]", now.PlayerType[0], MinPlayerType, MaxPlayerType},
+        {"PlayerType[1]", now.PlayerType[1], MinPlayerType, MaxPlayerType},
+        {"HintType", now.HintType, MinHintType, MaxHintType},
+        {"BeginTile", now.BeginTile, MinBeginTile, MaxBeginTile},
     };
     for (const Range& s : settings) {
-        if (s.Value < s.Low || s.Value > s.High) return s.Broken;
+        if (s.Value >= s.Low && s.Value <= s.High) continue;
+        // The sentence names the range; static, as the checks use no heap.
+        static char sentence[64];
+        std::snprintf(sentence, sizeof sentence, "%s lies outside %d..%d", s.Name, s.Low, s.High);
+        return sentence;
     }
     return nullptr;
 }

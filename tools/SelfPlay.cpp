@@ -6,13 +6,8 @@
 
 namespace gridmoor {
 
-void ApplySettings(const SelfPlaySettings& settings) {
-    Game.SizeY = static_cast<uint8_t>(settings.Rows);
-    Game.SizeX = static_cast<uint8_t>(settings.Cols);
-    Game.ConnectLength = settings.Connect;
-    Game.PlayerType[0] = settings.Player0;
-    Game.PlayerType[1] = settings.Player1;
-    Game.BeginTile = settings.Begin;
+void ApplySettings(const TSettings& settings) {
+    StoreSettings(settings);
     ClampSettings();
 }
 

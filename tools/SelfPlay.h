@@ -4,16 +4,9 @@
 
 #include <cstdint>
 
-namespace gridmoor {
+#include "game/Settings.h"
 
-struct SelfPlaySettings {
-    int32_t Rows = 32;
-    int32_t Cols = 32;
-    int32_t Connect = 6;
-    int32_t Begin = 0;
-    int32_t Player0 = 2;  // ptCOM2
-    int32_t Player1 = 2;
-};
+namespace gridmoor {
 
 struct SelfPlayResult {
     int32_t Outcome;
@@ -23,7 +16,7 @@ struct SelfPlayResult {
 };
 
 // Stores the settings as the settings file would (sizes keep their low 8 bits) and clamps them.
-void ApplySettings(const SelfPlaySettings& settings);
+void ApplySettings(const TSettings& settings);
 
 // Plays one game from an empty board until it is won or drawn.
 SelfPlayResult PlaySelfPlayGame();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/GameState.h"
+#include "game/Settings.h"
 #include "tools/SelfPlay.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using namespace gridmoor;
 
 struct Options {
-    SelfPlaySettings Settings;
+    TSettings Settings{32, 32, 6, {ptCOM2, ptCOM2}, htNone, btCross};
     unsigned Seed = 1;
     long Games = 1;
     bool PrintMoves = false;
@@ -63,13 +64,13 @@ Options ParseArguments(int argc, char** argv) {
             std::fputs(Usage, stdout);
             std::exit(0);
         }
-        SelfPlaySettings& s = options.Settings;
-        if (flag == "--rows") s.Rows = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
-        else if (flag == "--cols") s.Cols = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
-        else if (flag == "--connect") s.Connect = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
-        else if (flag == "--begin") s.Begin = ParseNumber<int32_t>(argv[i], value, 0, 1);
-        else if (flag == "--p0") s.Player0 = ParseLevel(value);
-        else if (flag == "--p1") s.Player1 = ParseLevel(value);
+        TSettings& s = options.Settings;
+        if (flag == "--rows") s.SizeY = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+        else if (flag == "--cols") s.SizeX = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+        else if (flag == "--connect") s.ConnectLength = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+        else if (flag == "--begin") s.BeginTile = ParseNumber<int32_t>(argv[i], value, MinBeginTile, MaxBeginTile);
+        else if (flag == "--p0") s.PlayerType[0] = ParseLevel(value);
+        else if (flag == "--p1") s.PlayerType[1] = ParseLevel(value);
         else if (flag == "--seed") options.Seed = ParseNumber<unsigned>(argv[i], value, 0, UINT32_MAX);
         else if (flag == "--games") options.Games = ParseNumber<long>(argv[i], value, 1, 100000000);
         else Fail("unknown option", argv[i]);

@@ -16,6 +16,7 @@
 #include "ai/Score.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "game/Settings.h"
 #include "tools/Invariants.h"
 #include "tools/SelfPlay.h"
 
@@ -159,6 +160,7 @@ void Check(const char* step) {
 // ---- The soak's choices
 
 int32_t Pick(int32_t n) { return static_cast<int32_t>(Rng() % static_cast<uint32_t>(n)); }
+int32_t PickBetween(int32_t low, int32_t high) { return low + Pick(high - low + 1); }
 bool Chance(int32_t percent) { return Pick(100) < percent; }
 
 bool IsFreeCell(TCellPos cell) {
@@ -299,16 +301,17 @@ void ComputerTurn(int32_t level) {
     Play(CheckedChoice(level, "move choice"), SeatName(level));
 }
 
+// Every setting drawn from its whole range, in this order.
 void SetUpGame() {
-    SelfPlaySettings settings;
-    settings.Rows = 16 + Pick(17);
-    settings.Cols = 16 + Pick(49);
-    settings.Connect = 4 + Pick(5);
-    settings.Begin = Pick(2);
-    settings.Player0 = Pick(3);
-    settings.Player1 = Pick(3);
+    TSettings settings;
+    settings.SizeY = PickBetween(MinSizeY, MaxSizeY);
+    settings.SizeX = PickBetween(MinSizeX, MaxSizeX);
+    settings.ConnectLength = PickBetween(MinConnectLength, MaxConnectLength);
+    settings.BeginTile = PickBetween(MinBeginTile, MaxBeginTile);
+    settings.PlayerType[0] = PickBetween(MinPlayerType, MaxPlayerType);
+    settings.PlayerType[1] = PickBetween(MinPlayerType, MaxPlayerType);
+    settings.HintType = PickBetween(MinHintType, MaxHintType);
     ApplySettings(settings);
-    Game.HintType = Pick(3);
     ClearGame();
     PlayedCount = 0;
     Com2Spent = 0;

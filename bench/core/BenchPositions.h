@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "game/Settings.h"
+
 namespace gridmoor::bench {
 
 // 32 rows, 64 columns, lines of 8, crosses begin; a tile on every cell whose
@@ -10,22 +12,16 @@ namespace gridmoor::bench {
 // 1,785 candidates.
 void SetUpLattice();
 
-struct SelfPlayBoard {
-    int32_t Rows;
-    int32_t Cols;
-    int32_t Connect;
-};
+// Boards of first-level games against each other, crosses beginning.
+inline constexpr TSettings Board32x32{32, 32, 6, {ptCOM1, ptCOM1}, htNone, btCross};
+inline constexpr TSettings Board32x64{32, 64, 8, {ptCOM1, ptCOM1}, htNone, btCross};
 
-inline constexpr SelfPlayBoard Board32x32{32, 32, 6};
-inline constexpr SelfPlayBoard Board32x64{32, 64, 8};
-
-// The position after quarters/4 of Rows * Cols moves of a seeded first-level
-// game against itself. The seed is the first from 1 up whose game is still
-// in play after three quarters of the board, so every fraction is reached in
-// the same game.
-void SetUpSelfPlayPosition(SelfPlayBoard board, int32_t quarters);
+// The position after quarters/4 of SizeY * SizeX moves of a seeded game of
+// `board`. The seed is the first from 1 up whose game is still in play after
+// three quarters of the board, so every fraction is reached in the same game.
+void SetUpSelfPlayPosition(const TSettings& board, int32_t quarters);
 
 // The seed SetUpSelfPlayPosition uses for `board`.
-unsigned LongGameSeed(SelfPlayBoard board);
+unsigned LongGameSeed(const TSettings& board);
 
 }  // namespace gridmoor::bench

@@ -39,7 +39,7 @@ void BM_ChooseMoveLattice(benchmark::State& state, int32_t level) {
 BENCHMARK_CAPTURE(BM_ChooseMoveLattice, COM1, ptCOM1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ChooseMoveLattice, COM2, ptCOM2)->Unit(benchmark::kMillisecond);
 
-void BM_ChooseMoveSelfPlay(benchmark::State& state, int32_t level, SelfPlayBoard board, int32_t quarters) {
+void BM_ChooseMoveSelfPlay(benchmark::State& state, int32_t level, TSettings board, int32_t quarters) {
     SetUpSelfPlayPosition(board, quarters);
     if (Game.Outcome != goPlaying) {
         state.SkipWithError("the seeded game ended before this position");
@@ -62,7 +62,7 @@ BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x64_L8_half, ptCOM2, Board32x64,
 BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x64_L8_three_quarters, ptCOM2, Board32x64, 3)->Unit(benchmark::kMillisecond);
 
 void BM_WholeSecondLevelGame(benchmark::State& state) {
-    ApplySettings(SelfPlaySettings{32, 64, 8, btCross, ptCOM2, ptCOM2});
+    ApplySettings(TSettings{32, 64, 8, {ptCOM2, ptCOM2}, htNone, btCross});
     for (auto _ : state) {
         std::srand(11);
         const SelfPlayResult result = PlaySelfPlayGame();

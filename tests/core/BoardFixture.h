@@ -27,6 +27,7 @@
 
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "game/Settings.h"
 
 namespace gridmoor {
 
@@ -40,6 +41,11 @@ bool operator==(const Cell& a, const Cell& b) {
 template <std::same_as<TCellPos> Cell>
 std::ostream& operator<<(std::ostream& out, const Cell& cell) {
     return out << "(" << cell.Row << ", " << cell.Col << ")";
+}
+
+inline void PrintTo(const TSettings& s, std::ostream* out) {
+    *out << "{" << s.SizeY << ", " << s.SizeX << ", " << s.ConnectLength << ", {" << s.PlayerType[0] << ", "
+         << s.PlayerType[1] << "}, " << s.HintType << ", " << s.BeginTile << "}";
 }
 
 namespace test {
@@ -56,12 +62,15 @@ struct BoardSetup {
     int32_t ToMove = -1;
 };
 
-// Sets the size, line length and beginning tile, and starts a new game.
+// Sets the size, line length and beginning tile, keeps the seats and hints,
+// and starts a new game.
 inline void StartGame(const BoardSetup& setup) {
-    Game.SizeY = static_cast<uint8_t>(setup.Rows);
-    Game.SizeX = static_cast<uint8_t>(setup.Cols);
-    Game.ConnectLength = setup.Connect;
-    Game.BeginTile = setup.Begin;
+    TSettings settings = CurrentSettings();
+    settings.SizeY = setup.Rows;
+    settings.SizeX = setup.Cols;
+    settings.ConnectLength = setup.Connect;
+    settings.BeginTile = setup.Begin;
+    StoreSettings(settings);
     ClearGame();
 }
 

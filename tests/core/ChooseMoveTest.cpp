@@ -13,6 +13,7 @@
 #include "ai/Score.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "game/Settings.h"
 #include "tests/core/BoardFixture.h"
 #include "tests/core/PositionSnapshot.h"
 
@@ -156,10 +157,12 @@ void SetUpPosition(int index) {
         case 2: test::SetUpBoard({"....XXX", "", "....OOO", "O"}, {.Connect = 5, .Begin = btCircle, .Top = 3}); break;
         case 3: test::SetUpBoard({"O", "", "", "X"}, {.Rows = 32, .Cols = 64, .Connect = 6, .Top = 28, .Left = 60}); break;
         default: {
-            Game.SizeY = 32;
-            Game.SizeX = index == 4 ? 32 : 64;
-            Game.ConnectLength = index == 4 ? 6 : 8;
-            Game.BeginTile = index % 2;
+            TSettings settings = CurrentSettings();
+            settings.SizeY = 32;
+            settings.SizeX = index == 4 ? 32 : 64;
+            settings.ConnectLength = index == 4 ? 6 : 8;
+            settings.BeginTile = index % 2;
+            StoreSettings(settings);
             ClearGame();
             std::srand(static_cast<unsigned>(index));
             for (int move = 0; move < 80 && Game.Outcome == goPlaying; ++move) {

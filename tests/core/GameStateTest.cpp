@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <ostream>
 
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "game/Settings.h"
 #include "tests/core/BoardFixture.h"
 
 namespace gridmoor {
@@ -15,23 +15,7 @@ namespace {
 using test::BoardSetup;
 using test::SetUpBoard;
 
-// The seven settings, as plain integers that compare and print.
-struct Settings {
-    int SizeY, SizeX, ConnectLength, PlayerType0, PlayerType1, HintType, BeginTile;
-    bool operator==(const Settings&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Settings& s) {
-    return out << "{" << s.SizeY << ", " << s.SizeX << ", " << s.ConnectLength << ", " << s.PlayerType0
-               << ", " << s.PlayerType1 << ", " << s.HintType << ", " << s.BeginTile << "}";
-}
-
-Settings ReadSettings() {
-    return {Game.SizeY,         Game.SizeX,    Game.ConnectLength, Game.PlayerType[0],
-            Game.PlayerType[1], Game.HintType, Game.BeginTile};
-}
-
-const Settings ValidSettings{20, 40, 5, ptHuman, ptCOM2, htCOM1, btCircle};
+const TSettings ValidSettings{20, 40, 5, {ptHuman, ptCOM2}, htCOM1, btCircle};
 
 TEST(ClearGame, AfterAWonGameKeepsOnlyTheSettings) {
     SetUpBoard({"OOOO", "XXX."}, {.Rows = 20, .Cols = 40, .Connect = 4, .Begin = btCircle});
@@ -55,7 +39,7 @@ TEST(ClearGame, AfterAWonGameKeepsOnlyTheSettings) {
     EXPECT_EQ(Game.CurrentPlayer, 0);
     EXPECT_FALSE(Game.Busy);
     EXPECT_EQ(test::BoardText().find_first_not_of(".\n"), std::string::npos) << test::BoardText();
-    EXPECT_EQ(ReadSettings(), (Settings{20, 40, 4, ptCOM1, ptCOM2, htCOM1, btCircle}));
+    EXPECT_EQ(CurrentSettings(), (TSettings{20, 40, 4, {ptCOM1, ptCOM2}, htCOM1, btCircle}));
 
     // Everything outside the settings block is zero, down to the last byte.
     static TGameState expected;  // static storage: zero, padding included
@@ -71,28 +55,17 @@ TEST(ClearGame, AfterAWonGameKeepsOnlyTheSettings) {
 
 enum class Setting { SizeY, SizeX, ConnectLength, PlayerType0, PlayerType1, HintType, BeginTile };
 
-int& Field(Settings& s, Setting setting) {
+int32_t& Field(TSettings& s, Setting setting) {
     switch (setting) {
         case Setting::SizeY: return s.SizeY;
         case Setting::SizeX: return s.SizeX;
         case Setting::ConnectLength: return s.ConnectLength;
-        case Setting::PlayerType0: return s.PlayerType0;
-        case Setting::PlayerType1: return s.PlayerType1;
+        case Setting::PlayerType0: return s.PlayerType[0];
+        case Setting::PlayerType1: return s.PlayerType[1];
         case Setting::HintType: return s.HintType;
         case Setting::BeginTile: break;
     }
     return s.BeginTile;
-}
-
-// Stores the settings the way the settings reader does: the sizes keep their low 8 bits.
-void StoreSettings(const Settings& s) {
-    Game.SizeY = static_cast<uint8_t>(s.SizeY);
-    Game.SizeX = static_cast<uint8_t>(s.SizeX);
-    Game.ConnectLength = s.ConnectLength;
-    Game.PlayerType[0] = s.PlayerType0;
-    Game.PlayerType[1] = s.PlayerType1;
-    Game.HintType = s.HintType;
-    Game.BeginTile = s.BeginTile;
 }
 
 struct ClampCase {
@@ -105,13 +78,13 @@ class ClampSettingsTest : public ::testing::TestWithParam<ClampCase> {};
 
 TEST_P(ClampSettingsTest, ForcesOneFieldIntoRangeAndLeavesTheOthers) {
     const ClampCase& c = GetParam();
-    Settings stored = ValidSettings;
+    TSettings stored = ValidSettings;
     Field(stored, c.Which) = c.Stored;
-    Settings expected = ValidSettings;
+    TSettings expected = ValidSettings;
     Field(expected, c.Which) = c.Expected;
     StoreSettings(stored);
     ClampSettings();
-    EXPECT_EQ(ReadSettings(), expected) << "stored " << c.Stored;
+    EXPECT_EQ(CurrentSettings(), expected) << "stored " << c.Stored;
 }
 
 INSTANTIATE_TEST_SUITE_P(

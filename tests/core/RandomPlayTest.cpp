@@ -15,6 +15,7 @@
 #include "game/Directions.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "game/Settings.h"
 #include "tests/core/BoardFixture.h"
 #include "tests/core/PositionSnapshot.h"
 
@@ -143,10 +144,12 @@ struct Walk {
     // Full width is forced for some games: at 64 columns a row fills its whole
     // occupancy word, and a uniform draw reaches that size too seldom.
     void StartRandomGame(bool fullWidth = false) {
-        Game.SizeY = static_cast<uint8_t>(Between(16, 32));
-        Game.SizeX = static_cast<uint8_t>(fullWidth ? MaxCols : Between(16, MaxCols));
-        Game.ConnectLength = Between(4, 8);
-        Game.BeginTile = Between(0, 1);
+        TSettings settings = CurrentSettings();
+        settings.SizeY = Between(MinSizeY, MaxSizeY);
+        settings.SizeX = fullWidth ? MaxSizeX : Between(MinSizeX, MaxSizeX);
+        settings.ConnectLength = Between(MinConnectLength, MaxConnectLength);
+        settings.BeginTile = Between(MinBeginTile, MaxBeginTile);
+        StoreSettings(settings);
         ClearGame();
     }
 
@@ -174,9 +177,9 @@ struct Walk {
         }
         ASSERT_EQ(BrokenInvariant(), "") << test::BoardText();
         ASSERT_EQ(WrongCandidates(), "") << test::BoardText();
-        if (Game.SizeX == MaxCols) {
+        if (Game.SizeX == MaxSizeX) {
             EdgeCandidateSteps[0] += ColumnHasCandidate(0);
-            EdgeCandidateSteps[1] += ColumnHasCandidate(MaxCols - 1);
+            EdgeCandidateSteps[1] += ColumnHasCandidate(MaxSizeX - 1);
         }
     }
 
@@ -226,11 +229,13 @@ TEST(RandomPlay, FillingSmallBoardsReachesDraws) {
     int32_t draws = 0;
     for (int game = 0; game < 8; ++game) {
         walk.StartRandomGame();
-        Game.SizeY = 16;
-        Game.SizeX = 16;
-        Game.ConnectLength = 8;
+        TSettings settings = CurrentSettings();
+        settings.SizeY = MinSizeY;
+        settings.SizeX = MinSizeX;
+        settings.ConnectLength = MaxConnectLength;
+        StoreSettings(settings);
         ClearGame();
-        for (int attempt = 0; attempt < 5000 && Game.MoveCount < 256; ++attempt) {
+        for (int attempt = 0; attempt < 5000 && Game.MoveCount < MinSizeY * MinSizeX; ++attempt) {
             if (Game.Outcome == goWon) {
                 TakeBack();  // try another cell instead of the winning one
                 ASSERT_EQ(BrokenInvariant(), "") << test::BoardText();

@@ -11,6 +11,7 @@
 #include "ai/ChooseMove.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "game/Settings.h"
 #include "tools/Invariants.h"
 #include "tools/SelfPlay.h"
 
@@ -24,12 +25,7 @@ using Picture = std::vector<std::string>;
 // and player 1 alternate in row-major order; one lowercase letter marks the
 // tile played last.
 void PlayPicture(const Picture& rows, int32_t connect = 4, int32_t begin = btCross) {
-    SelfPlaySettings settings;
-    settings.Rows = 16;
-    settings.Cols = 16;
-    settings.Connect = connect;
-    settings.Begin = begin;
-    ApplySettings(settings);
+    ApplySettings(TSettings{16, 16, connect, {ptCOM2, ptCOM2}, htNone, begin});
     ClearGame();
     std::vector<TCellPos> tiles[2];
     int32_t lastPlayer = -1;
