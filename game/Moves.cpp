@@ -1,5 +1,8 @@
 #include "game/Moves.h"
 
+#include <cassert>
+
+#include "ai/Candidates.h"
 #include "ai/RunStats.h"
 #include "game/Directions.h"
 #include "game/GameState.h"
@@ -7,6 +10,8 @@
 namespace gridmoor {
 
 void PlaceTile(int32_t row, int32_t col) {
+    assert(IsInside(row, col) && "a tile goes on a cell of the board");
+    assert(Game.Board[row][col] == tileEmpty && "a tile goes on an empty cell");
     const int32_t tile = TileOf(Game.CurrentPlayer);
     Game.Board[row][col] = tile;
     Game.Occupied[row] |= uint64_t{1} << col;
@@ -18,6 +23,7 @@ void PlaceTile(int32_t row, int32_t col) {
 }
 
 void TakeBack() {
+    assert(Game.MoveCount > 0 && "a take-back needs a tile placed");
     --Game.MoveCount;
     const TCellPos last = Game.Moves[Game.MoveCount];
     Game.Board[last.Row][last.Col] = tileEmpty;
@@ -26,6 +32,8 @@ void TakeBack() {
     Game.CurrentPlayer ^= 1;
     UpdateRuns(last.Row, last.Col, false, Game.CurrentPlayer, TileOf(Game.CurrentPlayer));
 }
+
+bool DerivedStateMatchesBoard() { return OccupancyMatchesBoard() && RunCountMatchesBoard(); }
 
 namespace {
 

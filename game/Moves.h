@@ -5,12 +5,18 @@
 
 namespace gridmoor {
 
-// Puts the tile of the player to move on (row, col), which the caller
-// guarantees is an empty cell on the board, then passes the turn.
+// Puts the tile of the player to move on (row, col), then passes the turn.
+// Needs an empty cell on the board (asserted). A finished game may be
+// played on; the callers that follow the rules do not.
 void PlaceTile(int32_t row, int32_t col);
 
-// Removes the last tile placed; the caller guarantees MoveCount > 0.
+// Removes the last tile placed. Needs MoveCount > 0 (asserted).
 void TakeBack();
+
+// True when the state kept beside Board move by move, the Occupied words and
+// RunCount, equals a fresh look at Board. A full recount: asserted after real
+// moves and take-backs, never after the trial moves of the search.
+bool DerivedStateMatchesBoard();
 
 // Sets Outcome (and WinLine for a win) after a tile was placed on (row, col);
 // PlaceTile calls it right after UpdateRuns, whose LastMaxRun it reads.

@@ -134,5 +134,61 @@ TEST(PlaceTile, PlaysForCurrentPlayerWhateverTheMoveCount) {
     EXPECT_EQ(Game.MoveCount, 1);
 }
 
+// Every case starts from three tiles on a 16 x 16 board.
+void SetUpThreeTiles() { test::SetUpBoard({"XO", ".X"}, {.Top = 5, .Left = 5}); }
+
+TEST(DerivedStateMatchesBoard, HoldsThroughPlayAndCatchesAStaleWordOrCount) {
+    const struct {
+        const char* Name;
+        void (*Change)();
+        bool Matches;
+    } cases[] = {
+        {"as set up", [] {}, true},
+        {"after a placement", [] { PlaceTile(7, 7); }, true},
+        {"after a placement and its take-back", [] {
+             PlaceTile(7, 7);
+             TakeBack();
+         }, true},
+        {"tile without its occupancy bit", [] { Game.Occupied[5] &= ~(uint64_t{1} << 6); }, false},
+        {"occupancy bit without a tile", [] { Game.Occupied[9] |= uint64_t{1} << 9; }, false},
+        {"occupancy bit in an unused row", [] { Game.Occupied[MaxRows - 1] = 1; }, false},
+        {"tile written past PlaceTile", [] { Game.Board[0][0] = tileCross; }, false},
+        {"run count one too low", [] { --Game.RunCount[0][2]; }, false},
+        {"run count of the other player", [] { ++Game.RunCount[1][2]; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUpThreeTiles();
+        c.Change();
+        EXPECT_EQ(DerivedStateMatchesBoard(), c.Matches) << test::BoardText();
+    }
+}
+
+// The asserted preconditions; assertions are on in the Debug (sanitizer) build.
+TEST(MovesDeathTest, ABrokenPreconditionStopsTheProgram) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#endif
+    const struct {
+        const char* Name;
+        void (*Call)();
+        const char* Message;
+    } cases[] = {
+        {"a taken cell", [] { PlaceTile(5, 6); }, "on an empty cell"},
+        {"the row below the board", [] { PlaceTile(16, 0); }, "on a cell of the board"},
+        {"a column left of the board", [] { PlaceTile(0, -1); }, "on a cell of the board"},
+        {"the column right of the board", [] { PlaceTile(0, 16); }, "on a cell of the board"},
+        {"a take-back before the first move", [] {
+             ClearGame();
+             TakeBack();
+         }, "needs a tile placed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUpThreeTiles();
+        EXPECT_DEATH(c.Call(), c.Message);
+    }
+}
+
 }  // namespace
 }  // namespace gridmoor
