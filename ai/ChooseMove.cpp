@@ -1,6 +1,8 @@
 #include "ai/ChooseMove.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstdlib>
 
 #include "ai/Candidates.h"
@@ -64,9 +66,39 @@ void BestCandidates(const CellList& candidates, CellList& best) {
     }
 }
 
+#ifndef NDEBUG
+// What every trial move changes and its take-back restores, as Game holds it
+// when made. The board itself is left out: a tile left on it shows in Occupied.
+struct TrialState {
+    int32_t MoveCount = Game.MoveCount;
+    int32_t LastRow = Game.MoveCount > 0 ? Game.Moves[Game.MoveCount - 1].Row : -1;
+    int32_t LastCol = Game.MoveCount > 0 ? Game.Moves[Game.MoveCount - 1].Col : -1;
+    int32_t CurrentPlayer = Game.CurrentPlayer;
+    int32_t Outcome = Game.Outcome;
+    std::array<uint64_t, MaxRows> Occupied = std::to_array(Game.Occupied);
+    std::array<std::array<int32_t, MaxRunLength + 1>, 2> RunCount{std::to_array(Game.RunCount[0]),
+                                                                  std::to_array(Game.RunCount[1])};
+
+    bool operator==(const TrialState&) const = default;
+};
+
+// Asserts on every way out of ChooseMove that the position is the one it met.
+class PositionKept {
+public:
+    ~PositionKept() { assert(TrialState{} == entry_ && "the move choice hands the position back"); }
+
+private:
+    const TrialState entry_;
+};
+#endif
+
 }  // namespace
 
 TCellPos ChooseMove(int32_t level) {
+    assert(Game.Outcome == goPlaying && "a move is chosen in a game in play");
+#ifndef NDEBUG
+    const PositionKept kept;
+#endif
     Game.SearchDepth = 2;
     Game.AISide = Game.CurrentPlayer;
 

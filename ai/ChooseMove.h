@@ -9,7 +9,8 @@
 namespace gridmoor {
 
 // The cell that `level` (ptCOM1 or ptCOM2) plays for the player to move.
-// Needs a game in play; leaves the position exactly as it found it.
+// Needs a game in play; leaves the position exactly as it found it. Debug
+// builds assert both. LastMaxRun, SearchDepth and AISide are its own to change.
 TCellPos ChooseMove(int32_t level);
 
 // Alpha-beta score for AISide of the position on the board, `depth` plies

@@ -189,5 +189,14 @@ TEST(ChooseMove, LeavesThePositionAsItFoundIt) {
     }
 }
 
+TEST(ChooseMoveDeathTest, AFinishedGameStopsTheProgram) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#endif
+    test::SetUpBoard({"XXXX", "OOO"}, {.Connect = 4});
+    ASSERT_EQ(Game.Outcome, goWon) << test::BoardText();
+    EXPECT_DEATH(ChooseMove(ptCOM1), "in a game in play");
+}
+
 }  // namespace
 }  // namespace gridmoor
