@@ -1,5 +1,7 @@
 #include "tools/SelfPlay.h"
 
+#include <cassert>
+
 #include "ai/ChooseMove.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
@@ -16,6 +18,7 @@ SelfPlayResult PlaySelfPlayGame() {
     while (Game.Outcome == goPlaying) {
         const TCellPos cell = ChooseMove(Game.PlayerType[Game.CurrentPlayer]);
         PlaceTile(cell.Row, cell.Col);
+        assert(DerivedStateMatchesBoard());
     }
     const int32_t winner = Game.Outcome == goWon ? TileOf(Game.CurrentPlayer ^ 1) : tileEmpty;
     return SelfPlayResult{Game.Outcome, winner, Game.MoveCount, MoveListHash()};

@@ -3,6 +3,7 @@
 // switches as a player would, and checks the game record after every step and
 // the position around every move choice. Stops at the first broken rule and
 // prints what is needed to replay it.
+#include <cassert>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -260,6 +261,7 @@ void Play(TCellPos cell, const char* who) {
     std::snprintf(step, sizeof step, "after %s placed %d,%d as move %d", who, cell.Row, cell.Col,
                   Game.MoveCount);
     PlaceTile(cell.Row, cell.Col);
+    assert(DerivedStateMatchesBoard());
     Played[PlayedCount++] = cell;
     ++Total.Moves;
     Check(step);
@@ -268,6 +270,7 @@ void Play(TCellPos cell, const char* who) {
 void StepBack(int32_t moves) {
     for (int32_t i = 0; i < moves && PlayedCount > 0; ++i) {
         TakeBack();
+        assert(DerivedStateMatchesBoard());
         --PlayedCount;
         ++Total.TakeBacks;
         Check("after a take-back");

@@ -2,6 +2,8 @@
 // the Tools commands, the result announcement and "Quit".
 #include <QStatusBar>
 
+#include <cassert>
+
 #include "ai/ChooseMove.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
@@ -97,6 +99,7 @@ void TForm1::ComputerMove(int32_t row, int32_t col) {
 void TForm1::PlayMove(int32_t row, int32_t col) {
     Game.HintShown = false;
     PlaceTile(row, col);
+    assert(DerivedStateMatchesBoard());
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
     ShowResult();
@@ -121,6 +124,7 @@ void TForm1::StepBack1Click(QObject*) {
     }
     Game.HintShown = false;
     TakeBack();
+    assert(DerivedStateMatchesBoard());
     Game.PlayerType[Game.CurrentPlayer] = ptHuman;
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
