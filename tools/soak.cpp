@@ -25,14 +25,14 @@ namespace {
 
 using namespace gridmoor;
 
-struct Options {
+struct TOptions {
     unsigned Seed = 1;
     long Games = 1000;
     double MaxSeconds = 0;  // 0: no limit
     bool Quiet = false;
 };
 
-struct Totals {
+struct TTotals {
     long Games = 0;
     long Won = 0;
     long Drawn = 0;
@@ -53,17 +53,26 @@ constexpr long long Com2Budget = 40'000'000;
 const char* const Usage =
     "usage: gridmoor-soak [--seed N] [--games N] [--max-seconds S] [--quiet]\n";
 
-Options TheOptions;
-Totals Total;
-long GameNumber = 0;
-long long Com2Spent = 0;
-bool Com2Capped = false;  // this game's COM2 seats were switched to COM1
-std::mt19937 Rng;         // the soak's own choices; the core draws from std::rand
-std::chrono::steady_clock::time_point Start;
-TCellPos Cells[CandidateCapacity];  // scratch list of cells
-PositionSnapshot Before;
-TCellPos Played[MaxMoves];  // the moves of this game as the soak made and took them back
-int32_t PlayedCount = 0;
+// What each game starts afresh.
+struct TGameLog {
+    long long Com2Spent = 0;   // work of the second level, as Com2Cost counts it
+    bool Com2Capped = false;   // this game's COM2 seats were switched to COM1
+    TCellPos Played[MaxMoves];  // the moves of this game as the soak made and took them back
+    int32_t PlayedCount = 0;
+    PositionSnapshot Before;  // the position as the move choice under way met it
+};
+
+// What lives for the whole run.
+struct TRun {
+    TOptions Options;
+    TTotals Totals;
+    long GameNumber = 0;
+    std::mt19937 Rng;  // the soak's own choices; the core draws from std::rand
+    std::chrono::steady_clock::time_point Start;
+    TGameLog ThisGame;
+};
+
+TRun Run;
 
 // ---- Options
 
@@ -88,8 +97,8 @@ double ParseSeconds(const char* text) {
     return value;
 }
 
-Options ParseArguments(int argc, char** argv) {
-    Options options;
+TOptions ParseArguments(int argc, char** argv) {
+    TOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -117,7 +126,7 @@ Options ParseArguments(int argc, char** argv) {
 // ---- Reporting
 
 double Seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Run.Start).count();
 }
 
 const char* SeatName(int32_t type) {
@@ -136,31 +145,31 @@ void PrintSettings(std::FILE* out) {
 
 [[noreturn]] void Fail(const char* broken, const char* step) {
     std::fprintf(stderr, "gridmoor-soak: %s (%s)\n", broken, step);
-    std::fprintf(stderr, "seed %u, game %ld: ", TheOptions.Seed, GameNumber);
+    std::fprintf(stderr, "seed %u, game %ld: ", Run.Options.Seed, Run.GameNumber);
     PrintSettings(stderr);
     const int32_t count = Game.MoveCount < 0 || Game.MoveCount > MaxMoves ? 0 : Game.MoveCount;
     std::fprintf(stderr, "\nmoves (%d, row,col):", Game.MoveCount);
     for (int32_t i = 0; i < count; ++i)
         std::fprintf(stderr, " %d,%d", Game.Moves[i].Row, Game.Moves[i].Col);
-    std::fprintf(stderr, "\nreplay: gridmoor-soak --seed %u --games %ld\n", TheOptions.Seed,
-                 GameNumber);
+    std::fprintf(stderr, "\nreplay: gridmoor-soak --seed %u --games %ld\n", Run.Options.Seed,
+                 Run.GameNumber);
     std::exit(1);
 }
 
 bool MovesAsPlayed() {
-    return Game.MoveCount == PlayedCount &&
-           std::memcmp(Game.Moves, Played, sizeof(TCellPos) * static_cast<size_t>(PlayedCount)) == 0;
+    return Game.MoveCount == Run.ThisGame.PlayedCount &&
+           std::memcmp(Game.Moves, Run.ThisGame.Played, sizeof(TCellPos) * static_cast<size_t>(Run.ThisGame.PlayedCount)) == 0;
 }
 
 void Check(const char* step) {
-    ++Total.Checks;
+    ++Run.Totals.Checks;
     if (const char* broken = FirstBrokenInvariant()) Fail(broken, step);
     if (!MovesAsPlayed()) Fail("the move list differs from the moves played", step);
 }
 
 // ---- The soak's choices
 
-int32_t Pick(int32_t n) { return static_cast<int32_t>(Rng() % static_cast<uint32_t>(n)); }
+int32_t Pick(int32_t n) { return static_cast<int32_t>(Run.Rng() % static_cast<uint32_t>(n)); }
 int32_t PickBetween(int32_t low, int32_t high) { return low + Pick(high - low + 1); }
 bool Chance(int32_t percent) { return Pick(100) < percent; }
 
@@ -181,15 +190,16 @@ bool TouchesTile(TCellPos cell) {
 
 // A click on a random empty cell, half the time one next to a tile.
 TCellPos RandomClick() {
+    TCellPos cells[MaxSizeY * MaxSizeX];
     int32_t count = 0;
     const bool nearTiles = Game.MoveCount > 0 && Chance(50);
     for (int32_t r = 0; r < Game.SizeY; ++r) {
         for (int32_t c = 0; c < Game.SizeX; ++c) {
             const TCellPos cell{r, c};
-            if (IsFreeCell(cell) && (!nearTiles || TouchesTile(cell))) Cells[count++] = cell;
+            if (IsFreeCell(cell) && (!nearTiles || TouchesTile(cell))) cells[count++] = cell;
         }
     }
-    return Cells[Pick(count)];
+    return cells[Pick(count)];
 }
 
 // ---- Checked steps
@@ -233,8 +243,9 @@ Expected ExpectedTactic() {
 
 // The second level reads about one board and one trial move per reply of each candidate.
 long long Com2Cost() {
+    TCellPos cells[CandidateCapacity];
     int32_t candidates = 0;
-    ListCandidates(Cells, candidates);
+    ListCandidates(cells, candidates);
     return static_cast<long long>(candidates) * (int32_t{Game.SizeY} * Game.SizeX + candidates);
 }
 
@@ -243,11 +254,11 @@ TCellPos CheckedChoice(int32_t level, const char* what) {
     char step[96];
     std::snprintf(step, sizeof step, "%s by %s at move %d", what, SeatName(level), Game.MoveCount);
     const Expected expected = ExpectedTactic();
-    if (level == ptCOM2) Com2Spent += Com2Cost();
-    TakeSnapshot(Before);
+    if (level == ptCOM2) Run.ThisGame.Com2Spent += Com2Cost();
+    TakeSnapshot(Run.ThisGame.Before);
     const TCellPos cell = ChooseMove(level);
-    ++Total.Choices;
-    if (const char* changed = FirstChangeSince(Before)) Fail(changed, step);
+    ++Run.Totals.Choices;
+    if (const char* changed = FirstChangeSince(Run.ThisGame.Before)) Fail(changed, step);
     Check(step);
     if (!IsFreeCell(cell)) Fail("the chosen cell is off the board or taken", step);
     if (Game.MoveCount > 0 && !TouchesTile(cell)) Fail("the chosen cell touches no tile", step);
@@ -262,17 +273,17 @@ void Play(TCellPos cell, const char* who) {
                   Game.MoveCount);
     PlaceTile(cell.Row, cell.Col);
     assert(DerivedStateMatchesBoard());
-    Played[PlayedCount++] = cell;
-    ++Total.Moves;
+    Run.ThisGame.Played[Run.ThisGame.PlayedCount++] = cell;
+    ++Run.Totals.Moves;
     Check(step);
 }
 
 void StepBack(int32_t moves) {
-    for (int32_t i = 0; i < moves && PlayedCount > 0; ++i) {
+    for (int32_t i = 0; i < moves && Run.ThisGame.PlayedCount > 0; ++i) {
         TakeBack();
         assert(DerivedStateMatchesBoard());
-        --PlayedCount;
-        ++Total.TakeBacks;
+        --Run.ThisGame.PlayedCount;
+        ++Run.Totals.TakeBacks;
         Check("after a take-back");
     }
 }
@@ -281,10 +292,10 @@ void StepBack(int32_t moves) {
 
 void HumanTurn() {
     const int32_t hintLevel = Game.HintType;
-    const bool com2Left = Com2Spent < Com2Budget;
+    const bool com2Left = Run.ThisGame.Com2Spent < Com2Budget;
     if (hintLevel != htNone && (hintLevel == htCOM1 || com2Left) && Chance(30)) {
         const TCellPos hint = CheckedChoice(hintLevel, "hint");
-        ++Total.Hints;
+        ++Run.Totals.Hints;
         if (Chance(50)) return Play(hint, "a human on the hint");
     }
     if (Chance(1)) {  // Switch to COM1 or COM2
@@ -295,11 +306,11 @@ void HumanTurn() {
 }
 
 void ComputerTurn(int32_t level) {
-    if (level == ptCOM2 && Com2Spent >= Com2Budget) {
+    if (level == ptCOM2 && Run.ThisGame.Com2Spent >= Com2Budget) {
         for (int32_t& seat : Game.PlayerType) seat = seat == ptCOM2 ? ptCOM1 : seat;
         level = ptCOM1;
-        Total.Com2Capped += !Com2Capped;
-        Com2Capped = true;
+        Run.Totals.Com2Capped += !Run.ThisGame.Com2Capped;
+        Run.ThisGame.Com2Capped = true;
     }
     Play(CheckedChoice(level, "move choice"), SeatName(level));
 }
@@ -316,29 +327,27 @@ void SetUpGame() {
     settings.HintType = PickBetween(MinHintType, MaxHintType);
     ApplySettings(settings);
     ClearGame();
-    PlayedCount = 0;
-    Com2Spent = 0;
-    Com2Capped = false;
+    Run.ThisGame = TGameLog{};
     Check("after ClearGame");
 }
 
-bool TimeUp() { return TheOptions.MaxSeconds > 0 && Seconds() >= TheOptions.MaxSeconds; }
+bool TimeUp() { return Run.Options.MaxSeconds > 0 && Seconds() >= Run.Options.MaxSeconds; }
 
 void ReportGame(long takeBacksBefore, long hintsBefore) {
-    std::printf("game %ld: ", GameNumber);
+    std::printf("game %ld: ", Run.GameNumber);
     PrintSettings(stdout);
     if (Game.Outcome == goWon)
         std::printf(": %s wins", TileName(TileOf((Game.MoveCount - 1) % 2)));
     else
         std::printf(": draw");
     std::printf(", %d moves, %ld take-backs, %ld hints\n", Game.MoveCount,
-                Total.TakeBacks - takeBacksBefore, Total.Hints - hintsBefore);
+                Run.Totals.TakeBacks - takeBacksBefore, Run.Totals.Hints - hintsBefore);
 }
 
 // Plays one game to its end; false when the time ran out first.
 bool PlayGame() {
-    const long takeBacksBefore = Total.TakeBacks;
-    const long hintsBefore = Total.Hints;
+    const long takeBacksBefore = Run.Totals.TakeBacks;
+    const long hintsBefore = Run.Totals.Hints;
     SetUpGame();
     for (int32_t reopened = 0;;) {
         if (TimeUp()) return false;
@@ -358,35 +367,35 @@ bool PlayGame() {
         else
             ComputerTurn(seat);
     }
-    ++Total.Games;
-    Total.Won += Game.Outcome == goWon;
-    Total.Drawn += Game.Outcome == goDrawn;
-    Total.RunHash = (Total.RunHash ^ MoveListHash()) * 1099511628211ULL;
-    if (!TheOptions.Quiet) ReportGame(takeBacksBefore, hintsBefore);
+    ++Run.Totals.Games;
+    Run.Totals.Won += Game.Outcome == goWon;
+    Run.Totals.Drawn += Game.Outcome == goDrawn;
+    Run.Totals.RunHash = (Run.Totals.RunHash ^ MoveListHash()) * 1099511628211ULL;
+    if (!Run.Options.Quiet) ReportGame(takeBacksBefore, hintsBefore);
     return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    TheOptions = ParseArguments(argc, argv);
-    std::srand(TheOptions.Seed);
-    Rng.seed(TheOptions.Seed);
-    Start = std::chrono::steady_clock::now();
+    Run.Options = ParseArguments(argc, argv);
+    std::srand(Run.Options.Seed);
+    Run.Rng.seed(Run.Options.Seed);
+    Run.Start = std::chrono::steady_clock::now();
 
     bool stoppedEarly = false;
-    for (GameNumber = 1; GameNumber <= TheOptions.Games; ++GameNumber) {
+    for (Run.GameNumber = 1; Run.GameNumber <= Run.Options.Games; ++Run.GameNumber) {
         if (!PlayGame()) {
             stoppedEarly = true;
             break;
         }
     }
-    const Totals& t = Total;
+    const TTotals& t = Run.Totals;
     std::printf(
         "soak: seed %u, games %ld (won %ld, drawn %ld), moves %ld, take-backs %ld, hints %ld, "
         "move choices %ld, invariant checks %ld, COM2 capped %ld, run hash %016" PRIx64
         ", seconds %.1f%s\n",
-        TheOptions.Seed, t.Games, t.Won, t.Drawn, t.Moves, t.TakeBacks, t.Hints, t.Choices,
+        Run.Options.Seed, t.Games, t.Won, t.Drawn, t.Moves, t.TakeBacks, t.Hints, t.Choices,
         t.Checks, t.Com2Capped, t.RunHash, Seconds(),
         stoppedEarly ? " (stopped by --max-seconds)" : "");
     return 0;
