@@ -19,13 +19,19 @@ std::string SettingsFileName(const std::string& executablePath) {
 }
 
 void ReadSettings(const TIniFile& file) {
-    Game.SizeY = static_cast<uint8_t>(file.ReadInteger(Section, "SizeY", 32));
-    Game.SizeX = static_cast<uint8_t>(file.ReadInteger(Section, "SizeX", 32));
-    Game.ConnectLength = file.ReadInteger(Section, "ConnectLength", 6);
-    Game.PlayerType[0] = file.ReadInteger(Section, "PlayerType0", ptHuman);
-    Game.PlayerType[1] = file.ReadInteger(Section, "PlayerType1", ptCOM2);
-    Game.HintType = file.ReadInteger(Section, "HintType", htCOM2);
-    Game.BeginTile = file.ReadInteger(Section, "BeginTile", btCross);
+    // One reading of the file for all seven keys, in the order they are stored below.
+    static constexpr TIniInteger Keys[] = {
+        {"SizeY", 32},           {"SizeX", 32},        {"ConnectLength", 6}, {"PlayerType0", ptHuman},
+        {"PlayerType1", ptCOM2}, {"HintType", htCOM2}, {"BeginTile", btCross},
+    };
+    const std::vector<int32_t> values = file.ReadIntegers(Section, Keys);
+    Game.SizeY = static_cast<uint8_t>(values[0]);
+    Game.SizeX = static_cast<uint8_t>(values[1]);
+    Game.ConnectLength = values[2];
+    Game.PlayerType[0] = values[3];
+    Game.PlayerType[1] = values[4];
+    Game.HintType = values[5];
+    Game.BeginTile = values[6];
 }
 
 void WriteSettings(TIniFile& file) {

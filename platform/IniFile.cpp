@@ -21,14 +21,26 @@ namespace {
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const {
+    const TIniInteger wanted[] = {{key, def}};
+    return ReadIntegers(section, wanted).front();
+}
+
+std::vector<int32_t> TIniFile::ReadIntegers(const std::string& section,
+                                            std::span<const TIniInteger> keys) const {
+    std::vector<int32_t> results;
+    for (const TIniInteger& key : keys) results.push_back(key.Default);
     std::string text;
     int error = 0;
-    if (ReadFileText(fileName_, text, error) != TReadResult::Read) return def;
-    const auto value = IniValue(text, section, key);
-    // "0x" + hex digits is part of the conversion rule itself, so the value goes straight to it.
-    int32_t result = def;
-    if (!value || !TryStrToInt(*value, result)) return def;
-    return result;
+    if (ReadFileText(fileName_, text, error) != TReadResult::Read) return results;
+    std::vector<std::string_view> names;
+    for (const TIniInteger& key : keys) names.push_back(key.Key);
+    const auto values = IniValues(text, section, names);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        // "0x" + hex digits is part of the conversion rule itself, so the value goes straight to it.
+        int32_t result = 0;
+        if (values[i] && TryStrToInt(*values[i], result)) results[i] = result;
+    }
+    return results;
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {

@@ -3,9 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace gridmoor {
+
+// A key to read as an integer and the value to take in its place.
+struct TIniInteger {
+    std::string_view Key;
+    int32_t Default;
+};
 
 class TIniFile {
 public:
@@ -16,6 +25,10 @@ public:
     // The key's value converted by the settings rule, or `def` when the file,
     // section or key is missing or the value is not a number.
     int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def) const;
+
+    // Several keys of a section from one reading of the file: the i-th value
+    // is what ReadInteger gives for keys[i].
+    std::vector<int32_t> ReadIntegers(const std::string& section, std::span<const TIniInteger> keys) const;
 
     // Writes `value` in decimal, adding the key, section or file as needed and
     // keeping the rest of the file; raises EIniFileError naming the file on failure.

@@ -35,30 +35,49 @@ struct TKeyPlace {
     bool NeedsLineEndFirst = false;  // that line is the file's last and has no line end
 };
 
-TKeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
-    TKeyPlace place;
+// Calls visit(line, content, inFirstSection) for each line holding more
+// than blanks in the sections named `section`, their headers included,
+// until it returns false; returns whether such a section exists.
+template <class Visit>
+bool VisitSectionLines(std::string_view text, std::string_view section, Visit visit) {
+    bool found = false;
     bool inSection = false;
     bool inFirstSection = false;
-    for (const TIniLine& line : SplitIniLines(text)) {
-        const std::string_view content = text.substr(line.Begin, line.End - line.Begin);
+    TIniLineCursor cursor(text);
+    while (const std::optional<TIniLine> line = cursor.NextFilled()) {
+        const std::string_view content = text.substr(line->Begin, line->End - line->Begin);
         if (const auto name = IniSectionName(content)) {
             inSection = SameIniName(*name, section);
-            inFirstSection = inSection && !place.SectionFound;
-            place.SectionFound = place.SectionFound || inSection;
-        } else if (inSection) {
+            inFirstSection = inSection && !found;
+            found = found || inSection;
+        }
+        if (inSection && !visit(*line, content, inFirstSection)) break;
+    }
+    return found;
+}
+
+// The trimmed value of a key line, as absolute offsets.
+std::pair<size_t, size_t> ValueRange(std::string_view text, const TIniLine& line) {
+    const size_t equals = text.find('=', line.Begin);
+    return TrimmedRange(text, equals + 1, line.End);
+}
+
+TKeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
+    TKeyPlace place;
+    place.SectionFound = VisitSectionLines(
+        text, section, [&](const TIniLine& line, std::string_view content, bool inFirstSection) {
             const auto keyName = IniKeyName(content);
             if (keyName && SameIniName(*keyName, key)) {
-                const size_t equals = text.find('=', line.Begin);
-                std::tie(place.ValueBegin, place.ValueEnd) = TrimmedRange(text, equals + 1, line.End);
+                std::tie(place.ValueBegin, place.ValueEnd) = ValueRange(text, line);
                 place.KeyFound = true;
-                return place;
+                return false;
             }
-        }
-        if (inFirstSection && !Trimmed(content).empty()) {
-            place.InsertAt = line.End + line.EolLength;
-            place.NeedsLineEndFirst = line.EolLength == 0;
-        }
-    }
+            if (inFirstSection) {
+                place.InsertAt = line.End + line.EolLength;
+                place.NeedsLineEndFirst = line.EolLength == 0;
+            }
+            return true;
+        });
     return place;
 }
 
@@ -71,20 +90,28 @@ std::string_view LineEndOf(std::string_view text) {
 
 }  // namespace
 
-std::vector<TIniLine> SplitIniLines(std::string_view text) {
-    std::vector<TIniLine> lines;
-    size_t begin = text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
-    while (begin < text.size()) {
-        const size_t newline = text.find('\n', begin);
-        if (newline == std::string_view::npos) {
-            lines.push_back({begin, text.size(), 0});
-            break;
-        }
-        const bool crlf = newline > begin && text[newline - 1] == '\r';
-        lines.push_back({begin, crlf ? newline - 1 : newline, crlf ? size_t{2} : size_t{1}});
-        begin = newline + 1;
+TIniLineCursor::TIniLineCursor(std::string_view text)
+    : text_(text), pos_(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0) {}
+
+std::optional<TIniLine> TIniLineCursor::NextFilled() {
+    size_t begin = pos_;
+    size_t filled = pos_;
+    while (filled < text_.size() && (IsBlank(text_[filled]) || text_[filled] == '\n')) {
+        if (text_[filled] == '\n') begin = filled + 1;
+        ++filled;
     }
-    return lines;
+    if (filled == text_.size()) {
+        pos_ = filled;
+        return std::nullopt;
+    }
+    const size_t newline = text_.find('\n', filled);
+    if (newline == std::string_view::npos) {
+        pos_ = text_.size();
+        return TIniLine{begin, text_.size(), 0};
+    }
+    pos_ = newline + 1;
+    const bool crlf = text_[newline - 1] == '\r';
+    return TIniLine{begin, crlf ? newline - 1 : newline, crlf ? size_t{2} : size_t{1}};
 }
 
 std::optional<std::string_view> IniSectionName(std::string_view line) {
@@ -118,12 +145,32 @@ std::optional<std::string_view> IniValue(std::string_view text, std::string_view
     return text.substr(place.ValueBegin, place.ValueEnd - place.ValueBegin);
 }
 
+std::vector<std::optional<std::string_view>> IniValues(std::string_view text, std::string_view section,
+                                                       std::span<const std::string_view> keys) {
+    std::vector<std::optional<std::string_view>> values(keys.size());
+    size_t missing = keys.size();
+    VisitSectionLines(text, section, [&](const TIniLine& line, std::string_view content, bool) {
+        const auto keyName = IniKeyName(content);
+        if (!keyName) return true;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (values[i] || !SameIniName(*keyName, keys[i])) continue;
+            const auto [first, last] = ValueRange(text, line);
+            values[i] = text.substr(first, last - first);
+            --missing;
+        }
+        return missing > 0;
+    });
+    return values;
+}
+
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value) {
     const TKeyPlace place = FindKey(text, section, key);
     const std::string lineEnd(LineEndOf(text));
     const std::string keyLine = std::string(key) + "=" + std::string(value) + lineEnd;
     std::string result;
+    // Room for the longest of the three results at once, so that a long text is copied only once.
+    result.reserve(text.size() + section.size() + 2 + 2 * lineEnd.size() + keyLine.size());
     if (place.KeyFound) {
         result.append(text.substr(0, place.ValueBegin)).append(value).append(text.substr(place.ValueEnd));
     } else if (place.SectionFound) {

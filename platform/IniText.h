@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,21 @@ struct TIniLine {
     size_t EolLength;
 };
 
-std::vector<TIniLine> SplitIniLines(std::string_view text);
+// Walks the lines of a text one at a time, after its byte order mark,
+// keeping nothing but its place, so that a long text costs no memory.
+class TIniLineCursor {
+public:
+    explicit TIniLineCursor(std::string_view text);
+
+    // The next line holding more than blanks, or nothing at the end of the
+    // text. Blank lines mean nothing in the INI form, so they are passed
+    // over in one byte-by-byte scan.
+    std::optional<TIniLine> NextFilled();
+
+private:
+    std::string_view text_;
+    size_t pos_;
+};
 
 // The name inside the brackets of a header line, or nothing for other lines.
 std::optional<std::string_view> IniSectionName(std::string_view line);
@@ -40,6 +55,11 @@ bool SameIniName(std::string_view a, std::string_view b);
 // The key's value with blanks trimmed, or nothing when the section or key is missing.
 std::optional<std::string_view> IniValue(std::string_view text, std::string_view section,
                                          std::string_view key);
+
+// The values of several keys of a section from one pass over the text: the
+// i-th is what IniValue gives for keys[i].
+std::vector<std::optional<std::string_view>> IniValues(std::string_view text, std::string_view section,
+                                                       std::span<const std::string_view> keys);
 
 // The text with the key's value replaced, or the key (and section) added.
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
