@@ -51,8 +51,11 @@ QString TApplication::ExeName() const {
 }
 
 void TApplication::ShowException(const Exception& error) const {
-    QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(error.Message()),
-                    QMessageBox::Ok);
+    ShowException(QString::fromStdString(error.Message()));
+}
+
+void TApplication::ShowException(const QString& message) const {
+    QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);  // a message may quote what the user typed
     box.exec();
 }

@@ -51,6 +51,7 @@ public:
     // The standard error box: the message, the title as caption, an error
     // icon and an OK button; returns when it is closed.
     void ShowException(const Exception& error) const;
+    void ShowException(const QString& message) const;
 
 private:
     struct OwnedForm {

@@ -1,8 +1,12 @@
-// Every event handler runs through Guarded: an Exception escaping it is shown
+// Every event handler runs through Guarded: an exception escaping it is shown
 // in the standard error box and goes no further, so no C++ exception ever
-// unwinds through Qt's event loop. Any other exception ends the program.
+// unwinds through Qt's event loop. The program's own errors and those of the
+// standard library (memory running out among them) are treated alike; an
+// exception of any other type ends the program.
 #pragma once
 
+#include <exception>
+#include <new>
 #include <utility>
 
 #include "platform/Application.h"
@@ -16,6 +20,11 @@ void Guarded(Handler&& handler) noexcept {
         std::forward<Handler>(handler)();
     } catch (const Exception& error) {
         Application.ShowException(error);
+    } catch (const std::bad_alloc&) {
+        // what() names the type only; the message must also not need much memory.
+        Application.ShowException(QStringLiteral("Out of memory"));
+    } catch (const std::exception& error) {
+        Application.ShowException(QString::fromUtf8(error.what()));
     }
 }
 

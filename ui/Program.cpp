@@ -3,7 +3,7 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/Application.h"
-#include "platform/Exception.h"
+#include "platform/Dispatch.h"
 #include "ui/ScreenshotHook.h"
 #include "ui/Unit1.h"
 
@@ -16,16 +16,15 @@ void CreateForms() {
 }
 
 int RunProgram(int& argc, char** argv) {
-    try {
+    // An error outside the event handlers (in making the forms, say) gets the same box.
+    Guarded([&argc, argv] {
         Application.Initialize(argc, argv);
         Application.SetTitle(QStringLiteral("Gridmoor"));
         CreateForms();
         InstallScreenshotHook();
         Application.Run();
         Application.DestroyForms();
-    } catch (const Exception& error) {
-        Application.ShowException(error);
-    }
+    });
     Application.Finalize();
     return 0;
 }
