@@ -19,17 +19,6 @@ uint64_t BoardColumns() {
 
 }  // namespace
 
-bool OccupancyMatchesBoard() {
-    for (int32_t r = 0; r < MaxRows; ++r) {
-        uint64_t fromBoard = 0;
-        for (int32_t c = 0; c < MaxCols; ++c) {
-            if (Game.Board[r][c] != tileEmpty) fromBoard |= uint64_t{1} << c;
-        }
-        if (fromBoard != Game.Occupied[r]) return false;
-    }
-    return true;
-}
-
 uint64_t CandidateColumns(int32_t row) {
     const uint64_t touched = Widen(RowBits(row - 1) | RowBits(row) | RowBits(row + 1));
     return touched & ~RowBits(row) & BoardColumns();

@@ -8,9 +8,6 @@
 
 namespace gridmoor {
 
-// True when every row's occupancy word matches Board; the check of the words kept move by move.
-bool OccupancyMatchesBoard();
-
 // The candidate cells of row `row` as a bit per column.
 uint64_t CandidateColumns(int32_t row);
 

@@ -1,7 +1,7 @@
 #include "dialogs/SettingsFile.h"
 
 #include "game/GameState.h"
-#include "platform/IniFile.h"
+#include "settings/IniFile.h"
 
 namespace gridmoor {
 

@@ -7,7 +7,7 @@
 #include <QShowEvent>
 
 #include "dialogs/DialogLayout.h"
-#include "dialogs/ProgramIcon.h"
+#include "dialogs/ProgramPicture.h"
 
 TAboutBox* AboutBox = nullptr;
 

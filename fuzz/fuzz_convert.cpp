@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Convert.h"
-#include "platform/Exception.h"
+#include "settings/Convert.h"
+#include "settings/Exception.h"
 
 namespace {
 

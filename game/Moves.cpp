@@ -2,8 +2,7 @@
 
 #include <cassert>
 
-#include "ai/Candidates.h"
-#include "ai/RunStats.h"
+#include "game/RunStats.h"
 #include "game/Directions.h"
 #include "game/GameState.h"
 
@@ -31,6 +30,17 @@ void TakeBack() {
     Game.Outcome = goPlaying;
     Game.CurrentPlayer ^= 1;
     UpdateRuns(last.Row, last.Col, false, Game.CurrentPlayer, TileOf(Game.CurrentPlayer));
+}
+
+bool OccupancyMatchesBoard() {
+    for (int32_t r = 0; r < MaxRows; ++r) {
+        uint64_t fromBoard = 0;
+        for (int32_t c = 0; c < MaxCols; ++c) {
+            if (Game.Board[r][c] != tileEmpty) fromBoard |= uint64_t{1} << c;
+        }
+        if (fromBoard != Game.Occupied[r]) return false;
+    }
+    return true;
 }
 
 bool DerivedStateMatchesBoard() { return OccupancyMatchesBoard() && RunCountMatchesBoard(); }

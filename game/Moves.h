@@ -18,6 +18,9 @@ void TakeBack();
 // moves and take-backs, never after the trial moves of the search.
 bool DerivedStateMatchesBoard();
 
+// True when every row's occupancy word matches Board; the check of the words kept move by move.
+bool OccupancyMatchesBoard();
+
 // Sets Outcome (and WinLine for a win) after a tile was placed on (row, col);
 // PlaceTile calls it right after UpdateRuns, whose LastMaxRun it reads.
 void TestOutcome(int32_t row, int32_t col);

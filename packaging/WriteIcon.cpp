@@ -2,7 +2,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "dialogs/ProgramIcon.h"
+#include "dialogs/ProgramPicture.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/Exception.h"
+#include "settings/Exception.h"
 
 namespace gridmoor {
 

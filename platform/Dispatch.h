@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/Application.h"
-#include "platform/Exception.h"
+#include "settings/Exception.h"
 
 namespace gridmoor {
 

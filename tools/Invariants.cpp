@@ -5,8 +5,9 @@
 #include <initializer_list>
 
 #include "ai/Candidates.h"
-#include "ai/RunStats.h"
+#include "game/RunStats.h"
 #include "game/Directions.h"
+#include "game/Moves.h"
 #include "game/Settings.h"
 
 namespace gridmoor {

@@ -2,15 +2,17 @@
 // status bar, image list and timer, with their events connected.
 #include <QAction>
 #include <QEvent>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
 #include <utility>
 
-#include "dialogs/ProgramIcon.h"
+#include "dialogs/ProgramPicture.h"
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
@@ -44,6 +46,9 @@ QAction* AddAction(QObject* actionList, const char* caption, Handler handler) {
     QObject::connect(action, &QAction::triggered, actionList, Dispatch(std::move(handler)));
     return action;
 }
+
+// The program's picture as the window's icon, at its own 32 x 32 pixels.
+QIcon ProgramWindowIcon() { return QIcon(QPixmap::fromImage(ProgramPicture())); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
-#include "platform/IniFile.h"
+#include "settings/IniFile.h"
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
 #include "ui/TilePictures.h"

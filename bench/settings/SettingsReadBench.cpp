@@ -13,8 +13,8 @@
 
 #include "dialogs/SettingsFile.h"
 #include "game/GameState.h"
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
+#include "settings/IniFile.h"
+#include "settings/IniText.h"
 
 namespace gridmoor::bench {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ai/RunStats.h"
+#include "game/RunStats.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "tests/core/BoardFixture.h"

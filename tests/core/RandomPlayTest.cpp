@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/RunStats.h"
+#include "game/RunStats.h"
 #include "ai/Score.h"
 #include "game/Directions.h"
 #include "game/GameState.h"

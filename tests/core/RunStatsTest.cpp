@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "ai/RunStats.h"
+#include "game/RunStats.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "tests/core/BoardFixture.h"

@@ -9,8 +9,8 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/Application.h"
-#include "platform/Exception.h"
-#include "tests/window/WindowTestSupport.h"
+#include "settings/Exception.h"
+#include "tests/support/WindowTestSupport.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 

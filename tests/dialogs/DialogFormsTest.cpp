@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "dialogs/FixedItemDelegate.h"
-#include "dialogs/ProgramIcon.h"
+#include "dialogs/ProgramPicture.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 
@@ -288,7 +288,6 @@ private slots:
         QCOMPARE(picture.colorCount(), 16);
         QCOMPARE(PaletteSet().size(), 16);
         QCOMPARE(ForeignColours(picture), QString());
-        QVERIFY(gridmoor::ProgramWindowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
     // Stretched pixel by pixel: still only the 16 colours, corners as in the picture.

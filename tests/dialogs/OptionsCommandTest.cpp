@@ -17,7 +17,7 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "tests/dialogs/ModalScript.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
 using gridmoor::Game;

@@ -18,9 +18,9 @@
 
 #include "dialogs/SettingsFile.h"
 #include "game/GameState.h"
-#include "platform/IniFile.h"
+#include "settings/IniFile.h"
 #include "tests/monkey/MonkeyDriver.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;

@@ -1,11 +1,11 @@
-#include "platform/Convert.h"
+#include "settings/Convert.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "platform/Exception.h"
+#include "settings/Exception.h"
 
 namespace gridmoor {
 namespace {

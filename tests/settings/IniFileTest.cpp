@@ -1,4 +1,4 @@
-#include "platform/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exception.h"
+#include "settings/Exception.h"
 #include "tests/settings/TempFolder.h"
 #include "tests/settings/Unprivileged.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "game/GameState.h"
-#include "platform/Exception.h"
-#include "platform/IniFile.h"
+#include "settings/Exception.h"
+#include "settings/IniFile.h"
 #include "tests/settings/TempFolder.h"
 
 namespace gridmoor {

@@ -8,7 +8,7 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "tests/turnflow/TurnFlowSupport.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;

@@ -5,7 +5,7 @@
 
 #include "game/GameState.h"
 #include "tests/turnflow/TurnFlowSupport.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;

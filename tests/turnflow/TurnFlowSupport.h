@@ -15,7 +15,7 @@
 
 #include "ai/ChooseMove.h"
 #include "game/GameState.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
 namespace gridmoor::test {

@@ -11,8 +11,8 @@
 
 #include "game/GameState.h"
 #include "platform/Dispatch.h"
-#include "platform/Exception.h"
-#include "tests/window/WindowTestSupport.h"
+#include "settings/Exception.h"
+#include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;

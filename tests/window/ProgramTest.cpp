@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "game/GameState.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 

@@ -10,7 +10,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -86,6 +86,7 @@ private slots:
     void windowCannotBeResizedOrMaximised() {
         Start(SettingsText({{"SizeY", 16}, {"SizeX", 20}}));
         QCOMPARE(Form1->windowTitle(), QString("Gridmoor"));
+        QVERIFY(Form1->windowIcon().availableSizes().contains(QSize(32, 32)));
         const QSize size = Form1->size();
         QCOMPARE(Form1->minimumSize(), size);
         QCOMPARE(Form1->maximumSize(), size);

@@ -1,4 +1,4 @@
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

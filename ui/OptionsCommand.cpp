@@ -6,7 +6,7 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
-#include "platform/Convert.h"
+#include "settings/Convert.h"
 #include "platform/MessageBoxes.h"
 #include "ui/Unit1.h"
 

@@ -1,12 +1,12 @@
-#include "platform/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <cstring>
 #include <utility>
 
-#include "platform/Convert.h"
-#include "platform/Exception.h"
-#include "platform/FileText.h"
-#include "platform/IniText.h"
+#include "settings/Convert.h"
+#include "settings/Exception.h"
+#include "settings/FileText.h"
+#include "settings/IniText.h"
 
 namespace gridmoor {
 

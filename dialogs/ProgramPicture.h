@@ -1,8 +1,7 @@
 // The program's picture: 32 x 32 pixels in the 16 colours of the standard palette,
-// shown in the About box and usable as the window icon.
+// shown in the About box, as the window icon and as the desktop icon.
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 #include <QRgb>
 #include <array>
@@ -15,7 +14,5 @@ extern const std::array<QRgb, 16> StandardPalette;
 
 // An indexed image whose colour table is StandardPalette.
 QImage ProgramPicture();
-
-QIcon ProgramWindowIcon();
 
 }  // namespace gridmoor

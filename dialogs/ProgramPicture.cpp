@@ -1,4 +1,4 @@
-#include "dialogs/ProgramIcon.h"
+#include "dialogs/ProgramPicture.h"
 
 #include <QPixmap>
 #include <string_view>
@@ -73,7 +73,5 @@ QImage ProgramPicture() {
             picture.setPixel(x, y, static_cast<uint>(PaletteLetters.find(PictureRows[y][x])));
     return picture;
 }
-
-QIcon ProgramWindowIcon() { return QIcon(QPixmap::fromImage(ProgramPicture())); }
 
 }  // namespace gridmoor

@@ -1,4 +1,4 @@
-#include "platform/FileText.h"
+#include "settings/FileText.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "ai/RunStats.h"
+#include "game/RunStats.h"
 
 #include <cstring>
 

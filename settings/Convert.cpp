@@ -1,6 +1,6 @@
-#include "platform/Convert.h"
+#include "settings/Convert.h"
 
-#include "platform/Exception.h"
+#include "settings/Exception.h"
 
 namespace gridmoor {
 
