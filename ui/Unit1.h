@@ -51,29 +51,37 @@ public:
     QAction* SetClientDim = nullptr;
     QAction* SS_ShowNextPlayer = nullptr;
 
-    // Event handlers; the sender is ignored everywhere.
+    // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
+
+    // Unit1.cpp: the window's life, "New", the window fitted to the board, the player to move.
     void FormCreate(QObject* Sender);
     void FormDestroy(QObject* Sender);
     void New1Click(QObject* Sender);
-    void PaintBox1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                            int X, int Y);
-    void About1Click(QObject* Sender);
-    void Quit1Click(QObject* Sender);
-    void MakeBMPExecute(QObject* Sender);
-    void Options1Click(QObject* Sender);
-    void PaintBox1Paint(QObject* Sender);
-    void PaintBox1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                          int X, int Y);
-    void PaintBox1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void StepBack1Click(QObject* Sender);
-    void Hint1Click(QObject* Sender);
-    void Timer1Timer(QObject* Sender);
-    void SwitchtoCOM11Click(QObject* Sender);
-    void SwitchtoCOM21Click(QObject* Sender);
     void SetClientDimExecute(QObject* Sender);
     void SS_ShowNextPlayerExecute(QObject* Sender);
 
-    // The move entries of the turn flow and the result announcement.
+    // BoardPicture.cpp: the board picture and its painting.
+    void MakeBMPExecute(QObject* Sender);
+    void PaintBox1Paint(QObject* Sender);
+
+    // TurnFlow.cpp: the mouse on the board, the timer, the Tools menu and Quit.
+    void PaintBox1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                            int X, int Y);
+    void PaintBox1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void PaintBox1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                          int X, int Y);
+    void Timer1Timer(QObject* Sender);
+    void StepBack1Click(QObject* Sender);
+    void Hint1Click(QObject* Sender);
+    void SwitchtoCOM11Click(QObject* Sender);
+    void SwitchtoCOM21Click(QObject* Sender);
+    void Quit1Click(QObject* Sender);
+
+    // OptionsCommand.cpp: the commands that show the two dialogs.
+    void Options1Click(QObject* Sender);
+    void About1Click(QObject* Sender);
+
+    // TurnFlow.cpp: the move entries of the turn flow and the result announcement.
     void HumanMove(int32_t row, int32_t col);
     void ComputerMove(int32_t row, int32_t col);
     void ShowResult();
@@ -82,7 +90,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void PlayMove(int32_t row, int32_t col);
+    void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
+    // FormDesign.cpp: the form as designed.
     void CreateMenu();
     void CreateActions();
     void ConnectBoardEvents();
