@@ -16,6 +16,7 @@
 
 #include "dialogs/SettingsFile.h"
 #include "game/GameState.h"
+#include "game/Settings.h"
 #include "settings/IniFile.h"
 
 namespace {
@@ -102,23 +103,18 @@ std::vector<std::string_view> LinesToKeep(std::string_view text) {
     return kept;
 }
 
-struct Settings {
-    int32_t SizeY, SizeX, ConnectLength, Player0, Player1, HintType, BeginTile;
-    bool operator==(const Settings&) const = default;
-};
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
-Settings FromGame() {
-    return {Game.SizeY, Game.SizeX, Game.ConnectLength, Game.PlayerType[0], Game.PlayerType[1],
-            Game.HintType, Game.BeginTile};
-}
-
-void CheckRanges(const Settings& s) {
-    Check(s.SizeY >= 16 && s.SizeY <= 32, "SizeY in range");
-    Check(s.SizeX >= 16 && s.SizeX <= 64, "SizeX in range");
-    Check(s.ConnectLength >= 4 && s.ConnectLength <= 8, "ConnectLength in range");
-    Check(s.Player0 >= 0 && s.Player0 <= 2 && s.Player1 >= 0 && s.Player1 <= 2, "player types in range");
-    Check(s.HintType >= 0 && s.HintType <= 2, "HintType in range");
-    Check(s.BeginTile >= 0 && s.BeginTile <= 1, "BeginTile in range");
+void CheckRanges(const gridmoor::TSettings& s) {
+    using namespace gridmoor;
+    Check(InRange(s.SizeY, MinSizeY, MaxSizeY), "SizeY in range");
+    Check(InRange(s.SizeX, MinSizeX, MaxSizeX), "SizeX in range");
+    Check(InRange(s.ConnectLength, MinConnectLength, MaxConnectLength), "ConnectLength in range");
+    Check(InRange(s.PlayerType[0], MinPlayerType, MaxPlayerType) &&
+              InRange(s.PlayerType[1], MinPlayerType, MaxPlayerType),
+          "player types in range");
+    Check(InRange(s.HintType, MinHintType, MaxHintType), "HintType in range");
+    Check(InRange(s.BeginTile, MinBeginTile, MaxBeginTile), "BeginTile in range");
 }
 
 }  // namespace
@@ -132,14 +128,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Game = {};
     gridmoor::ReadSettings(file);
     gridmoor::ClampSettings();
-    const Settings clamped = FromGame();
+    const gridmoor::TSettings clamped = gridmoor::CurrentSettings();
     CheckRanges(clamped);
     gridmoor::WriteSettings(file);
     const std::string after = ReadAll(name);
 
     Game = {};
     gridmoor::ReadSettings(file);
-    Check(FromGame() == clamped, "the next run reads the values written");
+    Check(gridmoor::CurrentSettings() == clamped, "the next run reads the values written");
     Check(LinesToKeep(after) == LinesToKeep(before), "lines other than the seven keys are kept");
     Check(after.starts_with("\xEF\xBB\xBF") == before.starts_with("\xEF\xBB\xBF"), "a byte order mark is kept");
 
