@@ -9,6 +9,8 @@ namespace gridmoor {
 struct TCellPos {
     int32_t Row;
     int32_t Col;
+
+    friend constexpr bool operator==(const TCellPos&, const TCellPos&) = default;
 };
 
 // Tile codes; also the index of the cell's picture.
@@ -46,7 +48,7 @@ enum : int32_t {
     goDrawn = 2,
 };
 
-constexpr int32_t MaxRows = 64;      // declared rows of Board; only MaxSizeY are ever used
+constexpr int32_t MaxRows = 64;  // declared rows of Board; only MaxSizeY are ever used
 constexpr int32_t MaxCols = 64;
 constexpr int32_t MaxMoves = 4096;
 constexpr int32_t MaxConnect = 8;

@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "ai/Candidates.h"
-#include "game/RunStats.h"
 #include "game/Directions.h"
 #include "game/Moves.h"
+#include "game/RunStats.h"
 #include "game/Settings.h"
 
 namespace gridmoor {
@@ -138,8 +138,6 @@ int32_t LinesThroughLastMove() {
     return lines;
 }
 
-bool SameCell(TCellPos a, TCellPos b) { return a.Row == b.Row && a.Col == b.Col; }
-
 // WinLine[0..L-1]: L consecutive cells, in scan order along one direction, all
 // holding the winner's tile, the last move among them.
 const char* WinLineBroken() {
@@ -160,12 +158,12 @@ const char* WinLineBroken() {
     bool holdsLast = false;
     for (int32_t i = 0; i < length; ++i) {
         const TCellPos cell = Game.WinLine[i];
-        if (!SameCell(cell, TCellPos{first.Row + i * step.Row, first.Col + i * step.Col})) {
+        if (cell != TCellPos{first.Row + i * step.Row, first.Col + i * step.Col}) {
             return "WinLine cells are not consecutive along one line";
         }
         if (Game.Board[cell.Row][cell.Col] != tile)
             return "WinLine holds a cell without the winner's tile";
-        holdsLast = holdsLast || SameCell(cell, last);
+        holdsLast = holdsLast || cell == last;
     }
     if (!holdsLast) return "WinLine does not hold the last move";
     return nullptr;

@@ -55,8 +55,8 @@ const char* const Usage =
 
 // What each game starts afresh.
 struct TGameLog {
-    long long Com2Spent = 0;   // work of the second level, as Com2Cost counts it
-    bool Com2Capped = false;   // this game's COM2 seats were switched to COM1
+    long long Com2Spent = 0;    // work of the second level, as Com2Cost counts it
+    bool Com2Capped = false;    // this game's COM2 seats were switched to COM1
     TCellPos Played[MaxMoves];  // the moves of this game as the soak made and took them back
     int32_t PlayedCount = 0;
     PositionSnapshot Before;  // the position as the move choice under way met it
@@ -158,7 +158,8 @@ void PrintSettings(std::FILE* out) {
 
 bool MovesAsPlayed() {
     return Game.MoveCount == Run.ThisGame.PlayedCount &&
-           std::memcmp(Game.Moves, Run.ThisGame.Played, sizeof(TCellPos) * static_cast<size_t>(Run.ThisGame.PlayedCount)) == 0;
+           std::memcmp(Game.Moves, Run.ThisGame.Played,
+                       sizeof(TCellPos) * static_cast<size_t>(Run.ThisGame.PlayedCount)) == 0;
 }
 
 void Check(const char* step) {
@@ -262,7 +263,7 @@ TCellPos CheckedChoice(int32_t level, const char* what) {
     Check(step);
     if (!IsFreeCell(cell)) Fail("the chosen cell is off the board or taken", step);
     if (Game.MoveCount > 0 && !TouchesTile(cell)) Fail("the chosen cell touches no tile", step);
-    const bool asExpected = cell.Row == expected.Cell.Row && cell.Col == expected.Cell.Col;
+    const bool asExpected = cell == expected.Cell;
     if (expected.Valid && !asExpected) Fail(expected.Rule, step);
     return cell;
 }

@@ -18,7 +18,6 @@
 // a finished line reports that only if its last placed tile completes it.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>
@@ -31,21 +30,14 @@
 
 namespace gridmoor {
 
-// Comparison and printing of cells for the tests. Templates, so that an
-// operator the core may declare one day is preferred over these.
-template <std::same_as<TCellPos> Cell>
-bool operator==(const Cell& a, const Cell& b) {
-    return a.Row == b.Row && a.Col == b.Col;
-}
-
-template <std::same_as<TCellPos> Cell>
-std::ostream& operator<<(std::ostream& out, const Cell& cell) {
+// Printing of cells for failure messages.
+inline std::ostream& operator<<(std::ostream& out, const TCellPos& cell) {
     return out << "(" << cell.Row << ", " << cell.Col << ")";
 }
 
 inline void PrintTo(const TSettings& s, std::ostream* out) {
-    *out << "{" << s.SizeY << ", " << s.SizeX << ", " << s.ConnectLength << ", {" << s.PlayerType[0] << ", "
-         << s.PlayerType[1] << "}, " << s.HintType << ", " << s.BeginTile << "}";
+    *out << "{" << s.SizeY << ", " << s.SizeX << ", " << s.ConnectLength << ", {" << s.PlayerType[0]
+         << ", " << s.PlayerType[1] << "}, " << s.HintType << ", " << s.BeginTile << "}";
 }
 
 namespace test {
@@ -75,7 +67,8 @@ inline void StartGame(const BoardSetup& setup) {
 }
 
 // The cells of the picture that hold `tile`, in row-major order, on board coordinates.
-inline std::vector<TCellPos> CellsHolding(const Picture& picture, int32_t tile, const BoardSetup& setup) {
+inline std::vector<TCellPos> CellsHolding(const Picture& picture, int32_t tile,
+                                          const BoardSetup& setup) {
     std::vector<TCellPos> cells;
     for (size_t r = 0; r < picture.size(); ++r) {
         for (size_t c = 0; c < picture[r].size(); ++c) {
@@ -85,8 +78,10 @@ inline std::vector<TCellPos> CellsHolding(const Picture& picture, int32_t tile, 
             }
             const int32_t here = ch == 'X' ? tileCross : ch == 'O' ? tileCircle : tileEmpty;
             if (here != tile) continue;
-            const TCellPos cell{setup.Top + static_cast<int32_t>(r), setup.Left + static_cast<int32_t>(c)};
-            if (!IsInside(cell.Row, cell.Col)) throw std::invalid_argument("board picture runs off the board");
+            const TCellPos cell{setup.Top + static_cast<int32_t>(r),
+                                setup.Left + static_cast<int32_t>(c)};
+            if (!IsInside(cell.Row, cell.Col))
+                throw std::invalid_argument("board picture runs off the board");
             cells.push_back(cell);
         }
     }

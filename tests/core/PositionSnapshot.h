@@ -2,7 +2,6 @@
 // operation put everything back.
 #pragma once
 
-#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -38,15 +37,15 @@ inline PositionSnapshot TakeSnapshot() {
 inline std::string DifferencesFrom(const PositionSnapshot& before) {
     const PositionSnapshot now = TakeSnapshot();
     std::ostringstream out;
-    if (now.MoveCount != before.MoveCount) out << "MoveCount " << before.MoveCount << " -> " << now.MoveCount << "; ";
+    if (now.MoveCount != before.MoveCount)
+        out << "MoveCount " << before.MoveCount << " -> " << now.MoveCount << "; ";
     if (now.CurrentPlayer != before.CurrentPlayer) {
         out << "CurrentPlayer " << before.CurrentPlayer << " -> " << now.CurrentPlayer << "; ";
     }
-    if (now.Outcome != before.Outcome) out << "Outcome " << before.Outcome << " -> " << now.Outcome << "; ";
+    if (now.Outcome != before.Outcome)
+        out << "Outcome " << before.Outcome << " -> " << now.Outcome << "; ";
     if (now.Board != before.Board) out << "Board changed; ";
-    const auto sameCell = [](TCellPos a, TCellPos b) { return a.Row == b.Row && a.Col == b.Col; };
-    if (now.Moves.size() != before.Moves.size() ||
-        !std::equal(now.Moves.begin(), now.Moves.end(), before.Moves.begin(), sameCell)) {
+    if (now.Moves != before.Moves) {
         out << "Moves changed; ";
     }
     for (int32_t p = 0; p < 2; ++p) {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/RunStats.h"
 #include "ai/Score.h"
 #include "game/Directions.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "game/RunStats.h"
 #include "game/Settings.h"
 #include "tests/core/BoardFixture.h"
 #include "tests/core/PositionSnapshot.h"
@@ -42,7 +42,8 @@ std::string BrokenInvariant() {
     for (int32_t r = 0; r < Game.SizeY; ++r) {
         for (int32_t c = 0; c < Game.SizeX; ++c) {
             const int32_t tile = Game.Board[r][c];
-            if (tile != tileEmpty && tile != tileCross && tile != tileCircle) return "a cell holds a strange code";
+            if (tile != tileEmpty && tile != tileCross && tile != tileCircle)
+                return "a cell holds a strange code";
             if (tile != tileEmpty) ++occupied;
         }
     }
@@ -55,7 +56,8 @@ std::string BrokenInvariant() {
 bool TouchesTile(int32_t row, int32_t col) {
     for (int32_t dr = -1; dr <= 1; ++dr) {
         for (int32_t dc = -1; dc <= 1; ++dc) {
-            if ((dr != 0 || dc != 0) && IsInside(row + dr, col + dc) && Game.Board[row + dr][col + dc] != tileEmpty) {
+            if ((dr != 0 || dc != 0) && IsInside(row + dr, col + dc) &&
+                Game.Board[row + dr][col + dc] != tileEmpty) {
                 return true;
             }
         }
@@ -72,7 +74,7 @@ std::string WrongCandidates() {
     for (int32_t r = 0; r < Game.SizeY; ++r) {
         for (int32_t c = 0; c < Game.SizeX; ++c) {
             if (Game.Board[r][c] != tileEmpty || !TouchesTile(r, c)) continue;
-            if (next >= count || !(listed[next] == TCellPos{r, c})) {
+            if (next >= count || listed[next] != TCellPos{r, c}) {
                 std::ostringstream out;
                 out << "candidate " << next << " should be " << TCellPos{r, c};
                 return out.str();
@@ -86,7 +88,9 @@ std::string WrongCandidates() {
 int32_t LikeCellsBeyond(TCellPos cell, int32_t dr, int32_t dc) {
     const int32_t tile = Game.Board[cell.Row][cell.Col];
     int32_t n = 0;
-    for (int32_t r = cell.Row + dr, c = cell.Col + dc; IsInside(r, c) && Game.Board[r][c] == tile; r += dr, c += dc) ++n;
+    for (int32_t r = cell.Row + dr, c = cell.Col + dc; IsInside(r, c) && Game.Board[r][c] == tile;
+         r += dr, c += dc)
+        ++n;
     return n;
 }
 
@@ -107,16 +111,20 @@ std::string WrongOutcome() {
             winBackward = backward;
         }
     }
-    if (Game.LastMaxRun != longest) return "LastMaxRun " + std::to_string(Game.LastMaxRun) + ", longest run " + std::to_string(longest);
+    if (Game.LastMaxRun != longest)
+        return "LastMaxRun " + std::to_string(Game.LastMaxRun) + ", longest run " +
+               std::to_string(longest);
     const bool full = Game.MoveCount == int32_t{Game.SizeY} * Game.SizeX;
     const int32_t outcome = winDirection >= 0 ? goWon : full ? goDrawn : goPlaying;
-    if (Game.Outcome != outcome) return "Outcome " + std::to_string(Game.Outcome) + ", expected " + std::to_string(outcome);
+    if (Game.Outcome != outcome)
+        return "Outcome " + std::to_string(Game.Outcome) + ", expected " + std::to_string(outcome);
     if (outcome != goWon) return "";
     // The first cells of the line inside the window of 2L - 1 cells around the new tile.
     const Direction dir = LineDirections[winDirection];
     const int32_t first = -std::min(winBackward, length - 1);
     for (int32_t i = 0; i < length; ++i) {
-        const TCellPos expected{last.Row + (first + i) * dir.RowStep, last.Col + (first + i) * dir.ColStep};
+        const TCellPos expected{last.Row + (first + i) * dir.RowStep,
+                                last.Col + (first + i) * dir.ColStep};
         if (!(Game.WinLine[i] == expected)) {
             std::ostringstream out;
             out << "WinLine[" << i << "] " << Game.WinLine[i] << ", expected " << expected;
@@ -139,7 +147,9 @@ struct Walk {
     // Checked steps on full-width boards with a candidate in the first, and in the last, column.
     int32_t EdgeCandidateSteps[2] = {0, 0};
 
-    int32_t Between(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(Random); }
+    int32_t Between(int32_t low, int32_t high) {
+        return std::uniform_int_distribution<int32_t>(low, high)(Random);
+    }
 
     // Full width is forced for some games: at 64 columns a row fills its whole
     // occupancy word, and a uniform draw reaches that size too seldom.

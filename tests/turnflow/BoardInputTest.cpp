@@ -7,8 +7,8 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
-#include "tests/turnflow/TurnFlowSupport.h"
 #include "tests/support/WindowTestSupport.h"
+#include "tests/turnflow/TurnFlowSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -48,7 +48,8 @@ private slots:
             << int(Qt::RightButton) << CellCentre(8, 8) << CellCentre(9, 10);
         QTest::newRow("middle button, moved to another cell")
             << int(Qt::MiddleButton) << CellCentre(8, 8) << CellCentre(8, 9);
-        QTest::newRow("left button on an occupied cell") << int(Qt::LeftButton) << CellCentre(0, 0) << CellCentre(0, 0);
+        QTest::newRow("left button on an occupied cell")
+            << int(Qt::LeftButton) << CellCentre(0, 0) << CellCentre(0, 0);
         QTest::newRow("left button, released right of the board")
             << int(Qt::LeftButton) << CellCentre(8, 15) << rightOfBoard;
         QTest::newRow("left button, released below the board")
@@ -59,7 +60,10 @@ private slots:
         QFETCH(int, button);
         QFETCH(QPoint, press);
         QFETCH(QPoint, release);
-        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman},
+        settings_ = StartOn({{"SizeY", 16},
+                             {"SizeX", 16},
+                             {"PlayerType0", ptHuman},
+                             {"PlayerType1", ptHuman},
                              {"HintType", htCOM1}});
         QVERIFY(settings_);
         ClickCell(0, 0);
@@ -84,7 +88,7 @@ private slots:
         QCOMPARE(Game.MoveCount, 2);
         QCOMPARE(Game.CurrentPlayer, 0);
         QVERIFY(Game.HintShown);
-        QVERIFY(SameCell(Game.HintCell, hint));
+        QVERIFY(Game.HintCell == hint);
         QCOMPARE(StatusText(), status);
         QVERIFY(BackBuffer == before);
         QVERIFY(GrabBoard() == before);

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "game/GameState.h"
-#include "tests/turnflow/TurnFlowSupport.h"
 #include "tests/support/WindowTestSupport.h"
+#include "tests/turnflow/TurnFlowSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -40,13 +40,16 @@ private slots:
 
     void computerRepliesWithItsLevelsChoice() {
         QFETCH(int, level);
-        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 5},
-                             {"PlayerType0", ptHuman}, {"PlayerType1", level}});
+        settings_ = StartOn({{"SizeY", 16},
+                             {"SizeX", 16},
+                             {"ConnectLength", 5},
+                             {"PlayerType0", ptHuman},
+                             {"PlayerType1", level}});
         QVERIFY(settings_);
         ClickCell(6, 6);
         const TCellPos first = ForetoldChoice(level, 4711);
         QTRY_COMPARE(Game.MoveCount, 2);
-        QVERIFY(SameCell(Game.Moves[1], first));
+        QVERIFY(Game.Moves[1] == first);
         QVERIFY(LetTicksPass(5));  // the human is to move: ticks do nothing
         QCOMPARE(Game.MoveCount, 2);
 
@@ -54,7 +57,7 @@ private slots:
         QCOMPARE(Game.MoveCount, 3);
         // Here the two levels choose different cells, so the reply tells which one played.
         const TCellPos expected = ForetoldChoice(level, 1234);
-        QVERIFY(!SameCell(ForetoldChoice(level == ptCOM1 ? ptCOM2 : ptCOM1, 1234), expected));
+        QVERIFY(ForetoldChoice(level == ptCOM1 ? ptCOM2 : ptCOM1, 1234) != expected);
         StatusTexts status;
 
         ClickCell(12, 12);  // the computer is to move: the click is ignored
@@ -63,9 +66,11 @@ private slots:
 
         QTRY_COMPARE(Game.MoveCount, 4);
         const TCellPos reply = Game.Moves[3];
-        QVERIFY2(SameCell(reply, expected),
-                 qPrintable(QString("played %1,%2, chose %3,%4")
-                                .arg(reply.Row).arg(reply.Col).arg(expected.Row).arg(expected.Col)));
+        QVERIFY2(reply == expected, qPrintable(QString("played %1,%2, chose %3,%4")
+                                                   .arg(reply.Row)
+                                                   .arg(reply.Col)
+                                                   .arg(expected.Row)
+                                                   .arg(expected.Col)));
         QCOMPARE(Game.Board[reply.Row][reply.Col], tileCircle);
         QCOMPARE(status.Shown(), QStringList({"Computer is thinking...", "Cross to play !"}));
         QVERIFY(ShowsItsTile(reply.Row, reply.Col, true));  // the last move's marker
@@ -75,10 +80,15 @@ private slots:
     // Between two ticks of a game between two computers it is always a
     // computer's turn; the commands are triggered there, with no tick between.
     void commandsDuringAComputersTurnDoNothing() {
-        settings_ = StartOn({{"SizeY", 32}, {"SizeX", 32}, {"ConnectLength", 8},
-                             {"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM2}, {"HintType", htCOM1}});
+        settings_ = StartOn({{"SizeY", 32},
+                             {"SizeX", 32},
+                             {"ConnectLength", 8},
+                             {"PlayerType0", ptCOM1},
+                             {"PlayerType1", ptCOM2},
+                             {"HintType", htCOM1}});
         QVERIFY(settings_);
-        ModalBoxAnswer resultBox("OK");  // no result is expected; if one came, it must not block the test
+        ModalBoxAnswer resultBox(
+            "OK");  // no result is expected; if one came, it must not block the test
         resultBox.KeepAnswering();
         QTRY_VERIFY(Game.MoveCount >= 3 && Game.CurrentPlayer == 1);
         const int32_t moves = Game.MoveCount;
@@ -107,8 +117,11 @@ private slots:
     // Two computers play to the end on the timer; after it a release on the
     // board asks nothing and moves nothing.
     void finishedComputerGameAsksNothing() {
-        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 4},
-                             {"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM2}});
+        settings_ = StartOn({{"SizeY", 16},
+                             {"SizeX", 16},
+                             {"ConnectLength", 4},
+                             {"PlayerType0", ptCOM1},
+                             {"PlayerType1", ptCOM2}});
         QVERIFY(settings_);
         ModalBoxAnswer ok("OK");
         QTRY_VERIFY_WITH_TIMEOUT(ok.Answered(), 30000);
@@ -137,27 +150,33 @@ private slots:
     void switchedSeatMovesAndIsWrittenOnQuit() {
         QFETCH(int, level);
         QFETCH(QString, line);
-        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}});
+        settings_ = StartOn(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}});
         QVERIFY(settings_);
         ClickCell(8, 8);
         QVERIFY(LetTicksPass(3));
         QCOMPARE(Game.MoveCount, 1);  // two humans: nobody moves on the timer
 
-        QVERIFY(Choose(Form1->Tools1, level == ptCOM1 ? Form1->SwitchtoCOM11 : Form1->SwitchtoCOM21));
+        QVERIFY(
+            Choose(Form1->Tools1, level == ptCOM1 ? Form1->SwitchtoCOM11 : Form1->SwitchtoCOM21));
         QCOMPARE(Game.PlayerType[1], level);
         QTRY_COMPARE(Game.MoveCount, 2);
         QCOMPARE(Game.PlayerType[0], ptHuman);
         QCOMPARE(StatusText(), QString("Cross to play !"));
 
         const QString written = QuitAndReadSettings();
-        QVERIFY2(written.contains("PlayerType0=0\n") && written.contains(line), qPrintable(written));
+        QVERIFY2(written.contains("PlayerType0=0\n") && written.contains(line),
+                 qPrintable(written));
     }
 
     // "Stop game ?" answered Yes hands both seats to humans for good: after
     // "New" nobody moves on the timer, and the settings file says so.
     void stopGameYesKeepsBothSeatsHuman() {
-        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 8},
-                             {"PlayerType0", ptCOM2}, {"PlayerType1", ptCOM1}});
+        settings_ = StartOn({{"SizeY", 16},
+                             {"SizeX", 16},
+                             {"ConnectLength", 8},
+                             {"PlayerType0", ptCOM2},
+                             {"PlayerType1", ptCOM1}});
         QVERIFY(settings_);
         QTRY_VERIFY(Game.MoveCount >= 2);
         ModalBoxAnswer yes("Yes");
@@ -175,7 +194,8 @@ private slots:
         QCOMPARE(Game.Board[2][3], tileCross);
 
         const QString written = QuitAndReadSettings();
-        QVERIFY2(written.contains("PlayerType0=0\n") && written.contains("PlayerType1=0\n"), qPrintable(written));
+        QVERIFY2(written.contains("PlayerType0=0\n") && written.contains("PlayerType1=0\n"),
+                 qPrintable(written));
     }
 };
 

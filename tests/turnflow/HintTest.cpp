@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "game/GameState.h"
-#include "tests/turnflow/TurnFlowSupport.h"
 #include "tests/support/WindowTestSupport.h"
+#include "tests/turnflow/TurnFlowSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -30,8 +30,12 @@ private slots:
     void hintMarksTheChoiceOfItsLevel() {
         QFETCH(int, hintType);
         QFETCH(bool, computerMovesNext);
-        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 5},
-                             {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}, {"HintType", hintType}});
+        settings_ = StartOn({{"SizeY", 16},
+                             {"SizeX", 16},
+                             {"ConnectLength", 5},
+                             {"PlayerType0", ptHuman},
+                             {"PlayerType1", ptHuman},
+                             {"HintType", hintType}});
         QVERIFY(settings_);
         for (const TCellPos cell : {TCellPos{7, 7}, {7, 8}, {8, 8}, {6, 9}, {9, 7}}) {
             ClickCell(cell.Row, cell.Col);
@@ -41,7 +45,7 @@ private slots:
         if (hintType != htNone) {
             // Here the two levels choose different cells, so the hint tells which one chose.
             expected = ForetoldChoice(hintType, 4711);
-            QVERIFY(!SameCell(ForetoldChoice(hintType == htCOM1 ? ptCOM2 : ptCOM1, 4711), expected));
+            QVERIFY(ForetoldChoice(hintType == htCOM1 ? ptCOM2 : ptCOM1, 4711) != expected);
         }
         StatusTexts status;
 
@@ -54,9 +58,11 @@ private slots:
             return;
         }
         const TCellPos hint = Game.HintCell;
-        QVERIFY2(SameCell(hint, expected), qPrintable(QString("hint %1,%2, chose %3,%4")
-                                                          .arg(hint.Row).arg(hint.Col)
-                                                          .arg(expected.Row).arg(expected.Col)));
+        QVERIFY2(hint == expected, qPrintable(QString("hint %1,%2, chose %3,%4")
+                                                  .arg(hint.Row)
+                                                  .arg(hint.Col)
+                                                  .arg(expected.Row)
+                                                  .arg(expected.Col)));
         QCOMPARE(Game.Board[hint.Row][hint.Col], tileEmpty);
         QVERIFY(Game.HintShown);
         QCOMPARE(status.Shown(), QStringList({"Computer is thinking...", "Circle to play !"}));
@@ -72,13 +78,14 @@ private slots:
             QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoCOM11));
             QTRY_COMPARE(Game.MoveCount, 6);
         } else {
-            const TCellPos elsewhere = hint.Row == 0 && hint.Col == 0 ? TCellPos{15, 15} : TCellPos{0, 0};
+            const TCellPos elsewhere =
+                hint.Row == 0 && hint.Col == 0 ? TCellPos{15, 15} : TCellPos{0, 0};
             ClickCell(elsewhere.Row, elsewhere.Col);
             QCOMPARE(Game.MoveCount, 6);
         }
         QVERIFY(!Game.HintShown);
         const TCellPos last = Game.Moves[5];
-        QVERIFY(ShowsItsTile(hint.Row, hint.Col, SameCell(hint, last)));
+        QVERIFY(ShowsItsTile(hint.Row, hint.Col, hint == last));
     }
 };
 

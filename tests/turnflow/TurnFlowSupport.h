@@ -121,8 +121,4 @@ inline TCellPos ForetoldChoice(int32_t level, unsigned seed) {
     return cell;
 }
 
-inline bool SameCell(TCellPos a, TCellPos b) {
-    return a.Row == b.Row && a.Col == b.Col;
-}
-
 }  // namespace gridmoor::test
