@@ -7,21 +7,15 @@
 #include "ai/Score.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
-#include "tests/core/BoardFixture.h"
-#include "tests/core/FullBoards.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/Candidates.h"
+#include "tests/support/FullBoards.h"
 
 namespace gridmoor {
 namespace {
 
 using test::BoardSetup;
 using test::Picture;
-
-std::vector<TCellPos> Candidates() {
-    static TCellPos list[CandidateCapacity];
-    int32_t count = -1;
-    ListCandidates(list, count);
-    return std::vector<TCellPos>(list, list + count);
-}
 
 struct CandidateCase {
     const char* Name;
@@ -37,7 +31,7 @@ class CandidatesTest : public ::testing::TestWithParam<CandidateCase> {};
 TEST_P(CandidatesTest, ListsTheEmptyNeighboursOfTilesInRowMajorOrder) {
     const CandidateCase& c = GetParam();
     test::SetUpBoard(c.Tiles, c.Setup);
-    EXPECT_EQ(Candidates(), c.Expected) << test::BoardText();
+    EXPECT_EQ(test::CandidatesNow(), c.Expected) << test::BoardText();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,29 +60,58 @@ INSTANTIATE_TEST_SUITE_P(
                       {"X"},
                       {.Cols = 64, .Top = 5},
                       {{4, 0}, {4, 1}, {5, 1}, {6, 0}, {6, 1}}},
-        // Diagonal across the row ends: each tile would make the other end a candidate if they wrapped.
-        CandidateCase{"BothEndsOfTheWidestBoardInNeighbouringRows",
-                      {"X" + std::string(63, '.'), std::string(63, '.') + "O"},
-                      {.Cols = 64, .Top = 5},
-                      {{4, 0}, {4, 1}, {5, 1}, {5, 62}, {5, 63}, {6, 0}, {6, 1}, {6, 62}, {7, 62}, {7, 63}}},
+        // Diagonal across the row ends: each tile would make the other end a candidate if they
+        // wrapped.
+        CandidateCase{
+            "BothEndsOfTheWidestBoardInNeighbouringRows",
+            {"X" + std::string(63, '.'), std::string(63, '.') + "O"},
+            {.Cols = 64, .Top = 5},
+            {{4, 0}, {4, 1}, {5, 1}, {5, 62}, {5, 63}, {6, 0}, {6, 1}, {6, 62}, {7, 62}, {7, 63}}},
         // Shared neighbours come once; both players' tiles count.
         CandidateCase{"TwoTilesShareNeighbours",
                       {"X.O"},
                       {.Top = 3, .Left = 3},
-                      {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 2}, {3, 4}, {3, 6}, {4, 2}, {4, 3}, {4, 4},
-                       {4, 5}, {4, 6}}},
+                      {{2, 2},
+                       {2, 3},
+                       {2, 4},
+                       {2, 5},
+                       {2, 6},
+                       {3, 2},
+                       {3, 4},
+                       {3, 6},
+                       {4, 2},
+                       {4, 3},
+                       {4, 4},
+                       {4, 5},
+                       {4, 6}}},
         CandidateCase{"OccupiedNeighboursAreNoCandidates",
                       {"XO", "OX"},
                       {.Top = 3, .Left = 3},
-                      {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 2}, {3, 5}, {4, 2}, {4, 5}, {5, 2}, {5, 3}, {5, 4}, {5, 5}}},
-        CandidateCase{"LastEmptyCell", test::NearlyFullWithoutLine, {.Connect = 4}, {test::LastCellWithoutLine}}),
-    [](const ::testing::TestParamInfo<CandidateCase>& info) { return std::string(info.param.Name); });
+                      {{2, 2},
+                       {2, 3},
+                       {2, 4},
+                       {2, 5},
+                       {3, 2},
+                       {3, 5},
+                       {4, 2},
+                       {4, 5},
+                       {5, 2},
+                       {5, 3},
+                       {5, 4},
+                       {5, 5}}},
+        CandidateCase{"LastEmptyCell",
+                      test::NearlyFullWithoutLine,
+                      {.Connect = 4},
+                      {test::LastCellWithoutLine}}),
+    [](const ::testing::TestParamInfo<CandidateCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 TEST(ListCandidates, FullBoardHasNone) {
     test::SetUpBoard(test::NearlyFullWithoutLine, {.Connect = 4});
     PlaceTile(test::LastCellWithoutLine.Row, test::LastCellWithoutLine.Col);
     ASSERT_EQ(Game.MoveCount, 256);
-    EXPECT_EQ(Candidates(), std::vector<TCellPos>{});
+    EXPECT_EQ(test::CandidatesNow(), std::vector<TCellPos>{});
 }
 
 }  // namespace

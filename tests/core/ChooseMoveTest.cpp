@@ -14,8 +14,9 @@
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
-#include "tests/core/BoardFixture.h"
-#include "tests/core/PositionSnapshot.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/Candidates.h"
+#include "tools/Invariants.h"
 
 namespace gridmoor {
 namespace {
@@ -43,7 +44,8 @@ TEST(ChooseMove, EmptyBoardDrawsTheRowThenTheColumn) {
             std::srand(seed);
             const int row = std::rand() % 20;
             const int col = std::rand() % 50;
-            EXPECT_EQ(ChooseWithSeed(level, seed), (TCellPos{row, col})) << "level " << level << ", seed " << seed;
+            EXPECT_EQ(ChooseWithSeed(level, seed), (TCellPos{row, col}))
+                << "level " << level << ", seed " << seed;
         }
     }
 }
@@ -64,7 +66,8 @@ TEST_P(TacticsTest, BothLevelsPlayTheSameTactic) {
     for (const int32_t level : {ptCOM1, ptCOM2}) {
         test::SetUpBoard(c.Tiles, c.Setup);
         ASSERT_EQ(Game.Outcome, goPlaying) << test::BoardText();
-        EXPECT_EQ(ChooseWithSeed(level, 5), c.Expected) << "level " << level << "\n" << test::BoardText();
+        EXPECT_EQ(ChooseWithSeed(level, 5), c.Expected) << "level " << level << "\n"
+                                                        << test::BoardText();
     }
 }
 
@@ -72,11 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, TacticsTest,
     ::testing::Values(
         // Circles could complete a line earlier in row-major order; crosses are to move.
-        TacticsCase{"OwnWinBeforeTheOthersWin", {"...OOOO", "", "", "", "", "...XXXX"}, {.Connect = 5, .Top = 1},
+        TacticsCase{"OwnWinBeforeTheOthersWin",
+                    {"...OOOO", "", "", "", "", "...XXXX"},
+                    {.Connect = 5, .Top = 1},
                     {6, 2}},
         TacticsCase{"FirstOwnWinInRowMajorOrder",
-                    {"..........X", "..........X", "..XXXX....X", "..........X", "", "", "", "", "", "O.O.O.O", "",
-                     "O.O.O.O"},
+                    {"..........X", "..........X", "..XXXX....X", "..........X", "", "", "", "", "",
+                     "O.O.O.O", "", "O.O.O.O"},
                     {.Connect = 5, .Top = 2},
                     {1, 10}},
         // Crosses could make four in a row at (2, 5), but circles would complete five.
@@ -113,16 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
 const Picture Scattered = {"X...O", "", "..X", "", "O...X", ".....O"};
 const BoardSetup ScatteredSetup{.Connect = 8, .Top = 5, .Left = 5};
 
-std::vector<TCellPos> CandidatesNow() {
-    static TCellPos list[CandidateCapacity];
-    int32_t count = 0;
-    ListCandidates(list, count);
-    return std::vector<TCellPos>(list, list + count);
-}
-
 TEST(ChooseMove, FirstLevelTakesTheCandidateAtTheDrawnIndex) {
     test::SetUpBoard(Scattered, ScatteredSetup);
-    const std::vector<TCellPos> candidates = CandidatesNow();
+    const std::vector<TCellPos> candidates = test::CandidatesNow();
     ASSERT_GT(candidates.size(), 30u);
     std::set<std::pair<int32_t, int32_t>> chosen;
     for (const unsigned seed : Seeds) {
@@ -154,8 +152,14 @@ void SetUpPosition(int index) {
     switch (index) {
         case 0: test::SetUpBoard(Scattered, ScatteredSetup); break;
         case 1: test::SetUpBoard({"...XX.XX", "", "", "O.O.O.O"}, {.Connect = 4, .Top = 5}); break;
-        case 2: test::SetUpBoard({"....XXX", "", "....OOO", "O"}, {.Connect = 5, .Begin = btCircle, .Top = 3}); break;
-        case 3: test::SetUpBoard({"O", "", "", "X"}, {.Rows = 32, .Cols = 64, .Connect = 6, .Top = 28, .Left = 60}); break;
+        case 2:
+            test::SetUpBoard({"....XXX", "", "....OOO", "O"},
+                             {.Connect = 5, .Begin = btCircle, .Top = 3});
+            break;
+        case 3:
+            test::SetUpBoard({"O", "", "", "X"},
+                             {.Rows = 32, .Cols = 64, .Connect = 6, .Top = 28, .Left = 60});
+            break;
         default: {
             TSettings settings = CurrentSettings();
             settings.SizeY = 32;
@@ -179,10 +183,12 @@ TEST(ChooseMove, LeavesThePositionAsItFoundIt) {
         for (const int32_t level : {ptCOM1, ptCOM2}) {
             SetUpPosition(position);
             ASSERT_EQ(Game.Outcome, goPlaying) << "position " << position;
-            const test::PositionSnapshot before = test::TakeSnapshot();
+            static PositionSnapshot before;  // static: it holds the whole declared board
+            TakeSnapshot(before);
             const int32_t mover = Game.CurrentPlayer;
             ChooseWithSeed(level, 3);
-            EXPECT_EQ(test::DifferencesFrom(before), "") << "position " << position << ", level " << level;
+            EXPECT_EQ(FirstChangeSince(before), nullptr)
+                << "position " << position << ", level " << level;
             EXPECT_EQ(Game.SearchDepth, 2);
             EXPECT_EQ(Game.AISide, mover);
         }

@@ -7,7 +7,7 @@
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
-#include "tests/core/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
 
 namespace gridmoor {
 namespace {
@@ -98,8 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{Setting::SizeX, 16, 16}, ClampCase{Setting::SizeX, 64, 64},
                       ClampCase{Setting::SizeX, 300, 44}, ClampCase{Setting::SizeX, -1, 64},
                       ClampCase{Setting::SizeX, 0, 16}, ClampCase{Setting::SizeX, 256, 16},
-                      ClampCase{Setting::ConnectLength, 3, 4}, ClampCase{Setting::ConnectLength, 9, 8},
-                      ClampCase{Setting::ConnectLength, 4, 4}, ClampCase{Setting::ConnectLength, 8, 8},
+                      ClampCase{Setting::ConnectLength, 3, 4},
+                      ClampCase{Setting::ConnectLength, 9, 8},
+                      ClampCase{Setting::ConnectLength, 4, 4},
+                      ClampCase{Setting::ConnectLength, 8, 8},
                       ClampCase{Setting::ConnectLength, -100, 4},
                       ClampCase{Setting::PlayerType0, -1, 0}, ClampCase{Setting::PlayerType0, 3, 2},
                       ClampCase{Setting::PlayerType0, 1, 1}, ClampCase{Setting::PlayerType1, -1, 0},
@@ -115,8 +117,8 @@ TEST(IsInside, AcceptsExactlyTheCellsOfTheBoard) {
         int32_t Row, Col;
         bool Inside;
     };
-    const Probe probes[] = {{-1, 0, false}, {0, -1, false}, {20, 0, false}, {0, 50, false},
-                            {0, 0, true},   {19, 49, true}, {19, 0, true},  {0, 49, true},
+    const Probe probes[] = {{-1, 0, false},  {0, -1, false},  {20, 0, false},   {0, 50, false},
+                            {0, 0, true},    {19, 49, true},  {19, 0, true},    {0, 49, true},
                             {49, 19, false}, {25, 10, false}, {-1000, 5, false}};
     for (const Probe& p : probes) {
         EXPECT_EQ(IsInside(p.Row, p.Col), p.Inside) << "(" << p.Row << ", " << p.Col << ")";

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "game/RunStats.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
-#include "tests/core/BoardFixture.h"
-#include "tests/core/FullBoards.h"
+#include "game/RunStats.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/FullBoards.h"
 
 namespace gridmoor {
 namespace {
@@ -66,7 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {4, 7},
                     goWon,
                     {{4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}}},
-        OutcomeCase{"FourInARowGoOn", {"XXX..", "", "OOO.."}, {.Connect = 5, .Top = 4, .Left = 3}, {4, 6}, goPlaying, {}},
+        OutcomeCase{"FourInARowGoOn",
+                    {"XXX..", "", "OOO.."},
+                    {.Connect = 5, .Top = 4, .Left = 3},
+                    {4, 6},
+                    goPlaying,
+                    {}},
         OutcomeCase{"JoinedRunsLongerThanTheLineWin",
                     {"XX.XXX", "", "O.O.O.O.O"},
                     {.Connect = 4, .Top = 4, .Left = 2},
@@ -92,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     goWon,
                     {{3, 6}, {4, 6}, {5, 6}, {6, 6}}},
         OutcomeCase{"HorizontalBeforeVerticalAndAntiDiagonal",
-                    {"......X..X", "......X.X", "......XX", "...XXX", "", "", "", "", "", "O.O.O.O.O", "",
-                     "O.O.O.O"},
+                    {"......X..X", "......X.X", "......XX", "...XXX", "", "", "", "", "",
+                     "O.O.O.O.O", "", "O.O.O.O"},
                     {.Connect = 4, .Top = 3},
                     {6, 6},
                     goWon,
@@ -110,8 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {4, 5},
                     goWon,
                     {{3, 6}, {4, 5}, {5, 4}, {6, 3}}},
-        OutcomeCase{"LastCellWithoutLineDraws", test::NearlyFullWithoutLine, {.Connect = 4},
-                    test::LastCellWithoutLine, goDrawn, {}},
+        OutcomeCase{"LastCellWithoutLineDraws",
+                    test::NearlyFullWithoutLine,
+                    {.Connect = 4},
+                    test::LastCellWithoutLine,
+                    goDrawn,
+                    {}},
         OutcomeCase{"LastCellCompletingLineWins",
                     test::NearlyFullWithLine,
                     {.Connect = 4},
@@ -145,10 +154,12 @@ TEST(DerivedStateMatchesBoard, HoldsThroughPlayAndCatchesAStaleWordOrCount) {
     } cases[] = {
         {"as set up", [] {}, true},
         {"after a placement", [] { PlaceTile(7, 7); }, true},
-        {"after a placement and its take-back", [] {
+        {"after a placement and its take-back",
+         [] {
              PlaceTile(7, 7);
              TakeBack();
-         }, true},
+         },
+         true},
         {"tile without its occupancy bit", [] { Game.Occupied[5] &= ~(uint64_t{1} << 6); }, false},
         {"occupancy bit without a tile", [] { Game.Occupied[9] |= uint64_t{1} << 9; }, false},
         {"occupancy bit in an unused row", [] { Game.Occupied[MaxRows - 1] = 1; }, false},
@@ -178,10 +189,12 @@ TEST(MovesDeathTest, ABrokenPreconditionStopsTheProgram) {
         {"the row below the board", [] { PlaceTile(16, 0); }, "on a cell of the board"},
         {"a column left of the board", [] { PlaceTile(0, -1); }, "on a cell of the board"},
         {"the column right of the board", [] { PlaceTile(0, 16); }, "on a cell of the board"},
-        {"a take-back before the first move", [] {
+        {"a take-back before the first move",
+         [] {
              ClearGame();
              TakeBack();
-         }, "needs a tile placed"},
+         },
+         "needs a tile placed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -16,8 +16,9 @@
 #include "game/Moves.h"
 #include "game/RunStats.h"
 #include "game/Settings.h"
-#include "tests/core/BoardFixture.h"
-#include "tests/core/PositionSnapshot.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/Candidates.h"
+#include "tools/Invariants.h"
 
 namespace gridmoor {
 namespace {
@@ -67,9 +68,8 @@ bool TouchesTile(int32_t row, int32_t col) {
 
 // ListCandidates against a plain look at the eight neighbours of every empty cell.
 std::string WrongCandidates() {
-    static TCellPos listed[CandidateCapacity];
-    int32_t count = 0;
-    ListCandidates(listed, count);
+    const std::vector<TCellPos> listed = test::CandidatesNow();
+    const auto count = static_cast<int32_t>(listed.size());
     int32_t next = 0;
     for (int32_t r = 0; r < Game.SizeY; ++r) {
         for (int32_t c = 0; c < Game.SizeX; ++c) {
@@ -195,7 +195,8 @@ struct Walk {
 
     // Some placements, then as many take-backs: everything comes back.
     void RoundTrip() {
-        const test::PositionSnapshot before = test::TakeSnapshot();
+        static PositionSnapshot before;  // static: it holds the whole declared board
+        TakeSnapshot(before);
         const int32_t wanted = Between(1, 30);
         int32_t placed = 0;
         while (placed < wanted && Game.Outcome == goPlaying) {
@@ -203,7 +204,7 @@ struct Walk {
             ++placed;
         }
         while (placed-- > 0) TakeBack();
-        ASSERT_EQ(test::DifferencesFrom(before), "") << test::BoardText();
+        ASSERT_EQ(FirstChangeSince(before), nullptr) << test::BoardText();
     }
 };
 

@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "game/RunStats.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
-#include "tests/core/BoardFixture.h"
+#include "game/RunStats.h"
+#include "tests/support/BoardFixture.h"
 
 namespace gridmoor {
 namespace {
@@ -27,7 +27,8 @@ struct RunCase {
 
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.Name; }
 
-std::map<int32_t, int32_t> CountChanges(const int32_t before[MaxRunLength + 1], const int32_t after[MaxRunLength + 1]) {
+std::map<int32_t, int32_t> CountChanges(const int32_t before[MaxRunLength + 1],
+                                        const int32_t after[MaxRunLength + 1]) {
     std::map<int32_t, int32_t> changes;
     for (int32_t len = 0; len <= MaxRunLength; ++len) {
         if (after[len] != before[len]) changes[len] = after[len] - before[len];
@@ -54,7 +55,8 @@ TEST_P(RunStatsTest, PlacingChangesTheMoversRunsAndTakingBackRestoresThem) {
     EXPECT_TRUE(RunCountMatchesBoard()) << test::BoardText();
 
     TakeBack();
-    EXPECT_EQ(std::memcmp(before, Game.RunCount, sizeof before), 0) << "take-back restores every count";
+    EXPECT_EQ(std::memcmp(before, Game.RunCount, sizeof before), 0)
+        << "take-back restores every count";
     EXPECT_EQ(Game.LastMaxRun, c.LastMaxRun) << "removing a tile leaves LastMaxRun alone";
 }
 
@@ -69,23 +71,44 @@ INSTANTIATE_TEST_SUITE_P(
                 {5, 4},
                 {{2, -1}, {3, -1}, {6, +1}},
                 6},
-        RunCase{"RunEndsAtTheBoardEdge", {"XX", "", "OO"}, {.Left = 14}, {0, 13}, {{2, -1}, {3, +1}}, 3},
-        RunCase{"RunEndsAtTheOtherTile", {"OXX.", "", "..O"}, {.Top = 5, .Left = 2}, {5, 5}, {{2, -1}, {3, +1}}, 3},
-        RunCase{"RunEndsAtAnEmptyCell", {"XX..X", "", "O.O.O"}, {.Top = 5, .Left = 2}, {5, 4}, {{2, -1}, {3, +1}}, 3},
+        RunCase{"RunEndsAtTheBoardEdge",
+                {"XX", "", "OO"},
+                {.Left = 14},
+                {0, 13},
+                {{2, -1}, {3, +1}},
+                3},
+        RunCase{"RunEndsAtTheOtherTile",
+                {"OXX.", "", "..O"},
+                {.Top = 5, .Left = 2},
+                {5, 5},
+                {{2, -1}, {3, +1}},
+                3},
+        RunCase{"RunEndsAtAnEmptyCell",
+                {"XX..X", "", "O.O.O"},
+                {.Top = 5, .Left = 2},
+                {5, 4},
+                {{2, -1}, {3, +1}},
+                3},
         RunCase{"RunAlongTheBottomEdge", {"OO", "", "", "X.X"}, {.Top = 12}, {15, 1}, {{3, +1}}, 3},
-        RunCase{"CornerTouchDownRight", {"X", "", "..O"}, {.Top = 5, .Left = 5}, {6, 6}, {{2, +1}}, 2},
-        RunCase{"CornerTouchDownLeft", {".X", "", "..O"}, {.Top = 5, .Left = 5}, {6, 5}, {{2, +1}}, 2},
+        RunCase{
+            "CornerTouchDownRight", {"X", "", "..O"}, {.Top = 5, .Left = 5}, {6, 6}, {{2, +1}}, 2},
+        RunCase{
+            "CornerTouchDownLeft", {".X", "", "..O"}, {.Top = 5, .Left = 5}, {6, 5}, {{2, +1}}, 2},
         // Through (8, 8): a horizontal run of 4, a vertical run of 2 and a diagonal run of 6.
         RunCase{"SeveralDirectionsAtOnce",
-                {"...X", "....X", ".....X", "......X", ".......XX", ".....XXX", "", "", "", "O.O.O.O.O", "",
-                 "O.O.O.O"},
+                {"...X", "....X", ".....X", "......X", ".......XX", ".....XXX", "", "", "",
+                 "O.O.O.O.O", "", "O.O.O.O"},
                 {.Connect = 8, .Top = 3},
                 {8, 8},
                 {{2, +1}, {3, -1}, {4, +1}, {5, -1}, {6, +1}},
                 6},
         // Three crosses and four circles: the circle player is to move.
-        RunCase{"CircleJoinsItsOwnRuns", {"X.X.X", "OO.OO"}, {.Connect = 8, .Top = 5, .Left = 2}, {6, 4},
-                {{2, -2}, {5, +1}}, 5},
+        RunCase{"CircleJoinsItsOwnRuns",
+                {"X.X.X", "OO.OO"},
+                {.Connect = 8, .Top = 5, .Left = 2},
+                {6, 4},
+                {{2, -2}, {5, +1}},
+                5},
         RunCase{"RowOfSixtyFour",
                 {std::string(63, 'X'), "", std::string(32, 'O')},
                 {.Rows = 16, .Cols = 64, .Connect = 8, .ToMove = 0},

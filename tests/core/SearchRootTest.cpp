@@ -11,22 +11,16 @@
 #include "ai/Score.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
-#include "tests/core/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/Candidates.h"
 
 namespace gridmoor {
 namespace {
 
-std::vector<TCellPos> CandidatesNow() {
-    static TCellPos list[CandidateCapacity];
-    int32_t count = 0;
-    ListCandidates(list, count);
-    return std::vector<TCellPos>(list, list + count);
-}
-
 // The score after each reply of the player to move, in list order.
 std::vector<int32_t> ReplyScores() {
     std::vector<int32_t> scores;
-    for (const TCellPos reply : CandidatesNow()) {
+    for (const TCellPos reply : test::CandidatesNow()) {
         PlaceTile(reply.Row, reply.Col);
         scores.push_back(Evaluate());
         TakeBack();
@@ -39,7 +33,7 @@ std::vector<int32_t> ReplyScores() {
 std::vector<TCellPos> BestCells(bool cutAtBest) {
     int32_t best = -WinScore;
     std::vector<TCellPos> cells;
-    for (const TCellPos cell : CandidatesNow()) {
+    for (const TCellPos cell : test::CandidatesNow()) {
         PlaceTile(cell.Row, cell.Col);
         int32_t score = WinScore;
         if (Game.Outcome != goPlaying) {
@@ -66,7 +60,8 @@ std::vector<TCellPos> BestCells(bool cutAtBest) {
 const test::Picture TiedPosition = {".XX", "O.O"};
 const test::BoardSetup TiedSetup{.Connect = 8, .Top = 7, .Left = 5};
 
-const unsigned Seeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 42, 99, 1234, 65535};
+const unsigned Seeds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,    10,
+                          11, 12, 13, 14, 15, 16, 42, 99, 1234, 65535};
 
 int FirstDraw(unsigned seed) {
     std::srand(seed);
@@ -79,7 +74,8 @@ TEST(SearchRoot, CandidatesCutOffAtTheBestScoreJoinTheBestCells) {
     Game.SearchDepth = 2;
     const std::vector<TCellPos> withCutOff = BestCells(true);
     const std::vector<TCellPos> exact = BestCells(false);
-    ASSERT_GT(withCutOff.size(), exact.size()) << "the position must show the rule\n" << test::BoardText();
+    ASSERT_GT(withCutOff.size(), exact.size()) << "the position must show the rule\n"
+                                               << test::BoardText();
 
     bool differsFromExact = false;
     for (const unsigned seed : Seeds) {
@@ -118,14 +114,17 @@ TEST(Search, ReturnsTheScoreThatReachesTheBound) {
         ASSERT_GT(replies.size(), 10u);
         const auto [low, high] = std::minmax_element(replies.begin(), replies.end());
         ASSERT_LT(*low, *high) << "the replies must score differently";
-        ASSERT_NE(replies.front(), maximising ? *high : *low) << "the first reply must not be the best one";
+        ASSERT_NE(replies.front(), maximising ? *high : *low)
+            << "the first reply must not be the best one";
 
         std::vector<int32_t> bounds = {-WinScore, *low - 1, *low, *high, *high + 1, WinScore};
         bounds.insert(bounds.end(), replies.begin(), replies.end());
         for (const int32_t bound : bounds) {
-            const CutOffCase c = maximising ? CutOffCase{true, -WinScore, bound} : CutOffCase{false, bound, WinScore};
+            const CutOffCase c = maximising ? CutOffCase{true, -WinScore, bound}
+                                            : CutOffCase{false, bound, WinScore};
             EXPECT_EQ(Search(c.Alpha, c.Beta, 1), ExpectedNodeScore(replies, c))
-                << (maximising ? "maximising" : "minimising") << " node, alpha " << c.Alpha << ", beta " << c.Beta;
+                << (maximising ? "maximising" : "minimising") << " node, alpha " << c.Alpha
+                << ", beta " << c.Beta;
         }
     }
 }

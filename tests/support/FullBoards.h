@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "tests/core/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
 
 namespace gridmoor::test {
 
