@@ -16,7 +16,7 @@
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
-#include "tests/dialogs/ModalScript.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -35,11 +35,13 @@ struct TSettings {
 };
 
 QString SettingsFileText(const TSettings& s) {
-    return gridmoor::test::SettingsText({{"SizeY", s.SizeY}, {"SizeX", s.SizeX},
+    return gridmoor::test::SettingsText({{"SizeY", s.SizeY},
+                                         {"SizeX", s.SizeX},
                                          {"ConnectLength", s.ConnectLength},
                                          {"PlayerType0", s.PlayerType0},
                                          {"PlayerType1", s.PlayerType1},
-                                         {"HintType", s.HintType}, {"BeginTile", s.BeginTile}});
+                                         {"HintType", s.HintType},
+                                         {"BeginTile", s.BeginTile}});
 }
 
 // The whole game record, byte for byte: "nothing changes" means exactly that.
@@ -50,7 +52,6 @@ std::vector<unsigned char> GameBytes() {
 }
 
 bool IsOptionsDialog(QWidget* modal) { return modal == OKBottomDlg; }
-
 
 // A message box whose text is `text`, or any message box for an empty `text`.
 TModalScript::Matcher IsBox(const QString& text, QMessageBox::Icon icon) {
@@ -120,9 +121,8 @@ class OptionsCommandTest : public QObject {
     std::unique_ptr<gridmoor::test::SettingsFolder> Folder;
 
     void StartWindow(const TSettings& settings) {
-        Folder = std::make_unique<gridmoor::test::SettingsFolder>();
-        Folder->Write(SettingsFileText(settings));
-        QVERIFY(gridmoor::test::StartWindow(Folder->FilePath()));
+        Folder = gridmoor::test::StartOnText(SettingsFileText(settings));
+        QVERIFY(Folder != nullptr);
         QVERIFY(OKBottomDlg && AboutBox);
     }
 
@@ -151,14 +151,19 @@ class OptionsCommandTest : public QObject {
 private slots:
     void cleanup() { gridmoor::test::StopWindow(); }
 
-    // Every way of not confirming leaves the game record, the window and the status line as they were.
+    // Every way of not confirming leaves the game record, the window and the status line as they
+    // were.
     void declinedChangesNothing_data() {
         QTest::addColumn<QString>("dialogButton");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("OK, then No") << "OK" << "No";
-        QTest::newRow("Cancel") << "Cancel" << "";
-        QTest::newRow("Escape") << "Escape" << "";
-        QTest::newRow("close box") << "close" << "";
+        QTest::newRow("OK, then No") << "OK"
+                                     << "No";
+        QTest::newRow("Cancel") << "Cancel"
+                                << "";
+        QTest::newRow("Escape") << "Escape"
+                                << "";
+        QTest::newRow("close box") << "close"
+                                   << "";
     }
 
     void declinedChangesNothing() {
@@ -174,9 +179,12 @@ private slots:
         const TEntries changed{"40", "30", "7", "COM2", "COM1", "COM1", "Circle"};
         script.Then("the Options dialog", IsOptionsDialog, [&](QWidget*) {
             Enter(OKBottomDlg, changed);
-            if (dialogButton == "Escape") QTest::keyClick(OKBottomDlg->Edit1, Qt::Key_Escape);
-            else if (dialogButton == "close") OKBottomDlg->close();
-            else ClickButton(OKBottomDlg, dialogButton);
+            if (dialogButton == "Escape")
+                QTest::keyClick(OKBottomDlg->Edit1, Qt::Key_Escape);
+            else if (dialogButton == "close")
+                OKBottomDlg->close();
+            else
+                ClickButton(OKBottomDlg, dialogButton);
         });
         if (!answer.isEmpty())
             script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click(answer));
@@ -190,8 +198,10 @@ private slots:
         TModalScript again;
         QString shown;
         again.Then("the Options dialog", IsOptionsDialog, [&](QWidget*) {
-            shown = QStringList{OKBottomDlg->Edit1->text(), OKBottomDlg->Edit2->text(),
-                                OKBottomDlg->Edit3->text(), OKBottomDlg->ComboBox1->currentText(),
+            shown = QStringList{OKBottomDlg->Edit1->text(),
+                                OKBottomDlg->Edit2->text(),
+                                OKBottomDlg->Edit3->text(),
+                                OKBottomDlg->ComboBox1->currentText(),
                                 OKBottomDlg->ComboBox2->currentText(),
                                 OKBottomDlg->ComboBox3->currentText(),
                                 OKBottomDlg->ComboBox4->currentText()}
@@ -228,14 +238,30 @@ private slots:
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("connect");
-        QTest::newRow("300 keeps its low byte, 44") << "300" << "20" << "6" << 44 << 20 << 6;
-        QTest::newRow("-1 is 255, clamped to 64") << "-1" << "20" << "6" << 64 << 20 << 6;
-        QTest::newRow("0 is clamped to 16") << "0" << "20" << "6" << 16 << 20 << 6;
-        QTest::newRow("height 33 gives 32") << "30" << "33" << "6" << 30 << 32 << 6;
-        QTest::newRow("height 256 is 0, clamped to 16") << "30" << "256" << "6" << 30 << 16 << 6;
-        QTest::newRow("length 3 gives 4") << "30" << "20" << "3" << 30 << 20 << 4;
-        QTest::newRow("length 9 gives 8") << "100" << "10" << "9" << 64 << 16 << 8;
-        QTest::newRow("blanks, sign and hexadecimal") << "  +40" << "$14" << "0x7" << 40 << 20 << 7;
+        QTest::newRow("300 keeps its low byte, 44") << "300"
+                                                    << "20"
+                                                    << "6" << 44 << 20 << 6;
+        QTest::newRow("-1 is 255, clamped to 64") << "-1"
+                                                  << "20"
+                                                  << "6" << 64 << 20 << 6;
+        QTest::newRow("0 is clamped to 16") << "0"
+                                            << "20"
+                                            << "6" << 16 << 20 << 6;
+        QTest::newRow("height 33 gives 32") << "30"
+                                            << "33"
+                                            << "6" << 30 << 32 << 6;
+        QTest::newRow("height 256 is 0, clamped to 16") << "30"
+                                                        << "256"
+                                                        << "6" << 30 << 16 << 6;
+        QTest::newRow("length 3 gives 4") << "30"
+                                          << "20"
+                                          << "3" << 30 << 20 << 4;
+        QTest::newRow("length 9 gives 8") << "100"
+                                          << "10"
+                                          << "9" << 64 << 16 << 8;
+        QTest::newRow("blanks, sign and hexadecimal") << "  +40"
+                                                      << "$14"
+                                                      << "0x7" << 40 << 20 << 7;
     }
 
     void sizesAreCutToEightBitsAndClamped() {
@@ -248,7 +274,8 @@ private slots:
         StartWindow(TSettings{});
         PlayTwoMoves();
         TModalScript script;
-        script.Then("the Options dialog", IsOptionsDialog, FillAndClose({width, height, length, {}, {}, {}, {}}, "OK"));
+        script.Then("the Options dialog", IsOptionsDialog,
+                    FillAndClose({width, height, length, {}, {}, {}, {}}, "OK"));
         script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
         ChooseOptions(script);
 
@@ -268,13 +295,34 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("quoted");
-        QTest::newRow("empty width") << "" << "20" << "6" << "''";
-        QTest::newRow("letters in the width") << "abc" << "20" << "6" << "'abc'";
-        QTest::newRow("a number and a letter") << "40x" << "20" << "6" << "'40x'";
-        QTest::newRow("bad height after a good width") << "40" << "2 0" << "6" << "'2 0'";
-        QTest::newRow("height beyond 32 bits") << "40" << "4294967296" << "6" << "'4294967296'";
-        QTest::newRow("bad length after good sizes") << "40" << "30" << "seven" << "'seven'";
-        QTest::newRow("markup in the width") << "<u>7</u>" << "20" << "6" << "'<u>7</u>'";
+        QTest::newRow("empty width") << ""
+                                     << "20"
+                                     << "6"
+                                     << "''";
+        QTest::newRow("letters in the width") << "abc"
+                                              << "20"
+                                              << "6"
+                                              << "'abc'";
+        QTest::newRow("a number and a letter") << "40x"
+                                               << "20"
+                                               << "6"
+                                               << "'40x'";
+        QTest::newRow("bad height after a good width") << "40"
+                                                       << "2 0"
+                                                       << "6"
+                                                       << "'2 0'";
+        QTest::newRow("height beyond 32 bits") << "40"
+                                               << "4294967296"
+                                               << "6"
+                                               << "'4294967296'";
+        QTest::newRow("bad length after good sizes") << "40"
+                                                     << "30"
+                                                     << "seven"
+                                                     << "'seven'";
+        QTest::newRow("markup in the width") << "<u>7</u>"
+                                             << "20"
+                                             << "6"
+                                             << "'<u>7</u>'";
     }
 
     void unconvertibleTextShowsTheErrorAndChangesNothing() {
@@ -309,7 +357,8 @@ private slots:
     void circleAsBeginningTileStartsWithACircle() {
         StartWindow(TSettings{});
         TModalScript script;
-        script.Then("the Options dialog", IsOptionsDialog, FillAndClose({{}, {}, {}, {}, {}, {}, "Circle"}, "OK"));
+        script.Then("the Options dialog", IsOptionsDialog,
+                    FillAndClose({{}, {}, {}, {}, {}, {}, "Circle"}, "OK"));
         script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
         ChooseOptions(script);
 
@@ -381,7 +430,8 @@ private slots:
         PlayTwoMoves();
         const std::vector<unsigned char> before = GameBytes();
         TModalScript script;
-        script.Then("the About box", [](QWidget* modal) { return modal == AboutBox; }, Click("OK"));
+        script.Then(
+            "the About box", [](QWidget* modal) { return modal == AboutBox; }, Click("OK"));
         Choose(Form1->N1, Form1->About1, script);
         QVERIFY(!AboutBox->isVisible());
         QVERIFY(GameBytes() == before);

@@ -17,8 +17,8 @@
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
-#include "tests/dialogs/ModalScript.h"
 #include "tests/monkey/WindowChecks.h"
+#include "tests/support/ModalScript.h"
 #include "ui/Unit1.h"
 
 namespace gridmoor::monkey {
@@ -62,9 +62,10 @@ TSettingsBlock TSettingsBlock::OfGame() {
 
 std::string TSettingsBlock::Text() const {
     return "SizeY=" + std::to_string(SizeY) + " SizeX=" + std::to_string(SizeX) +
-           " ConnectLength=" + std::to_string(ConnectLength) + " PlayerType0=" +
-           std::to_string(PlayerType0) + " PlayerType1=" + std::to_string(PlayerType1) +
-           " HintType=" + std::to_string(HintType) + " BeginTile=" + std::to_string(BeginTile);
+           " ConnectLength=" + std::to_string(ConnectLength) +
+           " PlayerType0=" + std::to_string(PlayerType0) +
+           " PlayerType1=" + std::to_string(PlayerType1) + " HintType=" + std::to_string(HintType) +
+           " BeginTile=" + std::to_string(BeginTile);
 }
 
 TMonkeyDriver::TMonkeyDriver(uint32_t seed, int64_t events) : random_(seed), eventsToSend_(events) {
@@ -75,9 +76,9 @@ void TMonkeyDriver::Start() {
     // A computer move happens on a tick, not on one of our events: check after each.
     connect(Form1->Timer1, &QTimer::timeout, this, [this] {
         if (mode_ == TMode::Unwinding || finished_) return;
-        tally_.Tick(Game.Outcome != goPlaying                           ? "game over"
+        tally_.Tick(Game.Outcome != goPlaying                        ? "game over"
                     : Game.PlayerType[Game.CurrentPlayer] == ptHuman ? "human to move"
-                                                                      : "computer to move");
+                                                                     : "computer to move");
         Check("a timer tick");
     });
     lastMoveCount_ = Game.MoveCount;
@@ -86,9 +87,7 @@ void TMonkeyDriver::Start() {
     Schedule();
 }
 
-void TMonkeyDriver::Abort(const std::string& why) {
-    Fail(why);
-}
+void TMonkeyDriver::Abort(const std::string& why) { Fail(why); }
 
 void TMonkeyDriver::Schedule() {
     QTimer::singleShot(1 + Below(8), this, [this] { Step(); });
@@ -227,7 +226,8 @@ void TMonkeyDriver::MouseEvent() {
         Release(Chance(0.7) ? pressedAt_ : at);  // mostly a click
     } else if (held_.empty() && Chance(0.05)) {
         Sent("double-click left", Describe(at));
-        QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier, BoardToWindow(at));
+        QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           BoardToWindow(at));
     } else {
         QTest::mouseMove(Form1->windowHandle(), BoardToWindow(at));
         Sent("mouse move", Describe(at));
@@ -240,7 +240,8 @@ void TMonkeyDriver::Press(QPoint at) {
     Qt::MouseButton button = all[Below(5)];
     while (std::find(held_.begin(), held_.end(), button) != held_.end()) button = all[Below(5)];
     const Qt::KeyboardModifiers shift =
-        Chance(0.1) ? Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier) : Qt::NoModifier;
+        Chance(0.1) ? Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)
+                    : Qt::NoModifier;
     held_.push_back(button);
     pressedAt_ = at;
     Sent(std::string("press ") + ButtonName(button), Describe(at));
@@ -290,7 +291,8 @@ void TMonkeyDriver::ActOnMenu(QMenu* menu) {
         settingsAtQuit_ = TSettingsBlock::OfGame();
         quitClicked_ = true;
         Sent("menu item Quit");
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(Form1->Quit1).center());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(Form1->Quit1).center());
         return;
     }
     // The switches and "Options..." come up twice as often as the other
@@ -300,7 +302,8 @@ void TMonkeyDriver::ActOnMenu(QMenu* menu) {
     for (QAction* item : menu->actions()) {
         if (item->isSeparator() || !item->isVisible() || item == Form1->Quit1) continue;
         items.push_back(item);
-        if (item == Form1->SwitchtoCOM11 || item == Form1->SwitchtoCOM21 || item == Form1->Options1) {
+        if (item == Form1->SwitchtoCOM11 || item == Form1->SwitchtoCOM21 ||
+            item == Form1->Options1) {
             items.push_back(item);
         }
     }
@@ -352,7 +355,8 @@ void TMonkeyDriver::ActOnModal(QWidget* modal) {
             const bool enter = Chance(0.5);
             tally_.Answered(enter ? "About: Enter" : "About: Escape");
             Sent(enter ? "Enter" : "Escape", "on About");
-            QTest::keyClick(static_cast<QWidget*>(AboutBox), enter ? Qt::Key_Enter : Qt::Key_Escape);
+            QTest::keyClick(static_cast<QWidget*>(AboutBox),
+                            enter ? Qt::Key_Enter : Qt::Key_Escape);
         } else {
             ClickDialogButton(AboutBox, "OK", "About");
         }
@@ -401,8 +405,8 @@ void TMonkeyDriver::ActOnOptions() {
     if (pick < 55) {
         TypeIntoField();
     } else if (pick < 75) {
-        QComboBox* lists[] = {OKBottomDlg->ComboBox1, OKBottomDlg->ComboBox2, OKBottomDlg->ComboBox3,
-                              OKBottomDlg->ComboBox4};
+        QComboBox* lists[] = {OKBottomDlg->ComboBox1, OKBottomDlg->ComboBox2,
+                              OKBottomDlg->ComboBox3, OKBottomDlg->ComboBox4};
         QComboBox* list = lists[Below(4)];
         Sent("open list", list->currentText().toStdString());
         listOpened_.start();
@@ -444,15 +448,18 @@ void TMonkeyDriver::TypeIntoField() {
 }
 
 // Clicks a button of a modal window; `box` names the window in the tally.
-void TMonkeyDriver::ClickDialogButton(QWidget* window, const QString& caption, const std::string& box) {
+void TMonkeyDriver::ClickDialogButton(QWidget* window, const QString& caption,
+                                      const std::string& box) {
     tally_.Answered(box + ": " + caption.toStdString());
     Sent("click " + caption.toStdString(), "on " + box);
-    if (!ClickButton(window, caption)) Fail("no button \"" + caption.toStdString() + "\" on " + box);
+    if (!ClickButton(window, caption))
+        Fail("no button \"" + caption.toStdString() + "\" on " + box);
 }
 
 void TMonkeyDriver::CloseUnknown(QWidget* modal) {
     std::string what = modal->metaObject()->className();
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) what += " \"" + box->text().toStdString() + "\"";
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+        what += " \"" + box->text().toStdString() + "\"";
     Fail("an unexpected modal window: " + what);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
         dialog->reject();
@@ -482,11 +489,11 @@ QPoint TMonkeyDriver::BoardToWindow(QPoint board) const {
 
 // Numbers in range, most of them small boards, and every kind of bad text.
 QString TMonkeyDriver::RandomFieldText(int field) {
-    static const char* const odd[] = {"",     "abc",   "x",     "99999999999", "2147483648",
-                                      "-2147483649", "0x14", "$14", "0X1F", "0x",  "$",
-                                      "  20", " 16",   "20 ",   "20 px", "+18",  "- 5",
-                                      "0",    "3",     "9",     "10",    "15",   "33",
-                                      "65",   "100",   "300",   "-1",    "256",  "-5"};
+    static const char* const odd[] = {
+        "",     "abc", "x",  "99999999999", "2147483648", "-2147483649", "0x14",  "$14",
+        "0X1F", "0x",  "$",  "  20",        " 16",        "20 ",         "20 px", "+18",
+        "- 5",  "0",   "3",  "9",           "10",         "15",          "33",    "65",
+        "100",  "300", "-1", "256",         "-5"};
     const int pick = Below(100);
     if (pick >= 75) return QString::fromLatin1(odd[Below(static_cast<int>(std::size(odd)))]);
     if (field == 2) return QString::number(4 + Below(5));
@@ -494,9 +501,7 @@ QString TMonkeyDriver::RandomFieldText(int field) {
     return QString::number(pick < 50 ? 16 + Below(5) : 16 + Below(high - 15));
 }
 
-int TMonkeyDriver::Below(int n) {
-    return std::uniform_int_distribution<int>(0, n - 1)(random_);
-}
+int TMonkeyDriver::Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
 bool TMonkeyDriver::Chance(double p) {
     return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < p;

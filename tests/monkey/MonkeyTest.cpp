@@ -46,7 +46,8 @@ int RunLimitMs() {
 TRunParameters ReadParameters(int& argc, char** argv) {
     TRunParameters parameters;
     if (const char* seed = std::getenv("GRIDMOOR_MONKEY_SEED")) parameters.Seed = std::stoul(seed);
-    if (const char* events = std::getenv("GRIDMOOR_MONKEY_EVENTS")) parameters.Events = std::stoll(events);
+    if (const char* events = std::getenv("GRIDMOOR_MONKEY_EVENTS"))
+        parameters.Events = std::stoll(events);
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
@@ -64,10 +65,15 @@ TRunParameters ReadParameters(int& argc, char** argv) {
 // The settings the run starts from: a small board, seats and hints drawn from the seed.
 QString StartingSettings(uint32_t seed) {
     std::mt19937 random(seed ^ 0x5eedu);
-    auto in = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    return test::SettingsText({{"SizeY", in(16, 20)}, {"SizeX", in(16, 24)},
-                               {"ConnectLength", in(4, 6)}, {"PlayerType0", in(0, 2)},
-                               {"PlayerType1", in(0, 2)}, {"HintType", in(0, 2)},
+    auto in = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    return test::SettingsText({{"SizeY", in(16, 20)},
+                               {"SizeX", in(16, 24)},
+                               {"ConnectLength", in(4, 6)},
+                               {"PlayerType0", in(0, 2)},
+                               {"PlayerType1", in(0, 2)},
+                               {"HintType", in(0, 2)},
                                {"BeginTile", in(0, 1)}});
 }
 
@@ -101,10 +107,11 @@ private slots:
     }
 
     void randomEventsKeepGameAndWindowSound() {
-        folder_ = std::make_unique<test::SettingsFolder>();
-        folder_->Write(StartingSettings(Parameters.Seed));
-        QVERIFY(test::StartWindow(folder_->FilePath()));
-        std::srand(Parameters.Seed);  // the computer's own draws, after start-up seeded them from the clock
+        folder_ = test::StartOnText(StartingSettings(Parameters.Seed));
+        QVERIFY(folder_ != nullptr);
+        std::srand(
+            Parameters
+                .Seed);  // the computer's own draws, after start-up seeded them from the clock
 
         TMonkeyDriver monkey(Parameters.Seed, Parameters.Events);
         QEventLoop loop;

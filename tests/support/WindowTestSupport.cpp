@@ -34,11 +34,9 @@ QString SettingsFolder::Read() const {
     return QString::fromUtf8(file.readAll());
 }
 
-bool SettingsFolder::Exists() const {
-    return QFile::exists(filePath_);
-}
+bool SettingsFolder::Exists() const { return QFile::exists(filePath_); }
 
-QString SettingsText(std::initializer_list<std::pair<const char*, int>> keys) {
+QString SettingsText(SettingsKeys keys) {
     QString text = QStringLiteral("[OPTIONS]\n");
     for (const auto& [key, value] : keys) {
         text += QStringLiteral("%1=%2\n").arg(QLatin1String(key)).arg(value);
@@ -58,21 +56,30 @@ bool StartWindow(const QString& settingsPath) {
     return QTest::qWaitForWindowExposed(Form1) && QTest::qWaitForWindowActive(Form1);
 }
 
-void StopWindow() {
-    Application.DestroyForms();
+std::unique_ptr<SettingsFolder> StartOnText(const QString& iniText) {
+    auto folder = std::make_unique<SettingsFolder>();
+    if (!iniText.isEmpty()) {
+        folder->Write(iniText);
+    }
+    if (!StartWindow(folder->FilePath())) {
+        return nullptr;
+    }
+    return folder;
 }
 
-QPoint CellCentre(int row, int col) {
-    return {col * 16 + 8, row * 16 + 8};
+std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys) {
+    return StartOnText(SettingsText(keys));
 }
+
+void StopWindow() { Application.DestroyForms(); }
+
+QPoint CellCentre(int row, int col) { return {col * 16 + 8, row * 16 + 8}; }
 
 void ClickCell(int row, int col, Qt::MouseButton button) {
     QTest::mouseClick(Form1->PaintBox1, button, Qt::NoModifier, CellCentre(row, col));
 }
 
-QString StatusText() {
-    return SimpleText(Form1->StatusBar1);
-}
+QString StatusText() { return SimpleText(Form1->StatusBar1); }
 
 bool ClickMenuItem(QMenu* menu, QAction* item) {
     QMenuBar* bar = Form1->MainMenu1;

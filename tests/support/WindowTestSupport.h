@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -32,13 +34,22 @@ private:
     QString filePath_;
 };
 
+using SettingsKeys = std::initializer_list<std::pair<const char*, int>>;
+
 // Text of a settings file: "[OPTIONS]" and one "key=value" line per pair.
-QString SettingsText(std::initializer_list<std::pair<const char*, int>> keys);
+QString SettingsText(SettingsKeys keys);
 
 // Creates the three forms the way the program does, on the settings file
 // `settingsPath`, shows the main window and waits until it is active.
 // False if the window did not come up.
 bool StartWindow(const QString& settingsPath);
+
+// Writes `iniText` to a fresh settings file (none when the text is empty) and
+// starts the window on it; null if the window did not come up.
+std::unique_ptr<SettingsFolder> StartOnText(const QString& iniText);
+
+// StartOnText with the settings file of `keys`.
+std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys);
 
 // Destroys the forms (the main window's destroy event writes the settings).
 void StopWindow();

@@ -7,8 +7,8 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "tests/support/TurnFlowSupport.h"
 #include "tests/support/WindowTestSupport.h"
-#include "tests/turnflow/TurnFlowSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;

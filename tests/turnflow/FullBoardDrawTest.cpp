@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "tests/turnflow/TurnFlowSupport.h"
+#include "tests/support/TurnFlowSupport.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -70,8 +70,11 @@ private slots:
         QCOMPARE(crosses.size(), size_t(128));
         QCOMPARE(circles.size(), size_t(128));
 
-        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}});
+        settings_ = StartOn({{"SizeY", 16},
+                             {"SizeX", 16},
+                             {"ConnectLength", 4},
+                             {"PlayerType0", ptHuman},
+                             {"PlayerType1", ptHuman}});
         QVERIFY(settings_);
         for (size_t i = 0; i + 1 < crosses.size(); ++i) {
             ClickCell(crosses[i].Row, crosses[i].Col);
@@ -91,8 +94,10 @@ private slots:
         QCOMPARE(Game.MoveCount, 256);
         for (int row = 0; row < 16; ++row) {
             for (int col = 0; col < 16; ++col) {
-                QCOMPARE(Game.Board[row][col], DrawnBoard[row][col] == 'X' ? tileCross : tileCircle);
-                QVERIFY2(ShowsItsTile(row, col, false), qPrintable(QString("cell %1,%2").arg(row).arg(col)));
+                QCOMPARE(Game.Board[row][col],
+                         DrawnBoard[row][col] == 'X' ? tileCross : tileCircle);
+                QVERIFY2(ShowsItsTile(row, col, false),
+                         qPrintable(QString("cell %1,%2").arg(row).arg(col)));
             }
         }
 

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "game/GameState.h"
+#include "tests/support/TurnFlowSupport.h"
 #include "tests/support/WindowTestSupport.h"
-#include "tests/turnflow/TurnFlowSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;

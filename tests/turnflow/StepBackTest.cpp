@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "game/GameState.h"
-#include "tests/turnflow/TurnFlowSupport.h"
+#include "tests/support/TurnFlowSupport.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -12,9 +12,7 @@ using namespace gridmoor::test;
 
 namespace {
 
-bool StepBack() {
-    return Choose(Form1->Tools1, Form1->StepBack1);
-}
+bool StepBack() { return Choose(Form1->Tools1, Form1->StepBack1); }
 
 }  // namespace
 
@@ -25,8 +23,11 @@ class StepBackTest : public QObject {
 
     // A 16 by 16 board, lines of 4, both seats human.
     void StartTwoHumans() {
-        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}});
+        settings_ = StartOn({{"SizeY", 16},
+                             {"SizeX", 16},
+                             {"ConnectLength", 4},
+                             {"PlayerType0", ptHuman},
+                             {"PlayerType1", ptHuman}});
         QVERIFY(settings_);
     }
 
@@ -34,7 +35,8 @@ private slots:
     void cleanup() { StopWindow(); }
 
     void takesBackTheComputersMoveThenTheHumans() {
-        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM1}});
+        settings_ = StartOn(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM1}});
         QVERIFY(settings_);
         const QImage freshPicture = BackBuffer.copy();
         QVERIFY(StepBack());  // nothing to take back
@@ -77,7 +79,8 @@ private slots:
     // completes the line on the next tick.
     void reopensTheGameAfterTheComputersWin() {
         StartTwoHumans();
-        for (const TCellPos cell : {TCellPos{10, 0}, {5, 5}, {10, 2}, {5, 6}, {10, 4}, {5, 7}, {12, 12}}) {
+        for (const TCellPos cell :
+             {TCellPos{10, 0}, {5, 5}, {10, 2}, {5, 6}, {10, 4}, {5, 7}, {12, 12}}) {
             ClickCell(cell.Row, cell.Col);
         }
         ModalBoxAnswer ok("OK");

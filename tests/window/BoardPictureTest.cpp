@@ -7,7 +7,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
-#include "tests/window/TileTables.h"
+#include "tests/support/TileTables.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -68,7 +68,8 @@ QImage ExpectedPicture(const BoardText& board) {
             Q_ASSERT(index != std::string::npos && index != 5);
             const QImage tile = ExpectedTile(int(index % 4), index >= 4);
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) picture.setPixel(c * 16 + x, r * 16 + y, tile.pixel(x, y));
+                for (int x = 0; x < 16; ++x)
+                    picture.setPixel(c * 16 + x, r * 16 + y, tile.pixel(x, y));
         }
     return picture;
 }
@@ -78,12 +79,18 @@ QString Difference(const QImage& actualImage, const QImage& expected) {
     const QImage actual = actualImage.convertToFormat(QImage::Format_RGB32);
     if (actual.size() != expected.size())
         return QString("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
             if ((actual.pixel(x, y) & 0xffffff) != (expected.pixel(x, y) & 0xffffff))
                 return QString("cell (%1,%2) pixel (%3,%4): %5, expected %6")
-                    .arg(y / 16).arg(x / 16).arg(x % 16).arg(y % 16)
+                    .arg(y / 16)
+                    .arg(x / 16)
+                    .arg(x % 16)
+                    .arg(y % 16)
                     .arg(actual.pixel(x, y) & 0xffffff, 6, 16, QChar('0'))
                     .arg(expected.pixel(x, y) & 0xffffff, 6, 16, QChar('0'));
     return {};
@@ -92,13 +99,13 @@ QString Difference(const QImage& actualImage, const QImage& expected) {
 }  // namespace
 
 // Both the off-screen picture and what the paint box shows must be `board`.
-#define CHECK_BOARD(board)                                                        \
-    do {                                                                          \
-        const QImage expected_ = ExpectedPicture(board);                          \
-        const QString inBuffer_ = Difference(BackBuffer, expected_);              \
-        QVERIFY2(inBuffer_.isEmpty(), qPrintable("BackBuffer: " + inBuffer_));    \
-        const QString onScreen_ = Difference(GrabBoard(), expected_);             \
-        QVERIFY2(onScreen_.isEmpty(), qPrintable("paint box: " + onScreen_));     \
+#define CHECK_BOARD(board)                                                     \
+    do {                                                                       \
+        const QImage expected_ = ExpectedPicture(board);                       \
+        const QString inBuffer_ = Difference(BackBuffer, expected_);           \
+        QVERIFY2(inBuffer_.isEmpty(), qPrintable("BackBuffer: " + inBuffer_)); \
+        const QString onScreen_ = Difference(GrabBoard(), expected_);          \
+        QVERIFY2(onScreen_.isEmpty(), qPrintable("paint box: " + onScreen_));  \
     } while (false)
 
 class BoardPictureTest : public QObject {
@@ -106,15 +113,18 @@ class BoardPictureTest : public QObject {
 
     std::unique_ptr<SettingsFolder> settings_;
 
-    void Start(std::initializer_list<std::pair<const char*, int>> keys) {
-        settings_ = std::make_unique<SettingsFolder>();
-        settings_->Write(SettingsText(keys));
-        QVERIFY(StartWindow(settings_->FilePath()));
+    void Start(SettingsKeys keys) {
+        settings_ = StartOn(keys);
+        QVERIFY(settings_ != nullptr);
     }
 
     void StartTwoHumans(int connectLength = 6, int hintType = htNone) {
-        Start({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", connectLength},
-               {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}, {"HintType", hintType}});
+        Start({{"SizeY", 16},
+               {"SizeX", 16},
+               {"ConnectLength", connectLength},
+               {"PlayerType0", ptHuman},
+               {"PlayerType1", ptHuman},
+               {"HintType", hintType}});
     }
 
     QWidget* Board() const { return Form1->PaintBox1; }
@@ -127,7 +137,8 @@ private slots:
         StartTwoHumans();
         for (int code = 0; code < 4; ++code) {
             const QString difference = Difference(TileBitmap[code], ExpectedTile(code, false));
-            QVERIFY2(difference.isEmpty(), qPrintable(QString("tile %1: %2").arg(code).arg(difference)));
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(QString("tile %1: %2").arg(code).arg(difference)));
         }
     }
 
@@ -157,7 +168,8 @@ private slots:
         QCOMPARE(Game.MoveCount, 3);
         CHECK_BOARD(BoardOf(16, 16, {"XOx"}));
 
-        // Without a held button the pointer marks nothing; the right button shows a pressed cell too.
+        // Without a held button the pointer marks nothing; the right button shows a pressed cell
+        // too.
         QTest::mouseMove(Board(), CellCentre(2, 2));
         CHECK_BOARD(BoardOf(16, 16, {"XOx"}));
         QTest::mousePress(Board(), Qt::RightButton, {}, CellCentre(2, 2));
@@ -203,10 +215,11 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_F4);
         const QImage picture = BackBuffer;
         const QPoint hint(Game.HintCell.Col * 16, Game.HintCell.Row * 16);
-        QCOMPARE(picture.pixel(8, 8) & 0xffffff, qRgb(255, 255, 0) & 0xffffff);   // the cross: yellow
-        QCOMPARE(picture.pixel(8, 2) & 0xffffff, qRgb(63, 63, 63) & 0xffffff);    // on dark grey
-        QCOMPARE(picture.pixel(hint + QPoint(0, 5)) & 0xffffff, 0u);              // black left edge
-        QCOMPARE(picture.pixel(hint + QPoint(5, 0)) & 0xffffff, 0u);              // black top edge
+        QCOMPARE(picture.pixel(8, 8) & 0xffffff,
+                 qRgb(255, 255, 0) & 0xffffff);                                 // the cross: yellow
+        QCOMPARE(picture.pixel(8, 2) & 0xffffff, qRgb(63, 63, 63) & 0xffffff);  // on dark grey
+        QCOMPARE(picture.pixel(hint + QPoint(0, 5)) & 0xffffff, 0u);            // black left edge
+        QCOMPARE(picture.pixel(hint + QPoint(5, 0)) & 0xffffff, 0u);            // black top edge
         QCOMPARE(picture.pixel(hint + QPoint(15, 5)) & 0xffffff, qRgb(127, 127, 127) & 0xffffff);
         QCOMPARE(picture.pixel(hint + QPoint(5, 15)) & 0xffffff, qRgb(127, 127, 127) & 0xffffff);
         QCOMPARE(picture.pixel(hint + QPoint(8, 8)) & 0xffffff, qRgb(63, 63, 63) & 0xffffff);

@@ -36,9 +36,8 @@ class WindowFormTest : public QObject {
     std::unique_ptr<SettingsFolder> settings_;
 
     void Start(const QString& iniText) {
-        settings_ = std::make_unique<SettingsFolder>();
-        if (!iniText.isEmpty()) settings_->Write(iniText);
-        QVERIFY(StartWindow(settings_->FilePath()));
+        settings_ = StartOnText(iniText);
+        QVERIFY(settings_ != nullptr);
     }
 
 private slots:
@@ -50,7 +49,8 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::newRow("no settings file: 32 by 32") << QString() << 512 << 512;
         QTest::newRow("16 by 16") << SettingsText({{"SizeY", 16}, {"SizeX", 16}}) << 256 << 256;
-        QTest::newRow("64 columns, 32 rows") << SettingsText({{"SizeY", 32}, {"SizeX", 64}}) << 1024 << 512;
+        QTest::newRow("64 columns, 32 rows")
+            << SettingsText({{"SizeY", 32}, {"SizeX", 64}}) << 1024 << 512;
     }
 
     void windowFitsTheBoard() {
@@ -66,7 +66,8 @@ private slots:
         QCOMPARE(Form1->StatusBar1->geometry().top(), board.bottom() + 1);
         // Client area: the board and the status bar below it, nothing more.
         QCOMPARE(Form1->width(), width);
-        QCOMPARE(Form1->height() - Form1->MainMenu1->height(), height + Form1->StatusBar1->height());
+        QCOMPARE(Form1->height() - Form1->MainMenu1->height(),
+                 height + Form1->StatusBar1->height());
         QCOMPARE(Form1->StatusBar1->width(), width);
     }
 
@@ -113,7 +114,8 @@ private slots:
     }
 
     void functionKeysActAsTheirMenuItems() {
-        Start(SettingsText({{"SizeY", 16}, {"SizeX", 16}, {"PlayerType1", ptHuman}, {"HintType", htCOM1}}));
+        Start(SettingsText(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType1", ptHuman}, {"HintType", htCOM1}}));
         ClickCell(3, 3);
         ClickCell(4, 4);
         ClickCell(5, 5);
@@ -140,8 +142,10 @@ private slots:
         QTest::addColumn<int>("beginTile");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("crosses begin") << int(btCross) << "Cross to play !" << "Circle to play !";
-        QTest::newRow("circles begin") << int(btCircle) << "Circle to play !" << "Cross to play !";
+        QTest::newRow("crosses begin") << int(btCross) << "Cross to play !"
+                                       << "Circle to play !";
+        QTest::newRow("circles begin") << int(btCircle) << "Circle to play !"
+                                       << "Cross to play !";
     }
 
     void statusLineNamesThePlayerToMove() {

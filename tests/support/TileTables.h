@@ -6,7 +6,8 @@
 namespace gridmoor::test {
 
 inline const char* const ExpectedTileRows[4][16] = {
-    {   // empty cell
+    {
+        // empty cell
         "LLLLLLLLLLLLLLL.",
         "LLLLLLLLLLLLLL.d",
         "LL............dd",
@@ -24,7 +25,8 @@ inline const char* const ExpectedTileRows[4][16] = {
         "L.dddddddddddddd",
         ".ddddddddddddddd",
     },
-    {   // pressed cell
+    {
+        // pressed cell
         "dddddddddddddddd",
         "d...............",
         "d...............",
@@ -42,7 +44,8 @@ inline const char* const ExpectedTileRows[4][16] = {
         "d...............",
         "d...............",
     },
-    {   // cross
+    {
+        // cross
         "dddddddddddddddd",
         "d...............",
         "d.BB.........BB.",
@@ -60,7 +63,8 @@ inline const char* const ExpectedTileRows[4][16] = {
         "d.BB.........BB.",
         "d...............",
     },
-    {   // circle
+    {
+        // circle
         "dddddddddddddddd",
         "d.....RRRRR.....",
         "d...RRRRRRRRR...",

@@ -17,7 +17,9 @@ namespace {
 // Notes the status line's text each time the status bar is painted.
 class StatusPaints : public QObject {
 public:
-    explicit StatusPaints(QWidget* statusBar) : statusBar_(statusBar) { statusBar->installEventFilter(this); }
+    explicit StatusPaints(QWidget* statusBar) : statusBar_(statusBar) {
+        statusBar->installEventFilter(this);
+    }
     QStringList texts;
 
 protected:
@@ -37,10 +39,9 @@ class TurnFlowTest : public QObject {
 
     std::unique_ptr<SettingsFolder> settings_;
 
-    void Start(std::initializer_list<std::pair<const char*, int>> keys) {
-        settings_ = std::make_unique<SettingsFolder>();
-        settings_->Write(SettingsText(keys));
-        QVERIFY(StartWindow(settings_->FilePath()));
+    void Start(SettingsKeys keys) {
+        settings_ = StartOn(keys);
+        QVERIFY(settings_ != nullptr);
     }
 
     QWidget* Board() const { return Form1->PaintBox1; }
@@ -67,8 +68,12 @@ private slots:
     }
 
     void humanWinIsAnnouncedInStatusLineAndBox() {
-        Start({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 4},
-               {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}, {"BeginTile", btCircle}});
+        Start({{"SizeY", 16},
+               {"SizeX", 16},
+               {"ConnectLength", 4},
+               {"PlayerType0", ptHuman},
+               {"PlayerType1", ptHuman},
+               {"BeginTile", btCircle}});
         for (int row = 0; row < 3; ++row) {
             ClickCell(row, 4);
             ClickCell(row, 5);
@@ -87,8 +92,11 @@ private slots:
     }
 
     void computerWinIsAnnouncedFromTheTimerWhileBusy() {
-        Start({{"SizeY", 16}, {"SizeX", 16}, {"ConnectLength", 4},
-               {"PlayerType0", ptCOM2}, {"PlayerType1", ptCOM1}});
+        Start({{"SizeY", 16},
+               {"SizeX", 16},
+               {"ConnectLength", 4},
+               {"PlayerType0", ptCOM2},
+               {"PlayerType1", ptCOM1}});
         ModalBoxAnswer ok("OK");
         bool busyWhileShown = false;
         int movesWhileShown = -1;
@@ -99,7 +107,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ok.Answered(), 60000);
         QVERIFY(busyWhileShown);
         QCOMPARE(Game.MoveCount, movesWhileShown);
-        QVERIFY(ok.Text() == "Cross wins !" || ok.Text() == "Circle wins !" || ok.Text() == "It's a draw!");
+        QVERIFY(ok.Text() == "Cross wins !" || ok.Text() == "Circle wins !" ||
+                ok.Text() == "It's a draw!");
         QCOMPARE(StatusText(), ok.Text());
         QTRY_VERIFY(!Game.Busy);
     }
@@ -109,7 +118,8 @@ private slots:
         QTest::addColumn<QPoint>("release");
         QTest::addColumn<int>("row");  // -1: nothing is played
         QTest::addColumn<int>("col");
-        QTest::newRow("other cell than pressed") << QPoint(40, 40) << QPoint(5 * 16 + 1, 3 * 16 + 15) << 3 << 5;
+        QTest::newRow("other cell than pressed")
+            << QPoint(40, 40) << QPoint(5 * 16 + 1, 3 * 16 + 15) << 3 << 5;
         QTest::newRow("15 left of the board") << QPoint(8, 72) << QPoint(-15, 72) << 4 << 0;
         QTest::newRow("1 above the board") << QPoint(72, 8) << QPoint(72, -1) << 0 << 4;
         QTest::newRow("16 left of the board") << QPoint(8, 72) << QPoint(-16, 72) << -1 << -1;

@@ -1,6 +1,5 @@
-// Helpers for the turn-flow tests: a window on a settings file of the test's
-// own, the window's timer left to tick, the texts the status line shows, the
-// squares of the board picture, and a move choice foretold from a seed.
+// Helpers for the turn-flow tests: the window's timer left to tick, the texts the status line
+// shows, the squares of the board picture, and a move choice foretold from a seed.
 #pragma once
 
 #include <QImage>
@@ -19,19 +18,6 @@
 #include "ui/Unit1.h"
 
 namespace gridmoor::test {
-
-using SettingsKeys = std::initializer_list<std::pair<const char*, int>>;
-
-// Writes `keys` to a fresh settings file and starts the window on it;
-// null if the window did not come up.
-inline std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys) {
-    auto folder = std::make_unique<SettingsFolder>();
-    folder->Write(SettingsText(keys));
-    if (!StartWindow(folder->FilePath())) {
-        return nullptr;
-    }
-    return folder;
-}
 
 // Picks a menu item with the mouse (ClickMenuItem). The offscreen platform
 // leaves the closed menu as the active window, where a desktop gives

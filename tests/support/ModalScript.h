@@ -61,7 +61,8 @@ private:
             return;
         }
         if (!Steps.front().Matches(modal)) {
-            if (Waiting.isForever()) Waiting.setRemainingTime(5000);
+            if (Waiting.isForever())
+                Waiting.setRemainingTime(5000);
             else if (Waiting.hasExpired())
                 GiveUp(modal, "waited for " + Steps.front().What + ", found " + Describe(modal));
             return;
@@ -82,8 +83,10 @@ private:
     void GiveUp(QWidget* modal, const QString& why) {
         Failure += why + "; ";
         Steps.clear();
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        else modal->close();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
     }
 
     static QString Describe(QWidget* modal) {
