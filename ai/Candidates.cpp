@@ -6,9 +6,7 @@ namespace gridmoor {
 
 namespace {
 
-uint64_t RowBits(int32_t row) {
-    return row >= 0 && row < Game.SizeY ? Game.Occupied[row] : 0;
-}
+uint64_t RowBits(int32_t row) { return row >= 0 && row < Game.SizeY ? Game.Occupied[row] : 0; }
 
 // The tiles of a row with their left and right neighbours.
 uint64_t Widen(uint64_t bits) { return bits | bits << 1 | bits >> 1; }

@@ -21,8 +21,10 @@ std::string SettingsFileName(const std::string& executablePath) {
 void ReadSettings(const TIniFile& file) {
     // One reading of the file for all seven keys, in the order they are stored below.
     static constexpr TIniInteger Keys[] = {
-        {"SizeY", 32},           {"SizeX", 32},        {"ConnectLength", 6}, {"PlayerType0", ptHuman},
-        {"PlayerType1", ptCOM2}, {"HintType", htCOM2}, {"BeginTile", btCross},
+        {"SizeY", 32},           {"SizeX", 32},
+        {"ConnectLength", 6},    {"PlayerType0", ptHuman},
+        {"PlayerType1", ptCOM2}, {"HintType", htCOM2},
+        {"BeginTile", btCross},
     };
     const std::vector<int32_t> values = file.ReadIntegers(Section, Keys);
     Game.SizeY = static_cast<uint8_t>(values[0]);

@@ -38,8 +38,8 @@ QLabel* MakePicture(QWidget* parent, int left, int top, int width, int height) {
     auto* picture = new QLabel(parent);
     picture->setGeometry(left, top, width, height);
     picture->setScaledContents(true);
-    const QImage stretched = gridmoor::ProgramPicture().scaled(
-        width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage stretched = gridmoor::ProgramPicture().scaled(width, height, Qt::IgnoreAspectRatio,
+                                                               Qt::FastTransformation);
     picture->setPixmap(QPixmap::fromImage(stretched));
     return picture;
 }

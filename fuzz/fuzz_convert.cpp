@@ -36,12 +36,15 @@ std::optional<int32_t> Reference(std::string_view text) {
         text.remove_prefix(2);
     }
     const std::string_view digits = base == 16 ? "0123456789abcdefABCDEF" : "0123456789";
-    if (text.empty() || text.find_first_not_of(digits) != std::string_view::npos) return std::nullopt;
+    if (text.empty() || text.find_first_not_of(digits) != std::string_view::npos)
+        return std::nullopt;
     uint64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     if (magnitude > (uint64_t{1} << 31)) return std::nullopt;
-    const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    const int64_t value =
+        negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
     if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return static_cast<int32_t>(value);
 }
@@ -60,12 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const int32_t strict = gridmoor::StrToInt(text);
         Check(converted && strict == value, "StrToInt agrees with TryStrToInt", text);
-        Check(gridmoor::StrToInt(gridmoor::IntToStr(strict)) == strict, "IntToStr reads back", text);
+        Check(gridmoor::StrToInt(gridmoor::IntToStr(strict)) == strict, "IntToStr reads back",
+              text);
     } catch (const gridmoor::EConvertError& error) {
         Check(!converted, "StrToInt raises only for invalid texts", text);
         // The message is a C string, so it shows the text up to a NUL byte.
         const std::string message = "'" + std::string(text) + "' is not a valid integer value";
-        Check(error.Message() == message.substr(0, message.find('\0')), "the message quotes the text", text);
+        Check(error.Message() == message.substr(0, message.find('\0')),
+              "the message quotes the text", text);
     }
     return 0;
 }

@@ -31,9 +31,10 @@ void Check(bool condition, const char* what) {
 
 std::string FuzzFolder() {
     const bool shm = ::access("/dev/shm", W_OK) == 0;  // memory-backed: fsync costs nothing
-    std::string pattern = (shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path())
-                              .append("gridmoor-fuzz-XXXXXX")
-                              .string();
+    std::string pattern =
+        (shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path())
+            .append("gridmoor-fuzz-XXXXXX")
+            .string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     static std::string folder;
     folder = pattern;
@@ -63,12 +64,14 @@ std::string_view Trim(std::string_view text) {
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     }
     return true;
 }
 
-constexpr std::string_view Keys[] = {"SizeY", "SizeX", "ConnectLength", "PlayerType0",
+constexpr std::string_view Keys[] = {"SizeY",       "SizeX",    "ConnectLength", "PlayerType0",
                                      "PlayerType1", "HintType", "BeginTile"};
 
 // The lines a run may not change, in order, each without its line end: all
@@ -137,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gridmoor::ReadSettings(file);
     Check(gridmoor::CurrentSettings() == clamped, "the next run reads the values written");
     Check(LinesToKeep(after) == LinesToKeep(before), "lines other than the seven keys are kept");
-    Check(after.starts_with("\xEF\xBB\xBF") == before.starts_with("\xEF\xBB\xBF"), "a byte order mark is kept");
+    Check(after.starts_with("\xEF\xBB\xBF") == before.starts_with("\xEF\xBB\xBF"),
+          "a byte order mark is kept");
 
     gridmoor::WriteSettings(file);
     Check(ReadAll(name) == after, "writing the same values again changes nothing");

@@ -53,12 +53,9 @@ void StoreSettings(const TSettings& settings) {
 }
 
 TSettings CurrentSettings() {
-    return TSettings{Game.SizeY,
-                     Game.SizeX,
-                     Game.ConnectLength,
-                     {Game.PlayerType[0], Game.PlayerType[1]},
-                     Game.HintType,
-                     Game.BeginTile};
+    return TSettings{Game.SizeY,         Game.SizeX,
+                     Game.ConnectLength, {Game.PlayerType[0], Game.PlayerType[1]},
+                     Game.HintType,      Game.BeginTile};
 }
 
 }  // namespace gridmoor

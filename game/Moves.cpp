@@ -2,9 +2,9 @@
 
 #include <cassert>
 
-#include "game/RunStats.h"
 #include "game/Directions.h"
 #include "game/GameState.h"
+#include "game/RunStats.h"
 
 namespace gridmoor {
 

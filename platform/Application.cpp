@@ -9,9 +9,7 @@ namespace gridmoor {
 
 TApplication Application;
 
-TApplication::~TApplication() {
-    Finalize();
-}
+TApplication::~TApplication() { Finalize(); }
 
 void TApplication::Finalize() {
     DestroyForms();
@@ -46,9 +44,7 @@ void TApplication::DestroyForms() {
     }
 }
 
-QString TApplication::ExeName() const {
-    return QCoreApplication::applicationFilePath();
-}
+QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
 
 void TApplication::ShowException(const Exception& error) const {
     ShowException(QString::fromStdString(error.Message()));

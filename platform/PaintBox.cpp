@@ -16,35 +16,28 @@ bool IsGameButton(Qt::MouseButton button) {
 }
 
 // Whole pixels of the box; a fractional position belongs to the pixel it lies in.
-int PixelX(const QMouseEvent* event) {
-    return static_cast<int>(std::floor(event->position().x()));
-}
+int PixelX(const QMouseEvent* event) { return static_cast<int>(std::floor(event->position().x())); }
 
-int PixelY(const QMouseEvent* event) {
-    return static_cast<int>(std::floor(event->position().y()));
-}
+int PixelY(const QMouseEvent* event) { return static_cast<int>(std::floor(event->position().y())); }
 
 void RaiseButtonEvent(const TPaintBox::TMouseButtonEvent& handler, const QMouseEvent* event) {
     if (handler && IsGameButton(event->button())) {
-        Guarded([&] { handler(event->button(), event->modifiers(), PixelX(event), PixelY(event)); });
+        Guarded(
+            [&] { handler(event->button(), event->modifiers(), PixelX(event), PixelY(event)); });
     }
 }
 
 }  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
-    setMouseTracking(true);  // moves without a button held are reported too
+    setMouseTracking(true);                        // moves without a button held are reported too
     setContextMenuPolicy(Qt::PreventContextMenu);  // the right button is the board's too
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPaintBox::mousePressEvent(QMouseEvent* event) {
-    RaiseButtonEvent(OnMouseDown, event);
-}
+void TPaintBox::mousePressEvent(QMouseEvent* event) { RaiseButtonEvent(OnMouseDown, event); }
 
-void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    RaiseButtonEvent(OnMouseUp, event);
-}
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) { RaiseButtonEvent(OnMouseUp, event); }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove) {

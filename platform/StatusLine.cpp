@@ -9,8 +9,6 @@ void SetSimpleText(QStatusBar* statusBar, const QString& text) {
     statusBar->repaint();
 }
 
-QString SimpleText(const QStatusBar* statusBar) {
-    return statusBar->currentMessage();
-}
+QString SimpleText(const QStatusBar* statusBar) { return statusBar->currentMessage(); }
 
 }  // namespace gridmoor

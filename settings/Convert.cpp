@@ -22,7 +22,8 @@ int TakeBasePrefix(std::string_view text, size_t& pos) {
         pos += 1;
         return 16;
     }
-    if (pos + 1 < text.size() && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
+    if (pos + 1 < text.size() && text[pos] == '0' &&
+        (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
         pos += 2;
         return 16;
     }

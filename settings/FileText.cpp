@@ -1,13 +1,13 @@
 #include "settings/FileText.h"
 
-#include <cerrno>
-#include <charconv>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <charconv>
+#include <memory>
 
 namespace gridmoor {
 
@@ -196,8 +196,10 @@ int ReplaceFileText(const std::string& fileName, std::string_view text) {
     TFileDescriptor temp(CreateTemporary(target, tempName));
     const int createError = temp.Get() < 0 ? errno : 0;
     int error = createError;
-    if (createError == 0) error = RenameOver(temp, tempName, old.Get(), target, text);
-    else if (old.Get() >= 0 && FolderRefuses(createError)) error = RewriteInPlace(old, text);
+    if (createError == 0)
+        error = RenameOver(temp, tempName, old.Get(), target, text);
+    else if (old.Get() >= 0 && FolderRefuses(createError))
+        error = RewriteInPlace(old, text);
     if (error == 0) RemoveStaleTemporaries(target);
     return error;
 }

@@ -20,7 +20,8 @@ namespace {
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
-int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const {
+int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
+                              int32_t def) const {
     const TIniInteger wanted[] = {{key, def}};
     return ReadIntegers(section, wanted).front();
 }
@@ -36,7 +37,8 @@ std::vector<int32_t> TIniFile::ReadIntegers(const std::string& section,
     for (const TIniInteger& key : keys) names.push_back(key.Key);
     const auto values = IniValues(text, section, names);
     for (size_t i = 0; i < keys.size(); ++i) {
-        // "0x" + hex digits is part of the conversion rule itself, so the value goes straight to it.
+        // "0x" + hex digits is part of the conversion rule itself, so the value goes straight to
+        // it.
         int32_t result = 0;
         if (values[i] && TryStrToInt(*values[i], result)) results[i] = result;
     }
@@ -47,7 +49,8 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key, 
     std::string text;
     int error = 0;
     // A file that exists but cannot be read is not overwritten: its contents would be lost.
-    if (ReadFileText(fileName_, text, error) == TReadResult::Failed) ThrowWriteError(fileName_, error);
+    if (ReadFileText(fileName_, text, error) == TReadResult::Failed)
+        ThrowWriteError(fileName_, error);
     error = ReplaceFileText(fileName_, WithIniValue(text, section, key, IntToStr(value)));
     if (error != 0) ThrowWriteError(fileName_, error);
 }

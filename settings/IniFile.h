@@ -28,7 +28,8 @@ public:
 
     // Several keys of a section from one reading of the file: the i-th value
     // is what ReadInteger gives for keys[i].
-    std::vector<int32_t> ReadIntegers(const std::string& section, std::span<const TIniInteger> keys) const;
+    std::vector<int32_t> ReadIntegers(const std::string& section,
+                                      std::span<const TIniInteger> keys) const;
 
     // Writes `value` in decimal, adding the key, section or file as needed and
     // keeping the rest of the file; raises EIniFileError naming the file on failure.

@@ -31,7 +31,7 @@ struct TKeyPlace {
     size_t ValueBegin = 0;  // absolute offsets of the trimmed value
     size_t ValueEnd = 0;
     bool SectionFound = false;
-    size_t InsertAt = 0;           // after the last non-blank line of the first such section
+    size_t InsertAt = 0;             // after the last non-blank line of the first such section
     bool NeedsLineEndFirst = false;  // that line is the file's last and has no line end
 };
 
@@ -84,7 +84,8 @@ TKeyPlace FindKey(std::string_view text, std::string_view section, std::string_v
 // The line end of the text's first line, "\n" for a text of one line.
 std::string_view LineEndOf(std::string_view text) {
     const size_t newline = text.find('\n');
-    if (newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r') return "\r\n";
+    if (newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r')
+        return "\r\n";
     return "\n";
 }
 
@@ -124,7 +125,8 @@ std::optional<std::string_view> IniSectionName(std::string_view line) {
 
 std::optional<std::string_view> IniKeyName(std::string_view line) {
     const std::string_view text = Trimmed(line);
-    if (text.empty() || text[0] == ';' || text[0] == '#' || IniSectionName(text)) return std::nullopt;
+    if (text.empty() || text[0] == ';' || text[0] == '#' || IniSectionName(text))
+        return std::nullopt;
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
     return Trimmed(line.substr(0, equals));
@@ -145,7 +147,8 @@ std::optional<std::string_view> IniValue(std::string_view text, std::string_view
     return text.substr(place.ValueBegin, place.ValueEnd - place.ValueBegin);
 }
 
-std::vector<std::optional<std::string_view>> IniValues(std::string_view text, std::string_view section,
+std::vector<std::optional<std::string_view>> IniValues(std::string_view text,
+                                                       std::string_view section,
                                                        std::span<const std::string_view> keys) {
     std::vector<std::optional<std::string_view>> values(keys.size());
     size_t missing = keys.size();
@@ -172,14 +175,17 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
     // Room for the longest of the three results at once, so that a long text is copied only once.
     result.reserve(text.size() + section.size() + 2 + 2 * lineEnd.size() + keyLine.size());
     if (place.KeyFound) {
-        result.append(text.substr(0, place.ValueBegin)).append(value).append(text.substr(place.ValueEnd));
+        result.append(text.substr(0, place.ValueBegin))
+            .append(value)
+            .append(text.substr(place.ValueEnd));
     } else if (place.SectionFound) {
         result.append(text.substr(0, place.InsertAt));
         if (place.NeedsLineEndFirst) result.append(lineEnd);
         result.append(keyLine).append(text.substr(place.InsertAt));
     } else {
         result.append(text);
-        const std::string_view body = text.substr(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+        const std::string_view body =
+            text.substr(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
         if (!body.empty() && !body.ends_with('\n')) result.append(lineEnd);
         result.append("[").append(section).append("]").append(lineEnd).append(keyLine);
     }

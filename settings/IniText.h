@@ -58,7 +58,8 @@ std::optional<std::string_view> IniValue(std::string_view text, std::string_view
 
 // The values of several keys of a section from one pass over the text: the
 // i-th is what IniValue gives for keys[i].
-std::vector<std::optional<std::string_view>> IniValues(std::string_view text, std::string_view section,
+std::vector<std::optional<std::string_view>> IniValues(std::string_view text,
+                                                       std::string_view section,
                                                        std::span<const std::string_view> keys);
 
 // The text with the key's value replaced, or the key (and section) added.

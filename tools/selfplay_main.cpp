@@ -65,15 +65,24 @@ Options ParseArguments(int argc, char** argv) {
             std::exit(0);
         }
         TSettings& s = options.Settings;
-        if (flag == "--rows") s.SizeY = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
-        else if (flag == "--cols") s.SizeX = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
-        else if (flag == "--connect") s.ConnectLength = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
-        else if (flag == "--begin") s.BeginTile = ParseNumber<int32_t>(argv[i], value, MinBeginTile, MaxBeginTile);
-        else if (flag == "--p0") s.PlayerType[0] = ParseLevel(value);
-        else if (flag == "--p1") s.PlayerType[1] = ParseLevel(value);
-        else if (flag == "--seed") options.Seed = ParseNumber<unsigned>(argv[i], value, 0, UINT32_MAX);
-        else if (flag == "--games") options.Games = ParseNumber<long>(argv[i], value, 1, 100000000);
-        else Fail("unknown option", argv[i]);
+        if (flag == "--rows")
+            s.SizeY = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+        else if (flag == "--cols")
+            s.SizeX = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+        else if (flag == "--connect")
+            s.ConnectLength = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+        else if (flag == "--begin")
+            s.BeginTile = ParseNumber<int32_t>(argv[i], value, MinBeginTile, MaxBeginTile);
+        else if (flag == "--p0")
+            s.PlayerType[0] = ParseLevel(value);
+        else if (flag == "--p1")
+            s.PlayerType[1] = ParseLevel(value);
+        else if (flag == "--seed")
+            options.Seed = ParseNumber<unsigned>(argv[i], value, 0, UINT32_MAX);
+        else if (flag == "--games")
+            options.Games = ParseNumber<long>(argv[i], value, 1, 100000000);
+        else
+            Fail("unknown option", argv[i]);
         ++i;
     }
     return options;

@@ -23,10 +23,9 @@ using namespace gridmoor;
 
 namespace {
 
-constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                             Qt::WindowMinimizeButtonHint |
-                                             Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags FixedWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 // A menu item whose click runs `handler` guarded.
 template <class Handler>
@@ -89,16 +88,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
 
 void TForm1::CreateMenu() {
     Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
-    New1 = AddItem(Game1, "New", [this] { New1Click(New1); }, QKeySequence(Qt::Key_F2));
+    New1 = AddItem(
+        Game1, "New", [this] { New1Click(New1); }, QKeySequence(Qt::Key_F2));
     Options1 = AddItem(Game1, "Options...", [this] { Options1Click(Options1); });
     Quit1 = AddItem(Game1, "Quit", [this] { Quit1Click(Quit1); });
 
     Tools1 = MainMenu1->addMenu(QStringLiteral("Tools"));
-    StepBack1 = AddItem(Tools1, "Step Back", [this] { StepBack1Click(StepBack1); },
-                        QKeySequence(Qt::Key_F3));
-    Hint1 = AddItem(Tools1, "Hint", [this] { Hint1Click(Hint1); }, QKeySequence(Qt::Key_F4));
-    SwitchtoCOM11 = AddItem(Tools1, "Switch to COM1", [this] { SwitchtoCOM11Click(SwitchtoCOM11); });
-    SwitchtoCOM21 = AddItem(Tools1, "Switch to COM2", [this] { SwitchtoCOM21Click(SwitchtoCOM21); });
+    StepBack1 = AddItem(
+        Tools1, "Step Back", [this] { StepBack1Click(StepBack1); }, QKeySequence(Qt::Key_F3));
+    Hint1 = AddItem(
+        Tools1, "Hint", [this] { Hint1Click(Hint1); }, QKeySequence(Qt::Key_F4));
+    SwitchtoCOM11 =
+        AddItem(Tools1, "Switch to COM1", [this] { SwitchtoCOM11Click(SwitchtoCOM11); });
+    SwitchtoCOM21 =
+        AddItem(Tools1, "Switch to COM2", [this] { SwitchtoCOM21Click(SwitchtoCOM21); });
 
     N1 = MainMenu1->addMenu(QStringLiteral("?"));
     About1 = AddItem(N1, "About...", [this] { About1Click(About1); });
@@ -106,21 +109,20 @@ void TForm1::CreateMenu() {
 
 void TForm1::CreateActions() {
     MakeBMP = AddAction(ActionList1, "MakeBMP", [this] { MakeBMPExecute(MakeBMP); });
-    SetClientDim = AddAction(ActionList1, "SetClientDim", [this] { SetClientDimExecute(SetClientDim); });
+    SetClientDim =
+        AddAction(ActionList1, "SetClientDim", [this] { SetClientDimExecute(SetClientDim); });
     SS_ShowNextPlayer = AddAction(ActionList1, "SS_ShowNextPlayer",
                                   [this] { SS_ShowNextPlayerExecute(SS_ShowNextPlayer); });
 }
 
 void TForm1::ConnectBoardEvents() {
-    PaintBox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-        PaintBox1MouseDown(PaintBox1, button, shift, x, y);
-    };
+    PaintBox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                    int y) { PaintBox1MouseDown(PaintBox1, button, shift, x, y); };
     PaintBox1->OnMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) {
         PaintBox1MouseMove(PaintBox1, shift, x, y);
     };
-    PaintBox1->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-        PaintBox1MouseUp(PaintBox1, button, shift, x, y);
-    };
+    PaintBox1->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                  int y) { PaintBox1MouseUp(PaintBox1, button, shift, x, y); };
     PaintBox1->OnPaint = [this] { PaintBox1Paint(PaintBox1); };
 }
 

@@ -6,8 +6,8 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
-#include "settings/Convert.h"
 #include "platform/MessageBoxes.h"
+#include "settings/Convert.h"
 #include "ui/Unit1.h"
 
 using gridmoor::Game;
@@ -28,8 +28,8 @@ void FillOptions(TOKBottomDlg& dialog) {
 }
 
 bool ConfirmNewGame() {
-    return gridmoor::MessageDlg("Start a new game ?", gridmoor::mtConfirmation, gridmoor::mbYesNo) ==
-           gridmoor::mrYes;
+    return gridmoor::MessageDlg("Start a new game ?", gridmoor::mtConfirmation,
+                                gridmoor::mbYesNo) == gridmoor::mrYes;
 }
 
 int32_t FieldValue(const QLineEdit& edit) { return gridmoor::StrToInt(edit.text().toStdString()); }

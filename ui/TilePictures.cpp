@@ -8,7 +8,8 @@ namespace {
 
 // Row 0 first; L white, '.' silver, d grey, B blue, R red.
 const char* const TileRows[TileCount][TileSize] = {
-    {   // empty cell: a raised button
+    {
+        // empty cell: a raised button
         "LLLLLLLLLLLLLLL.",
         "LLLLLLLLLLLLLL.d",
         "LL............dd",
@@ -26,7 +27,8 @@ const char* const TileRows[TileCount][TileSize] = {
         "L.dddddddddddddd",
         ".ddddddddddddddd",
     },
-    {   // pressed cell
+    {
+        // pressed cell
         "dddddddddddddddd",
         "d...............",
         "d...............",
@@ -44,7 +46,8 @@ const char* const TileRows[TileCount][TileSize] = {
         "d...............",
         "d...............",
     },
-    {   // cross
+    {
+        // cross
         "dddddddddddddddd",
         "d...............",
         "d.BB.........BB.",
@@ -62,7 +65,8 @@ const char* const TileRows[TileCount][TileSize] = {
         "d.BB.........BB.",
         "d...............",
     },
-    {   // circle
+    {
+        // circle
         "dddddddddddddddd",
         "d.....RRRRR.....",
         "d...RRRRRRRRR...",

@@ -18,18 +18,12 @@ namespace {
 
 const QString ThinkingText = QStringLiteral("Computer is thinking...");
 
-bool HumanToMove() {
-    return Game.PlayerType[Game.CurrentPlayer] == ptHuman;
-}
+bool HumanToMove() { return Game.PlayerType[Game.CurrentPlayer] == ptHuman; }
 
-bool BothSeatsComputers() {
-    return Game.PlayerType[0] != ptHuman && Game.PlayerType[1] != ptHuman;
-}
+bool BothSeatsComputers() { return Game.PlayerType[0] != ptHuman && Game.PlayerType[1] != ptHuman; }
 
 // The tile of a player index, by name.
-const QString& NameOf(int32_t player) {
-    return TileName[TileOf(player) - tileCross];
-}
+const QString& NameOf(int32_t player) { return TileName[TileOf(player) - tileCross]; }
 
 }  // namespace
 
@@ -48,7 +42,8 @@ void TForm1::PaintBox1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
     }
 }
 
-void TForm1::PaintBox1MouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+void TForm1::PaintBox1MouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
+                              int Y) {
     Game.MouseDown = false;
     Game.MouseX = X;
     Game.MouseY = Y;
@@ -109,8 +104,9 @@ void TForm1::ShowResult() {
     if (Game.Outcome == goPlaying) {
         return;
     }
-    const QString text = Game.Outcome == goWon ? NameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !")
-                                               : QStringLiteral("It's a draw!");
+    const QString text = Game.Outcome == goWon
+                             ? NameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !")
+                             : QStringLiteral("It's a draw!");
     SetSimpleText(StatusBar1, text);
     MessageDlg(text, mtInformation, mbOK);
 }
@@ -153,6 +149,4 @@ void TForm1::SwitchtoCOM21Click(QObject*) {
     }
 }
 
-void TForm1::Quit1Click(QObject*) {
-    close();
-}
+void TForm1::Quit1Click(QObject*) { close(); }

@@ -14,9 +14,9 @@
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
-#include "settings/IniFile.h"
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
+#include "settings/IniFile.h"
 #include "ui/TilePictures.h"
 
 using namespace gridmoor;
@@ -98,6 +98,6 @@ void TForm1::SS_ShowNextPlayerExecute(QObject*) {
     if (Game.Outcome != goPlaying) {
         return;
     }
-    SetSimpleText(StatusBar1, TileName[TileOf(Game.CurrentPlayer) - tileCross] +
-                                  QStringLiteral(" to play !"));
+    SetSimpleText(StatusBar1,
+                  TileName[TileOf(Game.CurrentPlayer) - tileCross] + QStringLiteral(" to play !"));
 }

@@ -1,5 +1,3 @@
 #include "ui/Program.h"
 
-int main(int argc, char** argv) {
-    return gridmoor::RunProgram(argc, argv);
-}
+int main(int argc, char** argv) { return gridmoor::RunProgram(argc, argv); }

@@ -39,7 +39,8 @@ void BM_ChooseMoveLattice(benchmark::State& state, int32_t level) {
 BENCHMARK_CAPTURE(BM_ChooseMoveLattice, COM1, ptCOM1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ChooseMoveLattice, COM2, ptCOM2)->Unit(benchmark::kMillisecond);
 
-void BM_ChooseMoveSelfPlay(benchmark::State& state, int32_t level, TSettings board, int32_t quarters) {
+void BM_ChooseMoveSelfPlay(benchmark::State& state, int32_t level, TSettings board,
+                           int32_t quarters) {
     SetUpSelfPlayPosition(board, quarters);
     if (Game.Outcome != goPlaying) {
         state.SkipWithError("the seeded game ended before this position");
@@ -48,18 +49,30 @@ void BM_ChooseMoveSelfPlay(benchmark::State& state, int32_t level, TSettings boa
     state.counters["seed"] = LongGameSeed(board);
     ChooseRepeatedly(state, level);
 }
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x32_L6_quarter, ptCOM1, Board32x32, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x32_L6_half, ptCOM1, Board32x32, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x32_L6_three_quarters, ptCOM1, Board32x32, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x32_L6_quarter, ptCOM2, Board32x32, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x32_L6_half, ptCOM2, Board32x32, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x32_L6_three_quarters, ptCOM2, Board32x32, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x64_L8_quarter, ptCOM1, Board32x64, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x64_L8_half, ptCOM1, Board32x64, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x64_L8_three_quarters, ptCOM1, Board32x64, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x64_L8_quarter, ptCOM2, Board32x64, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x64_L8_half, ptCOM2, Board32x64, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x64_L8_three_quarters, ptCOM2, Board32x64, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x32_L6_quarter, ptCOM1, Board32x32, 1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x32_L6_half, ptCOM1, Board32x32, 2)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x32_L6_three_quarters, ptCOM1, Board32x32, 3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x32_L6_quarter, ptCOM2, Board32x32, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x32_L6_half, ptCOM2, Board32x32, 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x32_L6_three_quarters, ptCOM2, Board32x32, 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x64_L8_quarter, ptCOM1, Board32x64, 1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x64_L8_half, ptCOM1, Board32x64, 2)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM1_32x64_L8_three_quarters, ptCOM1, Board32x64, 3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x64_L8_quarter, ptCOM2, Board32x64, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x64_L8_half, ptCOM2, Board32x64, 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseMoveSelfPlay, COM2_32x64_L8_three_quarters, ptCOM2, Board32x64, 3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WholeSecondLevelGame(benchmark::State& state) {
     ApplySettings(TSettings{32, 64, 8, {ptCOM2, ptCOM2}, htNone, btCross});

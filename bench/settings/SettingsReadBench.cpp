@@ -20,7 +20,8 @@ namespace gridmoor::bench {
 namespace {
 
 const std::string Settings =
-    "[OPTIONS]\nSizeY=20\nSizeX=40\nConnectLength=5\nPlayerType0=1\nPlayerType1=2\nHintType=1\nBeginTile=1\n";
+    "[OPTIONS]\nSizeY=20\nSizeX=40\nConnectLength=5\nPlayerType0=1\nPlayerType1=2\nHintType="
+    "1\nBeginTile=1\n";
 
 std::string WithBlankLines(size_t blankLines) { return std::string(blankLines, '\n') + Settings; }
 
@@ -28,7 +29,8 @@ std::string WithBlankLines(size_t blankLines) { return std::string(blankLines, '
 class SettingsFiles {
 public:
     SettingsFiles() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gridmoor-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "gridmoor-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         folder_ = pattern;
     }
@@ -69,7 +71,8 @@ void BM_ReadSettings(benchmark::State& state) {
         benchmark::DoNotOptimize(Game.BeginTile);
     }
     if (Game.SizeX != 40 || Game.BeginTile != 1) state.SkipWithError("the settings were not read");
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(blankLines + Settings.size()));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(blankLines + Settings.size()));
 }
 BENCHMARK(BM_ReadSettings)
     ->ArgName("blank_lines")
@@ -88,7 +91,10 @@ void BM_IniValueAfterBlankLines(benchmark::State& state) {
     if (IniValue(text, "OPTIONS", "BeginTile") != "1") state.SkipWithError("the key was not found");
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(blankLines));
 }
-BENCHMARK(BM_IniValueAfterBlankLines)->ArgName("blank_lines")->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IniValueAfterBlankLines)
+    ->ArgName("blank_lines")
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gridmoor::bench

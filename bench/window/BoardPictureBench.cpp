@@ -1,9 +1,9 @@
 // A full rendering of the largest board, 64 by 32 cells, with the window
 // shown so that every rendering also reaches the (offscreen) screen.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdlib>
 
 #include "game/GameState.h"

@@ -25,7 +25,8 @@ QString WindowProperty(const QWidget* window, const QString& name) {
                 {QStringLiteral("-id"), QString::number(window->winId()), name});
     if (!xprop.waitForFinished(10000)) return QStringLiteral("<xprop did not finish>");
     const QString output = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
-    const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("= \"(.*)\"$")).match(output);
+    const QRegularExpressionMatch quoted =
+        QRegularExpression(QStringLiteral("= \"(.*)\"$")).match(output);
     return quoted.hasMatch() ? quoted.captured(1) : QString();
 }
 
@@ -97,12 +98,14 @@ private slots:
 
     void mainWindowTitleAndIconName() {
         QCOMPARE(ShownProperty(Form1, QStringLiteral("_NET_WM_NAME")), QStringLiteral("Gridmoor"));
-        QCOMPARE(ShownProperty(Form1, QStringLiteral("_NET_WM_ICON_NAME")), QStringLiteral("Gridmoor"));
+        QCOMPARE(ShownProperty(Form1, QStringLiteral("_NET_WM_ICON_NAME")),
+                 QStringLiteral("Gridmoor"));
     }
 
     void dialogTitlesAreTheirCaptionsAlone() {
-        const QString options = ModalTitle([](QWidget* w) { return w == OKBottomDlg; },
-                                           [] { test::ClickMenuItem(Form1->Game1, Form1->Options1); });
+        const QString options =
+            ModalTitle([](QWidget* w) { return w == OKBottomDlg; },
+                       [] { test::ClickMenuItem(Form1->Game1, Form1->Options1); });
         QCOMPARE(options, QStringLiteral("Options"));
         const QString about = ModalTitle([](QWidget* w) { return w == AboutBox; },
                                          [] { test::ClickMenuItem(Form1->N1, Form1->About1); });

@@ -49,8 +49,10 @@ void CheckCentredOnScreen(QWidget& window) {
     const QPoint centre = window.frameGeometry().center();
     QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
              qPrintable(QString("centre %1,%2 vs screen %3,%4")
-                            .arg(centre.x()).arg(centre.y())
-                            .arg(screenCentre.x()).arg(screenCentre.y())));
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(screenCentre.x())
+                            .arg(screenCentre.y())));
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ private slots:
     void dropDownListsOnlyPickItemsInRowsOf16Pixels() {
         TOKBottomDlg dialog;
         dialog.show();
-        for (QComboBox* list : {dialog.ComboBox1, dialog.ComboBox2, dialog.ComboBox3, dialog.ComboBox4}) {
+        for (QComboBox* list :
+             {dialog.ComboBox1, dialog.ComboBox2, dialog.ComboBox3, dialog.ComboBox4}) {
             QVERIFY(!list->isEditable());
             list->showPopup();
             QListView* view = qobject_cast<QListView*>(list->view());
@@ -125,10 +128,9 @@ private slots:
         TOKBottomDlg dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        const QList<QWidget*> order{dialog.OKBtn,     dialog.CancelBtn, dialog.Edit1,
-                                    dialog.Edit2,     dialog.Edit3,     dialog.ComboBox1,
-                                    dialog.ComboBox2, dialog.ComboBox3, dialog.ComboBox4,
-                                    dialog.OKBtn};
+        const QList<QWidget*> order{
+            dialog.OKBtn,     dialog.CancelBtn, dialog.Edit1,     dialog.Edit2,     dialog.Edit3,
+            dialog.ComboBox1, dialog.ComboBox2, dialog.ComboBox3, dialog.ComboBox4, dialog.OKBtn};
         QTRY_COMPARE(QApplication::focusWidget(), order.front());
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -187,8 +189,10 @@ private slots:
         option.rect = QRect(0, 0, 60, 16);
         option.font = list.font();
         if (selected) option.state |= QStyle::State_Selected;
-        const QColor fill = selected ? option.palette.highlight().color() : option.palette.base().color();
-        const QColor ink = selected ? option.palette.highlightedText().color() : option.palette.text().color();
+        const QColor fill =
+            selected ? option.palette.highlight().color() : option.palette.base().color();
+        const QColor ink =
+            selected ? option.palette.highlightedText().color() : option.palette.text().color();
         QImage row(60, 16, QImage::Format_RGB32);
         row.fill(Qt::magenta);
         {
@@ -198,7 +202,10 @@ private slots:
         int firstInkColumn = -1;
         for (int x = 0; x < row.width() && firstInkColumn < 0; ++x)
             for (int y = 0; y < row.height(); ++y)
-                if (row.pixelColor(x, y) != fill) { firstInkColumn = x; break; }
+                if (row.pixelColor(x, y) != fill) {
+                    firstInkColumn = x;
+                    break;
+                }
         for (int y = 0; y < row.height(); ++y) {
             QCOMPARE(row.pixelColor(0, y), fill);
             QCOMPARE(row.pixelColor(1, y), fill);
@@ -228,17 +235,17 @@ private slots:
             QPoint place;
             const char* text;
         } labels[] = {
-            {box.ProductName, {88, 16}, "Gridmoor"},
-            {box.Version, {88, 40}, "Version 1.0"},
-            {box.Label1, {8, 80}, nullptr},
-            {box.Label2, {8, 96}, nullptr},
+            {box.ProductName, {88, 16}, "Gridmoor"}, {box.Version, {88, 40}, "Version 1.0"},
+            {box.Label1, {8, 80}, nullptr},          {box.Label2, {8, 96}, nullptr},
             {box.Label3, {8, 112}, nullptr},
         };
         for (const auto& expected : labels) {
             QCOMPARE(expected.label->parentWidget(), box.Panel1);
             QCOMPARE(expected.label->pos(), expected.place);
-            if (expected.text) QCOMPARE(expected.label->text(), QString(expected.text));
-            else QVERIFY(!expected.label->text().isEmpty());
+            if (expected.text)
+                QCOMPARE(expected.label->text(), QString(expected.text));
+            else
+                QVERIFY(!expected.label->text().isEmpty());
             // Every label fits inside the panel.
             QVERIFY(QRect(QPoint(0, 0), box.Panel1->size()).contains(expected.label->geometry()));
         }
@@ -257,8 +264,10 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         CheckCentredOnScreen(box);
-        if (byKey) QTest::keyClick(&box, Qt::Key_Return);
-        else QTest::mouseClick(box.OKButton, Qt::LeftButton);
+        if (byKey)
+            QTest::keyClick(&box, Qt::Key_Return);
+        else
+            QTest::mouseClick(box.OKButton, Qt::LeftButton);
         QTRY_VERIFY(!box.isVisible());
         QCOMPARE(box.result(), int(QDialog::Accepted));
     }
@@ -276,8 +285,8 @@ private slots:
             QPoint at;
             QRgb colour;
         } edges[] = {
-            {{0, 80}, dark},   {{140, 0}, dark},   {{280, 80}, light}, {{140, 160}, light},
-            {{1, 80}, light},  {{140, 1}, light},  {{279, 80}, dark},  {{140, 159}, dark},
+            {{0, 80}, dark},  {{140, 0}, dark},  {{280, 80}, light}, {{140, 160}, light},
+            {{1, 80}, light}, {{140, 1}, light}, {{279, 80}, dark},  {{140, 159}, dark},
         };
         for (const auto& edge : edges) QCOMPARE(panel.pixel(edge.at), edge.colour);
     }
@@ -295,7 +304,8 @@ private slots:
         TAboutBox box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        const QImage shown = box.ProgramIcon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            box.ProgramIcon->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage picture = gridmoor::ProgramPicture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(65, 57));
         QCOMPARE(ForeignColours(shown), QString());
@@ -308,11 +318,11 @@ private slots:
 
 private:
     static QMap<QString, QWidget*> OptionsControls(TOKBottomDlg& d) {
-        return {{"OKBtn", d.OKBtn},         {"CancelBtn", d.CancelBtn}, {"Label6", d.Label6},
-                {"Label7", d.Label7},       {"Label3", d.Label3},       {"Edit1", d.Edit1},
-                {"Edit2", d.Edit2},         {"Edit3", d.Edit3},         {"Label1", d.Label1},
-                {"Label2", d.Label2},       {"ComboBox1", d.ComboBox1}, {"ComboBox2", d.ComboBox2},
-                {"Label4", d.Label4},       {"ComboBox3", d.ComboBox3}, {"Label5", d.Label5},
+        return {{"OKBtn", d.OKBtn},        {"CancelBtn", d.CancelBtn}, {"Label6", d.Label6},
+                {"Label7", d.Label7},      {"Label3", d.Label3},       {"Edit1", d.Edit1},
+                {"Edit2", d.Edit2},        {"Edit3", d.Edit3},         {"Label1", d.Label1},
+                {"Label2", d.Label2},      {"ComboBox1", d.ComboBox1}, {"ComboBox2", d.ComboBox2},
+                {"Label4", d.Label4},      {"ComboBox3", d.ComboBox3}, {"Label5", d.Label5},
                 {"ComboBox4", d.ComboBox4}};
     }
 

@@ -11,7 +11,8 @@ struct TMonkeyTally {
     uint32_t Seed = 0;
     std::map<std::string, int64_t> EventsByKind;  // everything sent to a widget
     std::map<std::string, int64_t> BoxesByKind;   // modal windows answered, by window and answer
-    std::map<std::string, int64_t> TicksByState;  // timer ticks, by the state of the game after them
+    std::map<std::string, int64_t>
+        TicksByState;  // timer ticks, by the state of the game after them
     int64_t Events = 0;
     int64_t MovesMade = 0;
     int64_t HintsShown = 0;
@@ -38,15 +39,16 @@ struct TMonkeyTally {
     }
 
     std::string Summary() const {
-        std::string line = "monkey: seed " + std::to_string(Seed) + ", " + std::to_string(Events) +
-                           " events (" + Join(EventsByKind) + "); boxes answered (" +
-                           Join(BoxesByKind) + "); timer ticks (" + Join(TicksByState) + "); " + std::to_string(MovesMade) + " moves, " + std::to_string(HintsShown) + " hints, " +
-                           std::to_string(GamesWon + GamesDrawn) + " games finished (" +
-                           std::to_string(GamesWon) + " won, " + std::to_string(GamesDrawn) +
-                           " drawn), " + std::to_string(BoardChanges) + " board sizes set (" +
-                           Size(SmallestRows, SmallestCols) + " .. " + Size(LargestRows, LargestCols) +
-                           " rows x columns), " + std::to_string(InvariantChecks) + " invariant checks, " +
-                           std::to_string(PictureChecks) + " picture checks";
+        std::string line =
+            "monkey: seed " + std::to_string(Seed) + ", " + std::to_string(Events) + " events (" +
+            Join(EventsByKind) + "); boxes answered (" + Join(BoxesByKind) + "); timer ticks (" +
+            Join(TicksByState) + "); " + std::to_string(MovesMade) + " moves, " +
+            std::to_string(HintsShown) + " hints, " + std::to_string(GamesWon + GamesDrawn) +
+            " games finished (" + std::to_string(GamesWon) + " won, " + std::to_string(GamesDrawn) +
+            " drawn), " + std::to_string(BoardChanges) + " board sizes set (" +
+            Size(SmallestRows, SmallestCols) + " .. " + Size(LargestRows, LargestCols) +
+            " rows x columns), " + std::to_string(InvariantChecks) + " invariant checks, " +
+            std::to_string(PictureChecks) + " picture checks";
         return line;
     }
 

@@ -1,8 +1,8 @@
 #include "tests/monkey/WindowChecks.h"
 
 #include <QMenuBar>
-#include <QTimer>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
@@ -19,9 +19,7 @@ std::string Text(const QSize& size) {
     return std::to_string(size.width()) + "x" + std::to_string(size.height());
 }
 
-QSize BoardSize() {
-    return {Game.SizeX * TileSize, Game.SizeY * TileSize};
-}
+QSize BoardSize() { return {Game.SizeX * TileSize, Game.SizeY * TileSize}; }
 
 std::string SizeFault(const char* what, const QSize& size) {
     if (size == BoardSize()) return {};
@@ -30,17 +28,14 @@ std::string SizeFault(const char* what, const QSize& size) {
 
 // The main window's client area holds the menu bar, the board and the status line, no more.
 std::string WindowSizeFault() {
-    const QSize expected(BoardSize().width(), Form1->MainMenu1->height() +
-                                                  BoardSize().height() +
+    const QSize expected(BoardSize().width(), Form1->MainMenu1->height() + BoardSize().height() +
                                                   Form1->StatusBar1->height());
     if (Form1->size() == expected) return {};
     return "the main window is " + Text(Form1->size()) + ", menu, board and status line " +
            Text(expected);
 }
 
-QString TileNameOf(int32_t player) {
-    return TileName[TileOf(player) - tileCross];
-}
+QString TileNameOf(int32_t player) { return TileName[TileOf(player) - tileCross]; }
 
 // Between events the status line names the player to move, or the result.
 QString ExpectedStatus() {
@@ -83,9 +78,9 @@ std::string TimerFault(bool insideBox) {
 
 std::string FirstWindowFault(bool insideBox) {
     if (const char* broken = FirstBrokenInvariant()) return broken;
-    for (const std::string& fault :
-         {SizeFault("PaintBox1", Form1->PaintBox1->size()), SizeFault("BackBuffer", BackBuffer.size()),
-          WindowSizeFault(), StatusFault(), HintFault(), TimerFault(insideBox)}) {
+    for (const std::string& fault : {SizeFault("PaintBox1", Form1->PaintBox1->size()),
+                                     SizeFault("BackBuffer", BackBuffer.size()), WindowSizeFault(),
+                                     StatusFault(), HintFault(), TimerFault(insideBox)}) {
         if (!fault.empty()) return fault;
     }
     return {};
@@ -101,7 +96,8 @@ std::string StaleHintFault(bool shownBefore, int moveCountBefore) {
 std::string PictureFault() {
     const QImage last = BackBuffer;  // shares the pixels until the next rendering writes
     Form1->MakeBMPExecute(nullptr);
-    if (BackBuffer != last) return "the board picture is not a rendering of the record as it is now";
+    if (BackBuffer != last)
+        return "the board picture is not a rendering of the record as it is now";
     const QImage onScreen = Form1->PaintBox1->grab().toImage().convertToFormat(BackBuffer.format());
     if (onScreen != BackBuffer) return "the screen does not show the last rendering of the board";
     return {};

@@ -44,39 +44,39 @@ TEST_P(ReadInteger, ReadsTheValueOrTheDefault) {
     const std::string name = folder.File("grid.INI");
     WriteText(name, GetParam().FileText);
     EXPECT_EQ(TIniFile(name).ReadInteger("OPTIONS", "SizeY", Default), GetParam().Expected)
-        << "file:\n" << GetParam().FileText;
+        << "file:\n"
+        << GetParam().FileText;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ReadInteger, testing::Values(
-    ReadCase{"[OPTIONS]\nSizeY=20\n", 20},
-    ReadCase{"[OPTIONS]\nSizeY=0x14\n", 20},
-    ReadCase{"[OPTIONS]\nSizeY=$14\n", 20},
-    ReadCase{"[OPTIONS]\nSizeY=  20\n", 20},
-    ReadCase{"[OPTIONS]\nSizeY=-7", -7},
-    ReadCase{"[OPTIONS]\nSizeY=\n", Default},
-    ReadCase{"[OPTIONS]\nSizeY=abc\n", Default},
-    ReadCase{"[OPTIONS]\nSizeY=20 rows\n", Default},
-    ReadCase{"[OPTIONS]\nSizeY=0x\n", Default},
-    ReadCase{"[OPTIONS]\nSizeY=12345678901\n", Default},
-    ReadCase{"[OPTIONS]\nSizeY=\"20\"\n", Default}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReadInteger,
+    testing::Values(ReadCase{"[OPTIONS]\nSizeY=20\n", 20}, ReadCase{"[OPTIONS]\nSizeY=0x14\n", 20},
+                    ReadCase{"[OPTIONS]\nSizeY=$14\n", 20}, ReadCase{"[OPTIONS]\nSizeY=  20\n", 20},
+                    ReadCase{"[OPTIONS]\nSizeY=-7", -7}, ReadCase{"[OPTIONS]\nSizeY=\n", Default},
+                    ReadCase{"[OPTIONS]\nSizeY=abc\n", Default},
+                    ReadCase{"[OPTIONS]\nSizeY=20 rows\n", Default},
+                    ReadCase{"[OPTIONS]\nSizeY=0x\n", Default},
+                    ReadCase{"[OPTIONS]\nSizeY=12345678901\n", Default},
+                    ReadCase{"[OPTIONS]\nSizeY=\"20\"\n", Default}));
 
-INSTANTIATE_TEST_SUITE_P(Layout, ReadInteger, testing::Values(
-    ReadCase{"[OPTIONS]\r\nSizeY=20\r\nSizeX=30\r\n", 20},
-    ReadCase{" [ OPTIONS ] \n\t SizeY \t=\t 20 \t\n", 20},
-    ReadCase{"[options]\nsizey=20\n", 20},
-    ReadCase{"[Options]\nSIZEY=20\n", 20},
-    ReadCase{"\xEF\xBB\xBF[OPTIONS]\nSizeY=20\n", 20},
-    ReadCase{"; comment\n\n[OTHER]\nSizeY=5\n[OPTIONS]\n# note\nSizeX=1\nSizeY=20\n[LATER]\nSizeY=6\n", 20},
-    ReadCase{"[OPTIONS]\nSizeY=20\nSizeY=21\n", 20},
-    ReadCase{"[OPTIONS]\nSizeX=1\n[OTHER]\n[OPTIONS]\nSizeY=20\n", 20},
-    ReadCase{"", Default},
-    ReadCase{"SizeY=20\n[OPTIONS]\n", Default},
-    ReadCase{"[OTHER]\nSizeY=20\n", Default},
-    ReadCase{"[OPTIONS2]\nSizeY=20\n", Default},
-    ReadCase{"[OPTIONS\nSizeY=20\n", Default},
-    ReadCase{"[OPTIONS]\n;SizeY=20\n#SizeY=20\n", Default},
-    ReadCase{"[OPTIONS]\nSizeY\nSize Y=20\nSizeY:20\nSizeYY=20\n", Default},
-    ReadCase{"[OPTIONS]\rSizeY=20\r", Default}));
+INSTANTIATE_TEST_SUITE_P(
+    Layout, ReadInteger,
+    testing::Values(ReadCase{"[OPTIONS]\r\nSizeY=20\r\nSizeX=30\r\n", 20},
+                    ReadCase{" [ OPTIONS ] \n\t SizeY \t=\t 20 \t\n", 20},
+                    ReadCase{"[options]\nsizey=20\n", 20}, ReadCase{"[Options]\nSIZEY=20\n", 20},
+                    ReadCase{"\xEF\xBB\xBF[OPTIONS]\nSizeY=20\n", 20},
+                    ReadCase{"; comment\n\n[OTHER]\nSizeY=5\n[OPTIONS]\n# "
+                             "note\nSizeX=1\nSizeY=20\n[LATER]\nSizeY=6\n",
+                             20},
+                    ReadCase{"[OPTIONS]\nSizeY=20\nSizeY=21\n", 20},
+                    ReadCase{"[OPTIONS]\nSizeX=1\n[OTHER]\n[OPTIONS]\nSizeY=20\n", 20},
+                    ReadCase{"", Default}, ReadCase{"SizeY=20\n[OPTIONS]\n", Default},
+                    ReadCase{"[OTHER]\nSizeY=20\n", Default},
+                    ReadCase{"[OPTIONS2]\nSizeY=20\n", Default},
+                    ReadCase{"[OPTIONS\nSizeY=20\n", Default},
+                    ReadCase{"[OPTIONS]\n;SizeY=20\n#SizeY=20\n", Default},
+                    ReadCase{"[OPTIONS]\nSizeY\nSize Y=20\nSizeY:20\nSizeYY=20\n", Default},
+                    ReadCase{"[OPTIONS]\rSizeY=20\r", Default}));
 
 TEST(ReadIntegerWithoutFile, GivesTheDefault) {
     TempFolder folder;
@@ -113,27 +113,35 @@ TEST_P(WriteInteger, ChangesOnlyTheKey) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WriteInteger, testing::Values(
-    // No file: the file and the section are made.
-    WriteCase{"", "SizeY", 20, "[OPTIONS]\nSizeY=20\n"},
-    // The value is replaced in place, whatever the spelling and blanks of the line.
-    WriteCase{"[OPTIONS]\nSizeY=20\nSizeX=30\n", "SizeY", 32, "[OPTIONS]\nSizeY=32\nSizeX=30\n"},
-    WriteCase{"[options]\n  sizey =  abc  \n", "SizeY", -4, "[options]\n  sizey =  -4  \n"},
-    WriteCase{"[OPTIONS]\nSizeY=\n", "SizeY", 5, "[OPTIONS]\nSizeY=5\n"},
-    WriteCase{"[OPTIONS]\nSizeY=1\nSizeY=2\n", "SizeY", 7, "[OPTIONS]\nSizeY=7\nSizeY=2\n"},
-    // A new key goes after the last line of the section, before blank lines and the next section.
-    WriteCase{"; top\n[OPTIONS]\nSizeY=20\n; c\n\n[Window]\nLeft=5\n", "BeginTile", 1,
-              "; top\n[OPTIONS]\nSizeY=20\n; c\nBeginTile=1\n\n[Window]\nLeft=5\n"},
-    WriteCase{"[OPTIONS]", "SizeY", 20, "[OPTIONS]\nSizeY=20\n"},
-    WriteCase{"[OPTIONS]\r\nSizeY=20", "SizeX", 30, "[OPTIONS]\r\nSizeY=20\r\nSizeX=30\r\n"},
-    WriteCase{"[OPTIONS]\r\nSizeY=20\r\n[X]\r\n", "SizeX", 30, "[OPTIONS]\r\nSizeY=20\r\nSizeX=30\r\n[X]\r\n"},
-    // A missing section is added at the end.
-    WriteCase{"[Window]\nLeft=5", "SizeY", 20, "[Window]\nLeft=5\n[OPTIONS]\nSizeY=20\n"},
-    WriteCase{"[Window]\r\nLeft=5\r\n", "SizeY", 20, "[Window]\r\nLeft=5\r\n[OPTIONS]\r\nSizeY=20\r\n"},
-    WriteCase{"\xEF\xBB\xBF[OPTIONS]\nSizeX=1\n", "SizeY", 20, "\xEF\xBB\xBF[OPTIONS]\nSizeX=1\nSizeY=20\n"},
-    WriteCase{"\xEF\xBB\xBF", "SizeY", 20, "\xEF\xBB\xBF[OPTIONS]\nSizeY=20\n"},
-    // Keys in other sections of the same name are not touched.
-    WriteCase{"[OTHER]\nSizeY=1\n[OPTIONS]\nSizeY=2\n", "SizeY", 3, "[OTHER]\nSizeY=1\n[OPTIONS]\nSizeY=3\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, WriteInteger,
+    testing::Values(
+        // No file: the file and the section are made.
+        WriteCase{"", "SizeY", 20, "[OPTIONS]\nSizeY=20\n"},
+        // The value is replaced in place, whatever the spelling and blanks of the line.
+        WriteCase{"[OPTIONS]\nSizeY=20\nSizeX=30\n", "SizeY", 32,
+                  "[OPTIONS]\nSizeY=32\nSizeX=30\n"},
+        WriteCase{"[options]\n  sizey =  abc  \n", "SizeY", -4, "[options]\n  sizey =  -4  \n"},
+        WriteCase{"[OPTIONS]\nSizeY=\n", "SizeY", 5, "[OPTIONS]\nSizeY=5\n"},
+        WriteCase{"[OPTIONS]\nSizeY=1\nSizeY=2\n", "SizeY", 7, "[OPTIONS]\nSizeY=7\nSizeY=2\n"},
+        // A new key goes after the last line of the section, before blank lines and the next
+        // section.
+        WriteCase{"; top\n[OPTIONS]\nSizeY=20\n; c\n\n[Window]\nLeft=5\n", "BeginTile", 1,
+                  "; top\n[OPTIONS]\nSizeY=20\n; c\nBeginTile=1\n\n[Window]\nLeft=5\n"},
+        WriteCase{"[OPTIONS]", "SizeY", 20, "[OPTIONS]\nSizeY=20\n"},
+        WriteCase{"[OPTIONS]\r\nSizeY=20", "SizeX", 30, "[OPTIONS]\r\nSizeY=20\r\nSizeX=30\r\n"},
+        WriteCase{"[OPTIONS]\r\nSizeY=20\r\n[X]\r\n", "SizeX", 30,
+                  "[OPTIONS]\r\nSizeY=20\r\nSizeX=30\r\n[X]\r\n"},
+        // A missing section is added at the end.
+        WriteCase{"[Window]\nLeft=5", "SizeY", 20, "[Window]\nLeft=5\n[OPTIONS]\nSizeY=20\n"},
+        WriteCase{"[Window]\r\nLeft=5\r\n", "SizeY", 20,
+                  "[Window]\r\nLeft=5\r\n[OPTIONS]\r\nSizeY=20\r\n"},
+        WriteCase{"\xEF\xBB\xBF[OPTIONS]\nSizeX=1\n", "SizeY", 20,
+                  "\xEF\xBB\xBF[OPTIONS]\nSizeX=1\nSizeY=20\n"},
+        WriteCase{"\xEF\xBB\xBF", "SizeY", 20, "\xEF\xBB\xBF[OPTIONS]\nSizeY=20\n"},
+        // Keys in other sections of the same name are not touched.
+        WriteCase{"[OTHER]\nSizeY=1\n[OPTIONS]\nSizeY=2\n", "SizeY", 3,
+                  "[OTHER]\nSizeY=1\n[OPTIONS]\nSizeY=3\n"}));
 
 TEST(WriteIntegerFile, KeepsThePermissionsOfTheFile) {
     TempFolder folder;
@@ -142,7 +150,8 @@ TEST(WriteIntegerFile, KeepsThePermissionsOfTheFile) {
     namespace fs = std::filesystem;
     fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     TIniFile(name).WriteInteger("OPTIONS", "SizeY", 21);
-    EXPECT_EQ(fs::status(name).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(name).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 // Paths that cannot be written by anyone, root included.
@@ -220,12 +229,14 @@ TEST_P(WriteIntegerPermissions, WritesOnlyAWritableFileAndKeepsItsMode) {
     EXPECT_TRUE(test::RunUnprivileged(folder, check));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WriteIntegerPermissions, testing::Values(
-    // Renaming a new file over a read-only one would bypass its permissions.
-    PermissionCase{fs::perms(0755), fs::perms(0444), false},
-    // No temporary file can be made beside it: the file is rewritten in place.
-    PermissionCase{fs::perms(0555), fs::perms(0644), true},
-    PermissionCase{fs::perms(0555), fs::perms(0444), false}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WriteIntegerPermissions,
+    testing::Values(
+        // Renaming a new file over a read-only one would bypass its permissions.
+        PermissionCase{fs::perms(0755), fs::perms(0444), false},
+        // No temporary file can be made beside it: the file is rewritten in place.
+        PermissionCase{fs::perms(0555), fs::perms(0644), true},
+        PermissionCase{fs::perms(0555), fs::perms(0444), false}));
 
 TEST(WriteIntegerLink, WritesThroughAChainOfRelativeLinks) {
     TempFolder folder;
@@ -295,14 +306,17 @@ TEST(WriteIntegerFile, RemovesOnlyTemporariesOfEndedProcesses) {
     const std::string ended = std::to_string(EndedProcess());
     const std::vector<std::string> stale = {"grid.INI.tmp" + ended + "-3",
                                             "grid.INI.tmp" + ended + "-12"};
-    const std::vector<std::string> kept = {
-        // Another copy of the game may be about to rename it.
-        "grid.INI.tmp" + std::to_string(::getppid()) + "-0",
-        "grid.INI.tmp" + ended, "grid.INI.tmp" + ended + "-", "grid.INI.tmp" + ended + "-1x",
-        "grid.INI.tmp" + ended + "-1.bak", "grid.INI.tmp-" + ended + "-1",
-        "grid.INI.tmpx" + ended + "-1",
-        "grid.INI.tmp99999999999999999999-1", "other.INI.tmp" + ended + "-1",
-        "xgrid.INI.tmp" + ended + "-1"};
+    const std::vector<std::string> kept = {// Another copy of the game may be about to rename it.
+                                           "grid.INI.tmp" + std::to_string(::getppid()) + "-0",
+                                           "grid.INI.tmp" + ended,
+                                           "grid.INI.tmp" + ended + "-",
+                                           "grid.INI.tmp" + ended + "-1x",
+                                           "grid.INI.tmp" + ended + "-1.bak",
+                                           "grid.INI.tmp-" + ended + "-1",
+                                           "grid.INI.tmpx" + ended + "-1",
+                                           "grid.INI.tmp99999999999999999999-1",
+                                           "other.INI.tmp" + ended + "-1",
+                                           "xgrid.INI.tmp" + ended + "-1"};
     for (const std::string& file : stale) WriteText(folder.File(file), "[OPTIONS]\nSizeY=");
     for (const std::string& file : kept) WriteText(folder.File(file), "");
     TIniFile(name).WriteInteger("OPTIONS", "SizeY", 30);

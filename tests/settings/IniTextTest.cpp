@@ -78,9 +78,12 @@ TEST(IniLineCursor, GivesTheLinesThatHoldMoreThanBlanks) {
         while (const auto line = cursor.NextFilled()) lines.push_back(*line);
         ASSERT_EQ(lines.size(), c.Lines.size()) << testing::PrintToString(c.Text);
         for (size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].Begin, c.Lines[i].Begin) << testing::PrintToString(c.Text) << " line " << i;
-            EXPECT_EQ(lines[i].End, c.Lines[i].End) << testing::PrintToString(c.Text) << " line " << i;
-            EXPECT_EQ(lines[i].EolLength, c.Lines[i].EolLength) << testing::PrintToString(c.Text) << " line " << i;
+            EXPECT_EQ(lines[i].Begin, c.Lines[i].Begin)
+                << testing::PrintToString(c.Text) << " line " << i;
+            EXPECT_EQ(lines[i].End, c.Lines[i].End)
+                << testing::PrintToString(c.Text) << " line " << i;
+            EXPECT_EQ(lines[i].EolLength, c.Lines[i].EolLength)
+                << testing::PrintToString(c.Text) << " line " << i;
         }
         EXPECT_FALSE(cursor.NextFilled()) << "a cursor at the end stays there";
     }
@@ -96,7 +99,8 @@ TEST(IniValues, EachKeyHasTheValueItsOwnLookUpGives) {
         {"", {{}, {}, {}, {}}},
         {"[OPTIONS]\nSizeX=2\nSizeY=1\n", {"1", "2", {}, "1"}},
         // The first line of each key, over all the sections of the name.
-        {"[OPTIONS]\nsizey=1\nSIZEY=9\n[Other]\nSizeX=5\nHintType=6\n[options]\nSizeX=2\nSizeY=8\nHintType=\n",
+        {"[OPTIONS]\nsizey=1\nSIZEY=9\n[Other]\nSizeX=5\nHintType=6\n[options]\nSizeX=2\nSizeY="
+         "8\nHintType=\n",
          {"1", "2", "", "1"}},
         {"\r\n \t\r\n[OPTIONS]\r\n\r\r\n  SizeY = 1 \r\n\n", {"1", {}, {}, "1"}},
         {"\xEF\xBB\xBF[OPTIONS]\nSizeY=1", {"1", {}, {}, "1"}},
@@ -120,11 +124,13 @@ TEST(WithIniValue, NewKeyGoesAfterTheLastFilledLineOfTheSection) {
     const Case cases[] = {
         {"[OPTIONS]\nSizeY=1\n\r\n \n[X]\n", "[OPTIONS]\nSizeY=1\nSizeX=2\n\r\n \n[X]\n"},
         {"[OPTIONS]\nSizeY=1\n  ", "[OPTIONS]\nSizeY=1\nSizeX=2\n  "},
-        {"\n\n[OPTIONS]\n\n\n[X]\n[OPTIONS]\nSizeY=1\n", "\n\n[OPTIONS]\nSizeX=2\n\n\n[X]\n[OPTIONS]\nSizeY=1\n"},
+        {"\n\n[OPTIONS]\n\n\n[X]\n[OPTIONS]\nSizeY=1\n",
+         "\n\n[OPTIONS]\nSizeX=2\n\n\n[X]\n[OPTIONS]\nSizeY=1\n"},
         {"[OPTIONS]\r\n\tSizeY=1 ;\r\n\r\n", "[OPTIONS]\r\n\tSizeY=1 ;\r\nSizeX=2\r\n\r\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WithIniValue(c.Before, "OPTIONS", "SizeX", "2"), c.After) << testing::PrintToString(c.Before);
+        EXPECT_EQ(WithIniValue(c.Before, "OPTIONS", "SizeX", "2"), c.After)
+            << testing::PrintToString(c.Before);
     }
 }
 
@@ -145,7 +151,7 @@ std::vector<std::string> LongTexts() {
 }
 
 TEST(LongText, ReadingTakesNoMemoryPerLine) {
-    constexpr std::string_view Keys[] = {"SizeY", "SizeX", "ConnectLength", "PlayerType0",
+    constexpr std::string_view Keys[] = {"SizeY",       "SizeX",    "ConnectLength", "PlayerType0",
                                          "PlayerType1", "HintType", "BeginTile"};
     for (const std::string& text : LongTexts()) {
         const std::string start = testing::PrintToString(text.substr(0, 20));
@@ -154,7 +160,9 @@ TEST(LongText, ReadingTakesNoMemoryPerLine) {
         EXPECT_EQ(one, "1") << start;
 
         std::vector<Value> seven;
-        EXPECT_LE(BytesAllocatedBy([&] { seven = IniValues(text, "OPTIONS", Keys); }), sizeof(Value) * 7) << start;
+        EXPECT_LE(BytesAllocatedBy([&] { seven = IniValues(text, "OPTIONS", Keys); }),
+                  sizeof(Value) * 7)
+            << start;
         ASSERT_EQ(seven.size(), 7u);
         EXPECT_EQ(seven[0], "1") << start;
     }
@@ -167,9 +175,11 @@ TEST(LongText, WritingTakesMemoryForTheNewTextOnly) {
         std::string added;
         // The new text and the few bytes of the new line.
         constexpr size_t Slack = 256;
-        EXPECT_LE(BytesAllocatedBy([&] { changed = WithIniValue(text, "OPTIONS", "SizeY", "3"); }), text.size() + Slack)
+        EXPECT_LE(BytesAllocatedBy([&] { changed = WithIniValue(text, "OPTIONS", "SizeY", "3"); }),
+                  text.size() + Slack)
             << start;
-        EXPECT_LE(BytesAllocatedBy([&] { added = WithIniValue(text, "OPTIONS", "HintType", "3"); }), text.size() + Slack)
+        EXPECT_LE(BytesAllocatedBy([&] { added = WithIniValue(text, "OPTIONS", "HintType", "3"); }),
+                  text.size() + Slack)
             << start;
         EXPECT_EQ(IniValue(changed, "OPTIONS", "SizeY"), "3") << start;
         EXPECT_EQ(IniValue(added, "OPTIONS", "HintType"), "3") << start;

@@ -35,13 +35,13 @@ struct NameCase {
 };
 
 TEST(SettingsFileName, ReplacesOrAddsTheExtension) {
-    for (const NameCase& c : {NameCase{"/a/b/grid.exe", "/a/b/grid.INI"},
-                              NameCase{"/a/b/gridmoor", "/a/b/gridmoor.INI"},
-                              NameCase{"/a.b/gridmoor", "/a.b/gridmoor.INI"},
-                              NameCase{"/a/b/grid.moor.bin", "/a/b/grid.moor.INI"},
-                              NameCase{"/a/b/grid.", "/a/b/grid.INI"},
-                              NameCase{"gridmoor", "gridmoor.INI"},
-                              NameCase{"grid.exe", "grid.INI"}}) {
+    for (const NameCase& c :
+         {NameCase{"/a/b/grid.exe", "/a/b/grid.INI"},
+          NameCase{"/a/b/gridmoor", "/a/b/gridmoor.INI"},
+          NameCase{"/a.b/gridmoor", "/a.b/gridmoor.INI"},
+          NameCase{"/a/b/grid.moor.bin", "/a/b/grid.moor.INI"},
+          NameCase{"/a/b/grid.", "/a/b/grid.INI"}, NameCase{"gridmoor", "gridmoor.INI"},
+          NameCase{"grid.exe", "grid.INI"}}) {
         EXPECT_EQ(SettingsFileName(c.Executable), c.Settings) << c.Executable;
     }
 }
@@ -77,7 +77,8 @@ TEST_F(SettingsFile, FirstRunWithoutFileWritesTheDefaults) {
 }
 
 TEST_F(SettingsFile, ReadingDoesNotClamp) {
-    WriteText(Name(), "[OPTIONS]\nSizeY=300\nSizeX=-1\nConnectLength=12\nPlayerType0=-4\nBeginTile=7\n");
+    WriteText(Name(),
+              "[OPTIONS]\nSizeY=300\nSizeX=-1\nConnectLength=12\nPlayerType0=-4\nBeginTile=7\n");
     ReadSettings(TIniFile(Name()));
     EXPECT_EQ(Game.SizeY, 44);
     EXPECT_EQ(Game.SizeX, 255);
@@ -122,16 +123,20 @@ TEST_P(SettingsFileValue, IsClampedAndWrittenBack) {
     EXPECT_EQ(FieldOf(c.Key), c.Clamped) << "the next run reads what was written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SettingsFileValue, testing::Values(
-    ClampCase{"SizeX", "100", 64}, ClampCase{"SizeX", "300", 44}, ClampCase{"SizeX", "0", 16},
-    ClampCase{"SizeX", "256", 16}, ClampCase{"SizeX", "-1", 64}, ClampCase{"SizeY", "-1", 32},
-    ClampCase{"SizeY", "0", 16}, ClampCase{"SizeY", "256", 16}, ClampCase{"SizeY", "0x14", 20},
-    ClampCase{"SizeY", "$14", 20}, ClampCase{"SizeY", "  20", 20}, ClampCase{"SizeY", "", 32},
-    ClampCase{"SizeY", "abc", 32}, ClampCase{"SizeY", "20 rows", 32}, ClampCase{"SizeY", "0x", 32},
-    ClampCase{"SizeY", "12345678901", 32}, ClampCase{"ConnectLength", "12", 8},
-    ClampCase{"ConnectLength", "3", 4}, ClampCase{"PlayerType1", "-4", 0}, ClampCase{"PlayerType0", "3", 2},
-    ClampCase{"HintType", "2147483647", 2}, ClampCase{"BeginTile", "7", 1},
-    ClampCase{"BeginTile", "-2147483648", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsFileValue,
+    testing::Values(ClampCase{"SizeX", "100", 64}, ClampCase{"SizeX", "300", 44},
+                    ClampCase{"SizeX", "0", 16}, ClampCase{"SizeX", "256", 16},
+                    ClampCase{"SizeX", "-1", 64}, ClampCase{"SizeY", "-1", 32},
+                    ClampCase{"SizeY", "0", 16}, ClampCase{"SizeY", "256", 16},
+                    ClampCase{"SizeY", "0x14", 20}, ClampCase{"SizeY", "$14", 20},
+                    ClampCase{"SizeY", "  20", 20}, ClampCase{"SizeY", "", 32},
+                    ClampCase{"SizeY", "abc", 32}, ClampCase{"SizeY", "20 rows", 32},
+                    ClampCase{"SizeY", "0x", 32}, ClampCase{"SizeY", "12345678901", 32},
+                    ClampCase{"ConnectLength", "12", 8}, ClampCase{"ConnectLength", "3", 4},
+                    ClampCase{"PlayerType1", "-4", 0}, ClampCase{"PlayerType0", "3", 2},
+                    ClampCase{"HintType", "2147483647", 2}, ClampCase{"BeginTile", "7", 1},
+                    ClampCase{"BeginTile", "-2147483648", 0}));
 
 TEST_F(SettingsFile, RoundTripKeepsChangedSettingsAndTheRestOfTheFile) {
     WriteText(Name(),

@@ -13,7 +13,8 @@ namespace gridmoor::test {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gridmoor-settings-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "gridmoor-settings-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }

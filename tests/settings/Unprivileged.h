@@ -75,8 +75,8 @@ inline int RunCheck(const std::function<void()>& check) {
         if (!result.failed()) continue;
         ++failures;
         std::fprintf(stderr, "%s:%d: unprivileged check failed\n%s\n",
-                     result.file_name() != nullptr ? result.file_name() : "?",
-                     result.line_number(), result.message());
+                     result.file_name() != nullptr ? result.file_name() : "?", result.line_number(),
+                     result.message());
     }
     return threw || failures > 0 ? 1 : 0;
 }
@@ -99,8 +99,9 @@ inline testing::AssertionResult RunUnprivileged(const TempFolder& folder,
     if (child < 0) return testing::AssertionFailure() << detail::Failed("fork");
     if (child == 0) {
         const std::string reason = detail::BecomeUser(user, home.Path().string());
-        if (!reason.empty()) std::fprintf(stderr, "cannot become user %u: %s\n",
-                                          static_cast<unsigned>(user.Uid), reason.c_str());
+        if (!reason.empty())
+            std::fprintf(stderr, "cannot become user %u: %s\n", static_cast<unsigned>(user.Uid),
+                         reason.c_str());
         const int status = reason.empty() ? detail::RunCheck(check) : 2;
         std::fflush(nullptr);
         ::_exit(status);

@@ -74,19 +74,11 @@ const Picture WonInARow = {
 };
 
 const Picture WonOnAColumnByCircle = {
-    "O....",
-    "O.X..",
-    "O.X..",
-    "O.X..",
-    "o.X..",
+    "O....", "O.X..", "O.X..", "O.X..", "o.X..",
 };
 
 const Picture WonOnAnAntiDiagonalFromTheMiddle = {
-    "...X",
-    "..x.",
-    ".X..",
-    "X...",
-    "OOO.",
+    "...X", "..x.", ".X..", "X...", "OOO.",
 };
 
 // Tiles went on after a line of five: legal for PlaceTile, never for a game.
@@ -97,12 +89,7 @@ const Picture PlayedOnAfterAWin = {
 };
 
 const Picture WonWithASecondLineElsewhere = {
-    "XXXx....",
-    "........",
-    "XXXX....",
-    "........",
-    "O.O.O.O.",
-    ".O.O.O..",
+    "XXXx....", "........", "XXXX....", "........", "O.O.O.O.", ".O.O.O..",
 };
 
 TEST(FirstBrokenInvariant, HoldsOnPositionsThatPlayReaches) {
@@ -151,16 +138,24 @@ void ExpectCaught(const BrokenCase& c) {
 TEST(FirstBrokenInvariant, CatchesABrokenBoardOrMoveList) {
     const BrokenCase cases[] = {
         {"stray tile", InPlay, [] { Game.Board[5][5] = tileCross; }, "not in Moves"},
-        {"tile outside the board", InPlay, [] { Game.Board[3][16] = tileCircle; }, "outside the board"},
-        {"tile in an unused row", InPlay, [] { Game.Board[40][0] = tileCross; }, "outside the board"},
+        {"tile outside the board", InPlay, [] { Game.Board[3][16] = tileCircle; },
+         "outside the board"},
+        {"tile in an unused row", InPlay, [] { Game.Board[40][0] = tileCross; },
+         "outside the board"},
         {"occupancy word stale", InPlay, [] { Game.Occupied[1] &= ~uint64_t{1}; }, "Occupied"},
-        {"occupancy of an empty cell", InPlay, [] { Game.Occupied[9] |= uint64_t{1} << 9; }, "Occupied"},
+        {"occupancy of an empty cell", InPlay, [] { Game.Occupied[9] |= uint64_t{1} << 9; },
+         "Occupied"},
         {"highlight stored", InPlay, [] { Game.Board[1][1] = tileHighlight; }, "code other than"},
-        {"move off the board", InPlay, [] { Game.Moves[2] = {0, -1}; }, "a move lies off the board"},
+        {"move off the board", InPlay,
+         [] {
+             Game.Moves[2] = {0, -1};
+         },
+         "a move lies off the board"},
         {"same cell twice", InPlay, [] { Game.Moves[2] = Game.Moves[0]; }, "same cell"},
         {"moves out of turn", InPlay, [] { std::swap(Game.Moves[0], Game.Moves[1]); },
          "tile of the player"},
-        {"tile of the wrong side", InPlay, [] { Game.Board[0][3] = tileCross; }, "tile of the player"},
+        {"tile of the wrong side", InPlay, [] { Game.Board[0][3] = tileCross; },
+         "tile of the player"},
         {"a move forgotten", InPlay, [] { Game.MoveCount -= 2; }, "not in Moves"},
         {"MoveCount negative", InPlay, [] { Game.MoveCount = -1; }, "MoveCount"},
         {"MoveCount beyond the board", InPlay, [] { Game.MoveCount = 16 * 16 + 1; }, "MoveCount"},
@@ -191,7 +186,8 @@ TEST(FirstBrokenInvariant, CatchesAnOutcomeThatDisagreesWithTheBoard) {
         {"won without a line", InPlay, [] { Game.Outcome = goWon; }, "completes no line"},
         {"drawn with cells left", InPlay, [] { Game.Outcome = goDrawn; }, "not full"},
         {"line left in play", WonInARow, [] { Game.Outcome = goPlaying; }, "not won"},
-        {"full board in play", FullBoardWithoutLines(), [] { Game.Outcome = goPlaying; }, "full board"},
+        {"full board in play", FullBoardWithoutLines(), [] { Game.Outcome = goPlaying; },
+         "full board"},
     };
     for (const BrokenCase& c : cases) ExpectCaught(c);
 }
@@ -205,7 +201,8 @@ TEST(FirstBrokenInvariant, CatchesPlayAfterTheGameWasWon) {
     } cases[] = {
         {"second line elsewhere", WonWithASecondLineElsewhere,
          "a line of ConnectLength lies away from the last move"},
-        {"line lengthened", PlayedOnAfterAWin, "a line of ConnectLength stood before the last move"},
+        {"line lengthened", PlayedOnAfterAWin,
+         "a line of ConnectLength stood before the last move"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -222,16 +219,26 @@ TEST(FirstBrokenInvariant, CatchesAWinLineThatIsNotTheLine) {
         {"cell off the board", WonInARow, [] { Game.WinLine[0].Row = -1; },
          "WinLine holds a cell off the board"},
         {"gap in the line", WonInARow, [] { Game.WinLine[2].Col = 3; }, "not consecutive"},
-        {"bent line", WonInARow, [] { Game.WinLine[3] = TCellPos{1, 3}; }, "not consecutive"},
+        {"bent line", WonInARow,
+         [] {
+             Game.WinLine[3] = TCellPos{1, 3};
+         },
+         "not consecutive"},
         {"right to left", WonInARow,
          [] {
              std::swap(Game.WinLine[0], Game.WinLine[3]);
              std::swap(Game.WinLine[1], Game.WinLine[2]);
          },
          "not consecutive"},
-        {"one row down", WonInARow, [] { for (TCellPos& cell : Game.WinLine) ++cell.Row; },
+        {"one row down", WonInARow,
+         [] {
+             for (TCellPos& cell : Game.WinLine) ++cell.Row;
+         },
          "winner's tile"},
-        {"shifted along the row", WonInARow, [] { for (TCellPos& cell : Game.WinLine) ++cell.Col; },
+        {"shifted along the row", WonInARow,
+         [] {
+             for (TCellPos& cell : Game.WinLine) ++cell.Col;
+         },
          "winner's tile"},
     };
     for (const BrokenCase& c : cases) ExpectCaught(c);
@@ -254,11 +261,13 @@ TEST(FirstBrokenInvariant, IgnoresWinLineEntriesBeyondConnectLength) {
 }
 
 TEST(LongestLineThrough, CountsTheCellItselfAndLikeTilesOnBothSides) {
-    PlayPicture({
-        "XX.XXX",
-        "O.O.O.",
-        ".O.O..",
-    }, 8);
+    PlayPicture(
+        {
+            "XX.XXX",
+            "O.O.O.",
+            ".O.O..",
+        },
+        8);
     EXPECT_EQ(LongestLineThrough(0, 2, tileCross), 6);
     EXPECT_EQ(LineThrough(0, 2, 1, tileCross), 1);
     EXPECT_EQ(LongestLineThrough(0, 2, tileCircle), 2);  // with (1, 2) below
@@ -272,7 +281,10 @@ TEST(FirstChangeSince, NamesWhatAMoveChoiceMustNotChange) {
         const char* Expected;
     } cases[] = {
         {"a tile placed", [] { PlaceTile(5, 5); }, "Board changed"},
-        {"a move rewritten", [] { Game.Moves[1] = TCellPos{Game.Moves[1].Col, Game.Moves[1].Row}; },
+        {"a move rewritten",
+         [] {
+             Game.Moves[1] = TCellPos{Game.Moves[1].Col, Game.Moves[1].Row};
+         },
          "Moves changed"},
         {"the turn passed", [] { Game.CurrentPlayer ^= 1; }, "CurrentPlayer changed"},
         {"the outcome", [] { Game.Outcome = goDrawn; }, "Outcome changed"},

@@ -52,9 +52,12 @@ private slots:
     void errorOfAMenuItemIsShownAndPlayGoesOn_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("memory runs out") << "memory" << "Out of memory";
-        QTest::newRow("standard library") << "standard" << "the disk is on fire";
-        QTest::newRow("program's own") << "own" << "Unable to write to /x/gridmoor.INI: Permission denied";
+        QTest::newRow("memory runs out") << "memory"
+                                         << "Out of memory";
+        QTest::newRow("standard library") << "standard"
+                                          << "the disk is on fire";
+        QTest::newRow("program's own") << "own"
+                                       << "Unable to write to /x/gridmoor.INI: Permission denied";
     }
 
     void errorOfAMenuItemIsShownAndPlayGoesOn() {

@@ -17,7 +17,8 @@ using namespace gridmoor::test;
 namespace {
 
 const QString DefaultSettingsText = QStringLiteral(
-    "[OPTIONS]\nSizeY=32\nSizeX=32\nConnectLength=6\nPlayerType0=0\nPlayerType1=2\nHintType=2\nBeginTile=0\n");
+    "[OPTIONS]\nSizeY=32\nSizeX=32\nConnectLength=6\nPlayerType0=0\nPlayerType1=2\nHintType="
+    "2\nBeginTile=0\n");
 
 // Runs the program entry in this process; once its window is up, "Quit" is
 // picked from the "Game" menu. Returns the entry's result.
@@ -25,7 +26,8 @@ int RunProgramAndQuit(const QString& settingsPath) {
     qputenv("GRIDMOOR_SETTINGS", settingsPath.toLocal8Bit());
     bool quitPicked = false;
     QTimer::singleShot(0, [&quitPicked] {
-        if (QTest::qWaitForWindowActive(Form1)) quitPicked = ClickMenuItem(Form1->Game1, Form1->Quit1);
+        if (QTest::qWaitForWindowActive(Form1))
+            quitPicked = ClickMenuItem(Form1->Game1, Form1->Quit1);
     });
     int argc = 1;
     char name[] = "gridmoor";
@@ -49,11 +51,12 @@ private slots:
 
     void closingWritesSettingsChangedDuringPlay() {
         SettingsFolder settings;
-        settings.Write(SettingsText({{"SizeX", 100}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
+        settings.Write(
+            SettingsText({{"SizeX", 100}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
         QVERIFY(StartWindow(settings.FilePath()));
         QCOMPARE(int(Game.SizeX), 64);
         QVERIFY(ClickMenuItem(Form1->Tools1, Form1->SwitchtoCOM11));  // Cross's seat to COM1
-        Form1->close();  // the window's close box
+        Form1->close();                                               // the window's close box
         StopWindow();
         const QString written = settings.Read();
         for (const char* line : {"SizeX=64\n", "SizeY=32\n", "PlayerType0=1\n", "PlayerType1=0\n"})
@@ -81,8 +84,8 @@ private slots:
     // The real executable, closed by its screenshot hook after a few moves.
     void programRunsPlaysAndEndsWithExitCodeZero() {
         SettingsFolder settings;
-        settings.Write(SettingsText({{"SizeY", 16}, {"SizeX", 24}, {"PlayerType0", ptCOM1},
-                                     {"PlayerType1", ptCOM2}}));
+        settings.Write(SettingsText(
+            {{"SizeY", 16}, {"SizeX", 24}, {"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM2}}));
         QTemporaryDir dir;
         const QString picture = dir.filePath("window.png");
         QProcess program;
@@ -100,7 +103,8 @@ private slots:
         QCOMPARE(shot.width(), 24 * 16);
         QVERIFY(shot.height() > 16 * 16);
         const QString written = settings.Read();
-        for (const char* line : {"SizeX=24\n", "ConnectLength=6\n", "PlayerType0=1\n", "BeginTile=0\n"})
+        for (const char* line :
+             {"SizeX=24\n", "ConnectLength=6\n", "PlayerType0=1\n", "BeginTile=0\n"})
             QVERIFY2(written.contains(line), qPrintable(written));
     }
 };
