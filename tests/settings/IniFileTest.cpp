@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "settings/Exception.h"
-#include "tests/settings/TempFolder.h"
-#include "tests/settings/Unprivileged.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 
 namespace gridmoor {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/GameState.h"
 #include "settings/Exception.h"
 #include "settings/IniFile.h"
-#include "tests/settings/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace gridmoor {
 namespace {

@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/settings/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace gridmoor::test {
 
