@@ -24,25 +24,9 @@ using gridmoor::Game;
 
 namespace {
 
-struct TSettings {
-    int SizeX = 20;
-    int SizeY = 18;
-    int ConnectLength = 5;
-    int PlayerType0 = gridmoor::ptHuman;
-    int PlayerType1 = gridmoor::ptHuman;
-    int HintType = gridmoor::htNone;
-    int BeginTile = gridmoor::btCross;
-};
-
-QString SettingsFileText(const TSettings& s) {
-    return gridmoor::test::SettingsText({{"SizeY", s.SizeY},
-                                         {"SizeX", s.SizeX},
-                                         {"ConnectLength", s.ConnectLength},
-                                         {"PlayerType0", s.PlayerType0},
-                                         {"PlayerType1", s.PlayerType1},
-                                         {"HintType", s.HintType},
-                                         {"BeginTile", s.BeginTile}});
-}
+// The settings each test starts from: a 20 by 18 board, lines of 5, two people.
+constexpr gridmoor::TSettings UsualSettings{
+    18, 20, 5, {gridmoor::ptHuman, gridmoor::ptHuman}, gridmoor::htNone, gridmoor::btCross};
 
 // The whole game record, byte for byte: "nothing changes" means exactly that.
 std::vector<unsigned char> GameBytes() {
@@ -120,8 +104,8 @@ class OptionsCommandTest : public QObject {
 
     std::unique_ptr<gridmoor::test::SettingsFolder> Folder;
 
-    void StartWindow(const TSettings& settings) {
-        Folder = gridmoor::test::StartOnText(SettingsFileText(settings));
+    void StartWindow(const gridmoor::TSettings& settings) {
+        Folder = gridmoor::test::StartOnText(gridmoor::test::SettingsFileText(settings));
         QVERIFY(Folder != nullptr);
         QVERIFY(OKBottomDlg && AboutBox);
     }
@@ -169,7 +153,7 @@ private slots:
     void declinedChangesNothing() {
         QFETCH(QString, dialogButton);
         QFETCH(QString, answer);
-        StartWindow(TSettings{});
+        StartWindow(UsualSettings);
         PlayTwoMoves();
         const std::vector<unsigned char> before = GameBytes();
         const QSize windowSize = Form1->size();
@@ -213,7 +197,7 @@ private slots:
     }
 
     void confirmedWithoutChangesStartsANewGame() {
-        StartWindow(TSettings{});
+        StartWindow(UsualSettings);
         PlayTwoMoves();
         TModalScript script;
         script.Then("the Options dialog", IsOptionsDialog, Click("OK"));
@@ -271,7 +255,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, rows);
         QFETCH(int, connect);
-        StartWindow(TSettings{});
+        StartWindow(UsualSettings);
         PlayTwoMoves();
         TModalScript script;
         script.Then("the Options dialog", IsOptionsDialog,
@@ -330,7 +314,7 @@ private slots:
         QFETCH(QString, height);
         QFETCH(QString, length);
         QFETCH(QString, quoted);
-        StartWindow(TSettings{});
+        StartWindow(UsualSettings);
         PlayTwoMoves();
         const std::vector<unsigned char> before = GameBytes();
         const QSize windowSize = Form1->size();
@@ -355,7 +339,7 @@ private slots:
     }
 
     void circleAsBeginningTileStartsWithACircle() {
-        StartWindow(TSettings{});
+        StartWindow(UsualSettings);
         TModalScript script;
         script.Then("the Options dialog", IsOptionsDialog,
                     FillAndClose({{}, {}, {}, {}, {}, {}, "Circle"}, "OK"));
@@ -370,7 +354,7 @@ private slots:
     }
 
     void twoComputerLevelsPlayOnTheTimer() {
-        StartWindow(TSettings{});
+        StartWindow(UsualSettings);
         TModalScript script;
         script.Then("the Options dialog", IsOptionsDialog,
                     FillAndClose({"64", "32", "8", "COM1", "COM2", {}, {}}, "OK"));
@@ -390,7 +374,7 @@ private slots:
     }
 
     void dialogShowsASeatSwitchedDuringPlay() {
-        StartWindow(TSettings{});
+        StartWindow(UsualSettings);
         ClickCell(4, 4);  // Cross played; Circle, player 1, to move
         TModalScript none;
         Choose(Form1->Tools1, Form1->SwitchtoCOM11, none);
@@ -411,8 +395,8 @@ private slots:
 
     // The timer keeps running under the dialog: a computer seat answers meanwhile.
     void computerMovesWhileTheDialogIsOpen() {
-        TSettings settings;
-        settings.PlayerType1 = gridmoor::ptCOM2;
+        gridmoor::TSettings settings = UsualSettings;
+        settings.PlayerType[1] = gridmoor::ptCOM2;
         StartWindow(settings);
         ClickCell(6, 6);
         TModalScript script;
@@ -426,7 +410,7 @@ private slots:
     }
 
     void aboutBoxIsShownAndChangesNothing() {
-        StartWindow(TSettings{});
+        StartWindow(UsualSettings);
         PlayTwoMoves();
         const std::vector<unsigned char> before = GameBytes();
         TModalScript script;

@@ -44,6 +44,16 @@ QString SettingsText(SettingsKeys keys) {
     return text;
 }
 
+QString SettingsFileText(const TSettings& settings) {
+    return SettingsText({{"SizeY", settings.SizeY},
+                         {"SizeX", settings.SizeX},
+                         {"ConnectLength", settings.ConnectLength},
+                         {"PlayerType0", settings.PlayerType[0]},
+                         {"PlayerType1", settings.PlayerType[1]},
+                         {"HintType", settings.HintType},
+                         {"BeginTile", settings.BeginTile}});
+}
+
 bool StartWindow(const QString& settingsPath) {
     qputenv("GRIDMOOR_SETTINGS", settingsPath.toLocal8Bit());
     Application.SetTitle(QStringLiteral("Gridmoor"));

@@ -14,6 +14,8 @@
 #include <memory>
 #include <utility>
 
+#include "game/Settings.h"
+
 class QAction;
 class QMenu;
 
@@ -38,6 +40,9 @@ using SettingsKeys = std::initializer_list<std::pair<const char*, int>>;
 
 // Text of a settings file: "[OPTIONS]" and one "key=value" line per pair.
 QString SettingsText(SettingsKeys keys);
+
+// Text of a settings file holding all seven keys of `settings`, in the file's order.
+QString SettingsFileText(const TSettings& settings);
 
 // Creates the three forms the way the program does, on the settings file
 // `settingsPath`, shows the main window and waits until it is active.
