@@ -25,32 +25,8 @@ namespace {
 
 // The first rule the record breaks, or "" when it keeps all of them.
 std::string BrokenInvariant() {
-    std::ostringstream out;
-    const int32_t cells = int32_t{Game.SizeY} * Game.SizeX;
-    if (Game.MoveCount < 0 || Game.MoveCount > cells) return "MoveCount out of range";
-    if (Game.CurrentPlayer != Game.MoveCount % 2) return "CurrentPlayer is not MoveCount mod 2";
-    std::vector<bool> played(MaxRows * MaxCols, false);
-    for (int32_t i = 0; i < Game.MoveCount; ++i) {
-        const TCellPos m = Game.Moves[i];
-        out << "move " << i << " " << m << ": ";
-        if (!IsInside(m.Row, m.Col)) return out.str() + "off the board";
-        if (played[m.Row * MaxCols + m.Col]) return out.str() + "played twice";
-        played[m.Row * MaxCols + m.Col] = true;
-        if (Game.Board[m.Row][m.Col] != TileOf(i % 2)) return out.str() + "holds the wrong tile";
-        out.str("");
-    }
-    int32_t occupied = 0;
-    for (int32_t r = 0; r < Game.SizeY; ++r) {
-        for (int32_t c = 0; c < Game.SizeX; ++c) {
-            const int32_t tile = Game.Board[r][c];
-            if (tile != tileEmpty && tile != tileCross && tile != tileCircle)
-                return "a cell holds a strange code";
-            if (tile != tileEmpty) ++occupied;
-        }
-    }
-    if (occupied != Game.MoveCount) return "the board holds tiles that are not in Moves";
-    if (!RunCountMatchesBoard()) return "RunCount differs from a fresh count";
-    return "";
+    const char* broken = FirstBrokenInvariant();
+    return broken == nullptr ? "" : broken;
 }
 
 // Whether a tile sits on one of the eight cells around (row, col).
