@@ -55,17 +55,13 @@ std::string Describe(QPoint p) {
 
 }  // namespace
 
-TSettingsBlock TSettingsBlock::OfGame() {
-    return {Game.SizeY,         Game.SizeX,    Game.ConnectLength, Game.PlayerType[0],
-            Game.PlayerType[1], Game.HintType, Game.BeginTile};
-}
-
-std::string TSettingsBlock::Text() const {
-    return "SizeY=" + std::to_string(SizeY) + " SizeX=" + std::to_string(SizeX) +
-           " ConnectLength=" + std::to_string(ConnectLength) +
-           " PlayerType0=" + std::to_string(PlayerType0) +
-           " PlayerType1=" + std::to_string(PlayerType1) + " HintType=" + std::to_string(HintType) +
-           " BeginTile=" + std::to_string(BeginTile);
+std::string SettingsLine(const TSettings& settings) {
+    return "SizeY=" + std::to_string(settings.SizeY) + " SizeX=" + std::to_string(settings.SizeX) +
+           " ConnectLength=" + std::to_string(settings.ConnectLength) +
+           " PlayerType0=" + std::to_string(settings.PlayerType[0]) +
+           " PlayerType1=" + std::to_string(settings.PlayerType[1]) +
+           " HintType=" + std::to_string(settings.HintType) +
+           " BeginTile=" + std::to_string(settings.BeginTile);
 }
 
 TMonkeyDriver::TMonkeyDriver(uint32_t seed, int64_t events) : random_(seed), eventsToSend_(events) {
@@ -288,7 +284,7 @@ void TMonkeyDriver::ActOnPopup(QWidget* popup) {
 void TMonkeyDriver::ActOnMenu(QMenu* menu) {
     const bool finishing = mode_ != TMode::Running;
     if (mode_ == TMode::Finishing && menu == Form1->Game1) {
-        settingsAtQuit_ = TSettingsBlock::OfGame();
+        settingsAtQuit_ = CurrentSettings();
         quitClicked_ = true;
         Sent("menu item Quit");
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,

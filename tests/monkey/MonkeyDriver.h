@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Settings.h"
 #include "tests/monkey/MonkeyTally.h"
 
 class QComboBox;
@@ -28,13 +29,8 @@ class QWidget;
 
 namespace gridmoor::monkey {
 
-// The seven settings of the game record, as the settings file holds them.
-struct TSettingsBlock {
-    int32_t SizeY, SizeX, ConnectLength, PlayerType0, PlayerType1, HintType, BeginTile;
-    static TSettingsBlock OfGame();
-    bool operator==(const TSettingsBlock&) const = default;
-    std::string Text() const;
-};
+// The seven settings on one line, "SizeY=32 SizeX=32 ...", for a failure message.
+std::string SettingsLine(const gridmoor::TSettings& settings);
 
 class TMonkeyDriver : public QObject {
     Q_OBJECT
@@ -52,7 +48,7 @@ public:
     const std::string& Failure() const { return failure_; }
     const TMonkeyTally& Tally() const { return tally_; }
     // The settings in memory just before "Quit" was clicked.
-    const TSettingsBlock& SettingsAtQuit() const { return settingsAtQuit_; }
+    const gridmoor::TSettings& SettingsAtQuit() const { return settingsAtQuit_; }
 
 signals:
     void Done();
@@ -119,7 +115,7 @@ private:
     int32_t lastRows_ = 0, lastCols_ = 0;
     std::deque<std::string> recent_;
     std::string failure_;
-    TSettingsBlock settingsAtQuit_{};
+    gridmoor::TSettings settingsAtQuit_{};
     TMonkeyTally tally_;
 };
 

@@ -131,8 +131,8 @@ private slots:
         test::StopWindow();  // the destroy event writes the settings
         TIniFile written(folder_->FilePath().toStdString());
         ReadSettings(written);
-        QCOMPARE(QString::fromStdString(TSettingsBlock::OfGame().Text()),
-                 QString::fromStdString(monkey.SettingsAtQuit().Text()));
+        QCOMPARE(QString::fromStdString(SettingsLine(CurrentSettings())),
+                 QString::fromStdString(SettingsLine(monkey.SettingsAtQuit())));
     }
 };
 
