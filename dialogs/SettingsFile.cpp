@@ -1,6 +1,7 @@
 #include "dialogs/SettingsFile.h"
 
 #include "game/GameState.h"
+#include "game/Settings.h"
 #include "settings/IniFile.h"
 
 namespace gridmoor {
@@ -19,7 +20,7 @@ std::string SettingsFileName(const std::string& executablePath) {
 }
 
 void ReadSettings(const TIniFile& file) {
-    // One reading of the file for all seven keys, in the order they are stored below.
+    // One reading of the file for all seven keys, in the order of TSettings.
     static constexpr TIniInteger Keys[] = {
         {"SizeY", 32},           {"SizeX", 32},
         {"ConnectLength", 6},    {"PlayerType0", ptHuman},
@@ -27,13 +28,7 @@ void ReadSettings(const TIniFile& file) {
         {"BeginTile", btCross},
     };
     const std::vector<int32_t> values = file.ReadIntegers(Section, Keys);
-    Game.SizeY = static_cast<uint8_t>(values[0]);
-    Game.SizeX = static_cast<uint8_t>(values[1]);
-    Game.ConnectLength = values[2];
-    Game.PlayerType[0] = values[3];
-    Game.PlayerType[1] = values[4];
-    Game.HintType = values[5];
-    Game.BeginTile = values[6];
+    StoreSettings({values[0], values[1], values[2], {values[3], values[4]}, values[5], values[6]});
 }
 
 void WriteSettings(TIniFile& file) {

@@ -172,6 +172,10 @@ TReadResult ReadFileText(const std::string& fileName, std::string& text, int& er
         error = errno;
         return error == ENOENT ? TReadResult::Missing : TReadResult::Failed;
     }
+    // One allocation for a plain file, so that a large one costs its size once, not twice.
+    struct stat info {};
+    if (::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode))
+        text.reserve(static_cast<size_t>(info.st_size));
     char buffer[8192];
     for (;;) {
         const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);

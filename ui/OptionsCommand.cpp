@@ -6,6 +6,7 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
+#include "game/Settings.h"
 #include "platform/MessageBoxes.h"
 #include "settings/Convert.h"
 #include "ui/Unit1.h"
@@ -50,13 +51,12 @@ TNumbers ConvertNumbers(const TOKBottomDlg& dialog) {
 }
 
 void StoreOptions(const TNumbers& numbers, const TOKBottomDlg& dialog) {
-    Game.SizeX = static_cast<uint8_t>(numbers.SizeX);  // the sizes keep their low 8 bits
-    Game.SizeY = static_cast<uint8_t>(numbers.SizeY);
-    Game.ConnectLength = numbers.ConnectLength;
-    Game.PlayerType[0] = dialog.ComboBox1->currentIndex();
-    Game.PlayerType[1] = dialog.ComboBox2->currentIndex();
-    Game.HintType = dialog.ComboBox3->currentIndex();
-    Game.BeginTile = dialog.ComboBox4->currentIndex();
+    gridmoor::StoreSettings({numbers.SizeY,
+                             numbers.SizeX,
+                             numbers.ConnectLength,
+                             {dialog.ComboBox1->currentIndex(), dialog.ComboBox2->currentIndex()},
+                             dialog.ComboBox3->currentIndex(),
+                             dialog.ComboBox4->currentIndex()});
 }
 
 }  // namespace
