@@ -1,0 +1,50 @@
+// A finished or unfinished game as a record keeps it: the board it was played
+// on, the seats, the stated result and the moves in order. Read from and
+// written to text by RecordText.h (our own format) and PsqText.h (the
+// tournament archives' format); checked against the rules by Replay.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/GameState.h"
+#include "settings/Exception.h"
+
+namespace gridmoor {
+
+// The result a record states, told from the side of the tiles.
+enum class TRecordResult : int32_t {
+    Unfinished,
+    CrossWins,
+    CircleWins,
+    Draw,
+};
+
+struct TGameRecord {
+    int32_t SizeY = 0;
+    int32_t SizeX = 0;
+    int32_t ConnectLength = 0;
+    int32_t BeginTile = btCross;
+    int32_t PlayerType[2] = {ptHuman, ptHuman};  // seat 0 moves first
+    TRecordResult Result = TRecordResult::Unfinished;
+    std::vector<TCellPos> Moves;        // counted from 0, as in Game
+    std::vector<std::string> Comments;  // kept as read, written back as comments
+
+    bool operator==(const TGameRecord&) const = default;
+};
+
+// A record that cannot be read: the line it was found on (counted from 1;
+// 0 for the record as a whole) and what is wrong, in words for a person.
+class ERecordError : public Exception {
+public:
+    ERecordError(int32_t line, const std::string& reason);
+    int32_t Line() const { return line_; }
+    std::string Reason() const { return reason_; }
+
+private:
+    int32_t line_;
+    std::string reason_;
+};
+
+}  // namespace gridmoor

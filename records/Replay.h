@@ -1,0 +1,22 @@
+// Records against the rules: a record is replayed through PlaceTile, and a
+// game in progress is taken into a record.
+#pragma once
+
+#include "records/GameRecord.h"
+
+namespace gridmoor {
+
+// Replays the record on a scratch game and compares the result it states with
+// the real one; every move must be on the board, on an empty cell, and before
+// the end of the game. Game is left exactly as it was found.
+void CheckReplay(const TGameRecord& record);
+
+// Makes the record's game the game in Game: its board size, line length and
+// beginning tile (the other settings are kept), a cleared game, and its moves
+// through PlaceTile. Needs a record that CheckReplay accepts.
+void LoadRecord(const TGameRecord& record);
+
+// The game in Game now, as a record: its settings, seats, moves and result.
+TGameRecord RecordOfGame();
+
+}  // namespace gridmoor
