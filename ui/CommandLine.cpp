@@ -69,12 +69,13 @@ public:
     explicit TParser(std::span<const std::string_view> arguments) : arguments_(arguments) {}
 
     TCommandLine Parse() {
+        line_.OptionCount = arguments_.size();
         while (next_ < arguments_.size() && line_.Action == TCommandAction::Run) {
             const std::string_view argument = arguments_[next_++];
             if (optionsEnded_ || argument == "-" || !argument.starts_with('-'))
                 Positional(argument);
             else if (argument == "--")
-                optionsEnded_ = true;
+                EndOptions();
             else
                 Option(argument);
         }
@@ -82,6 +83,11 @@ public:
     }
 
 private:
+    void EndOptions() {
+        optionsEnded_ = true;
+        line_.OptionCount = next_ - 1;
+    }
+
     void Positional(std::string_view argument) {
         if (line_.Record) {
             line_ = Usage("only one record can be opened: " + std::string(argument));

@@ -17,6 +17,8 @@ struct TCommandLine {
     std::optional<unsigned> Seed;             // --seed N, in place of the clock
     std::optional<std::string> Record;        // a game record to open
     std::string Error;                        // why, for TCommandAction::Usage
+    // The arguments before the "--" that ends the options; all of them without one.
+    size_t OptionCount = 0;
 };
 
 // Parses the arguments after the program name. Qt's standard options (-platform NAME and

@@ -61,14 +61,20 @@ void CreateForms() {
 
 int RunProgram(int& argc, char** argv) {
     // Qt is not asked to read the arguments yet: it would open the display first.
-    if (const auto status = AnswerOnTerminal(ParseCommandLine(Arguments(argc, argv))))
-        return *status;
+    const TCommandLine early = ParseCommandLine(Arguments(argc, argv));
+    if (const auto status = AnswerOnTerminal(early)) return *status;
+    // Qt sees the arguments before "--" only, since it would take its options after it too.
+    int qtArgc = 1 + static_cast<int>(early.OptionCount);
+    const std::vector<std::string_view> afterOptions =
+        Arguments(argc - qtArgc + 1, argv + qtArgc - 1);
     int result = 0;
     // An error outside the event handlers (in making the forms, say) gets the same box.
-    Guarded([&argc, argv, &result] {
-        Application.Initialize(argc, argv);
-        // What is left once Qt has taken its own options.
-        CommandLine = ParseCommandLine(Arguments(argc, argv));
+    Guarded([&qtArgc, argv, &afterOptions, &result] {
+        Application.Initialize(qtArgc, argv);
+        // What is left once Qt has taken its own options, and the record after "--".
+        std::vector<std::string_view> arguments = Arguments(qtArgc, argv);
+        arguments.insert(arguments.end(), afterOptions.begin(), afterOptions.end());
+        CommandLine = ParseCommandLine(arguments);
         if (const auto status = AnswerOnTerminal(CommandLine)) {
             result = *status;
             return;
@@ -83,6 +89,7 @@ int RunProgram(int& argc, char** argv) {
         Application.Run();
         Application.DestroyForms();
     });
+    // The Qt application, which keeps qtArgc, ends here.
     Application.Finalize();
     CommandLine = {};
     return result;

@@ -101,6 +101,21 @@ TEST(CommandLineTexts, NameTheOptionsAndTheVersion) {
     EXPECT_EQ(VersionText(), "gridmoor " GRIDMOOR_VERSION "\n");
 }
 
+// Qt is given the arguments before the "--" only, since it would take its options after it.
+TEST(CommandLineOptionCount, EndsAtTheSeparatorThatEndsTheOptions) {
+    struct CountCase {
+        Args Arguments;
+        size_t Count;
+    };
+    for (const CountCase& c :
+         {CountCase{{}, 0}, CountCase{{"-reverse", "g.psq"}, 2},
+          CountCase{{"-reverse", "--", "-reverse"}, 1}, CountCase{{"--", "--"}, 0},
+          CountCase{{"--settings", "--", "--", "x"}, 2}}) {
+        EXPECT_EQ(ParseCommandLine(c.Arguments).OptionCount, c.Count)
+            << testing::PrintToString(c.Arguments);
+    }
+}
+
 TEST(CommandLineErrors, SayWhatIsWrong) {
     const auto error = [](Args arguments) { return ParseCommandLine(arguments).Error; };
     EXPECT_EQ(error({"--bogus"}), "unknown option --bogus");

@@ -186,6 +186,19 @@ private slots:
         }
     }
 
+    // Qt would take -reverse as its option even after "--"; it is the record instead.
+    void recordAfterTheSeparatorIsNotTakenByQt() {
+        SettingsFolder settings;
+        QTemporaryDir dir;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("GRIDMOOR_SETTINGS", settings.FilePath());
+        environment.insert("GRIDMOOR_SCREENSHOT", dir.filePath("window.png"));
+        const TRun run = RunExecutable({"--", "-reverse"}, environment);
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(run.Err.contains("cannot open game records: -reverse\n"), qPrintable(run.Err));
+    }
+
     // The real executable, closed by its screenshot hook after a few moves.
     void programRunsPlaysAndEndsWithExitCodeZero() {
         SettingsFolder settings;
