@@ -163,6 +163,20 @@ int RewriteInPlace(TFileDescriptor& file, std::string_view text) {
     return WriteAndClose(file, text);
 }
 
+// Makes `folder` after the folders above it; 0 or errno.
+int MakeFolders(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT) return errno;
+    const std::string parent = FolderOf(folder);
+    if (parent != folder) {
+        if (const int error = MakeFolders(parent)) return error;
+    }
+    // Another copy of the game may have made it in the meantime.
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    return 0;
+}
+
 }  // namespace
 
 TReadResult ReadFileText(const std::string& fileName, std::string& text, int& error) {
@@ -207,5 +221,7 @@ int ReplaceFileText(const std::string& fileName, std::string_view text) {
     if (error == 0) RemoveStaleTemporaries(target);
     return error;
 }
+
+int MakeFolderOf(const std::string& fileName) { return MakeFolders(FolderOf(fileName)); }
 
 }  // namespace gridmoor

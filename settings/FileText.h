@@ -21,4 +21,9 @@ TReadResult ReadFileText(const std::string& fileName, std::string& text, int& er
 // as it was, but for a rewrite in place that fails part way).
 int ReplaceFileText(const std::string& fileName, std::string_view text);
 
+// Makes the folder that holds `fileName` and every missing folder above it, each readable by
+// this user alone, as the XDG folders are. Returns 0 when the folder is there, or the errno of
+// the step that failed.
+int MakeFolderOf(const std::string& fileName);
+
 }  // namespace gridmoor

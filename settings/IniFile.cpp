@@ -18,7 +18,8 @@ namespace {
 
 }  // namespace
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+TIniFile::TIniFile(std::string fileName, TMissingFolder missingFolder)
+    : fileName_(std::move(fileName)), missingFolder_(missingFolder) {}
 
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
                               int32_t def) const {
@@ -51,6 +52,10 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key, 
     // A file that exists but cannot be read is not overwritten: its contents would be lost.
     if (ReadFileText(fileName_, text, error) == TReadResult::Failed)
         ThrowWriteError(fileName_, error);
+    if (missingFolder_ == TMissingFolder::Make) {
+        if (const int folderError = MakeFolderOf(fileName_))
+            ThrowWriteError(fileName_, folderError);
+    }
     error = ReplaceFileText(fileName_, WithIniValue(text, section, key, IntToStr(value)));
     if (error != 0) ThrowWriteError(fileName_, error);
 }

@@ -16,9 +16,12 @@ struct TIniInteger {
     int32_t Default;
 };
 
+// Whether a write makes the file's folder when it is missing.
+enum class TMissingFolder { Fail, Make };
+
 class TIniFile {
 public:
-    explicit TIniFile(std::string fileName);
+    explicit TIniFile(std::string fileName, TMissingFolder missingFolder = TMissingFolder::Fail);
 
     const std::string& FileName() const { return fileName_; }
 
@@ -32,11 +35,13 @@ public:
                                       std::span<const TIniInteger> keys) const;
 
     // Writes `value` in decimal, adding the key, section or file as needed and
-    // keeping the rest of the file; raises EIniFileError naming the file on failure.
+    // keeping the rest of the file (and with TMissingFolder::Make the folders up to it); raises
+    // EIniFileError naming the file on failure.
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
 
 private:
     std::string fileName_;
+    TMissingFolder missingFolder_;
 };
 
 }  // namespace gridmoor

@@ -2,6 +2,8 @@
 // the board and naming the player to move.
 #include "ui/Unit1.h"
 
+#include <pwd.h>
+#include <unistd.h>
 #include <QLayout>
 #include <QPainter>
 #include <QStatusBar>
@@ -10,6 +12,7 @@
 #include <ctime>
 
 #include "dialogs/SettingsFile.h"
+#include "dialogs/SettingsLocation.h"
 #include "game/GameState.h"
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
@@ -17,6 +20,7 @@
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
 #include "settings/IniFile.h"
+#include "ui/Program.h"
 #include "ui/TilePictures.h"
 
 using namespace gridmoor;
@@ -29,14 +33,29 @@ const QString TileName[2] = {QStringLiteral("Cross"), QStringLiteral("Circle")};
 
 namespace {
 
-// The settings file beside the executable; GRIDMOOR_SETTINGS, when set,
-// names another file (the tests and the screenshot script use it).
-std::string SettingsPath() {
-    const QByteArray overridden = qgetenv("GRIDMOOR_SETTINGS");
-    if (!overridden.isEmpty()) {
-        return overridden.toStdString();
+std::string Environment(const char* name) { return qgetenv(name).toStdString(); }
+
+std::string HomeFolder() {
+    std::string home = Environment("HOME");
+    if (home.empty()) {
+        if (const passwd* user = ::getpwuid(::getuid())) home = user->pw_dir;
     }
-    return SettingsFileName(Application.ExeName().toStdString());
+    return home;
+}
+
+// The file named on the command line or in GRIDMOOR_SETTINGS (the tests and the screenshot
+// script use it), else the file of a system-wide install in the XDG folder, else the file
+// beside the executable.
+TSettingsLocation SettingsPlace() {
+    return SettingsLocation({.ExecutablePath = Application.ExeName().toStdString(),
+                             .OptionFile = CommandLine.SettingsFile.value_or(""),
+                             .VariableFile = Environment("GRIDMOOR_SETTINGS"),
+                             .ConfigHome = Environment("XDG_CONFIG_HOME"),
+                             .Home = HomeFolder()});
+}
+
+unsigned RandomSeed() {
+    return CommandLine.Seed ? *CommandLine.Seed : static_cast<unsigned>(std::time(nullptr));
 }
 
 }  // namespace
@@ -53,14 +72,16 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate(QObject*) {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(RandomSeed());
     for (int32_t i = 0; i < TileCount; ++i) {
         TileBitmap[i] = QImage(TileSize, TileSize, QImage::Format_RGB32);
         QPainter canvas(&TileBitmap[i]);
         ImageList1->Draw(canvas, 0, 0, i);
     }
     BackBuffer = QImage();
-    IniFile = std::make_unique<TIniFile>(SettingsPath());
+    const TSettingsLocation settings = SettingsPlace();
+    IniFile = std::make_unique<TIniFile>(
+        settings.FileName, settings.MakeFolder ? TMissingFolder::Make : TMissingFolder::Fail);
     ReadSettings(*IniFile);
     ClampSettings();
     SetClientDimExecute(nullptr);

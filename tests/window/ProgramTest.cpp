@@ -5,7 +5,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cstdlib>
+#include <functional>
+#include <vector>
 
+#include "dialogs/Unit3.h"
 #include "game/GameState.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Program.h"
@@ -20,20 +24,51 @@ const QString DefaultSettingsText = QStringLiteral(
     "[OPTIONS]\nSizeY=32\nSizeX=32\nConnectLength=6\nPlayerType0=0\nPlayerType1=2\nHintType="
     "2\nBeginTile=0\n");
 
-// Runs the program entry in this process; once its window is up, "Quit" is
-// picked from the "Game" menu. Returns the entry's result.
-int RunProgramAndQuit(const QString& settingsPath) {
+// Runs the program entry in this process with `arguments` after its name; once its window
+// is up, `onWindow` runs and "Quit" is picked from the "Game" menu. Returns the entry's result.
+int RunProgramAndQuit(
+    const QString& settingsPath, QStringList arguments = {},
+    const std::function<void()>& onWindow = [] {}) {
     qputenv("GRIDMOOR_SETTINGS", settingsPath.toLocal8Bit());
     bool quitPicked = false;
-    QTimer::singleShot(0, [&quitPicked] {
-        if (QTest::qWaitForWindowActive(Form1))
-            quitPicked = ClickMenuItem(Form1->Game1, Form1->Quit1);
+    QTimer::singleShot(0, [&quitPicked, &onWindow] {
+        if (!QTest::qWaitForWindowActive(Form1)) return;
+        onWindow();
+        quitPicked = ClickMenuItem(Form1->Game1, Form1->Quit1);
     });
-    int argc = 1;
-    char name[] = "gridmoor";
-    char* argv[] = {name, nullptr};
-    const int result = RunProgram(argc, argv);
+    arguments.prepend("gridmoor");
+    std::vector<QByteArray> texts;
+    for (const QString& argument : arguments) texts.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(texts.size());
+    const int result = RunProgram(argc, argv.data());
     return quitPicked ? result : -1;
+}
+
+// The real executable with `arguments` and `environment`; its exit code, stdout and stderr.
+struct TRun {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+TRun RunExecutable(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(GRIDMOOR_PROGRAM, arguments);
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) return {};
+    return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+// An environment with no display at all: no X, no Wayland, no Qt platform.
+QProcessEnvironment WithoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    return environment;
 }
 
 }  // namespace
@@ -79,6 +114,89 @@ private slots:
         QCOMPARE(ok.Icon(), QMessageBox::Critical);
         QVERIFY2(ok.Text().contains(settingsPath), qPrintable(ok.Text()));
         QCOMPARE(Form1, nullptr);
+    }
+
+    void settingsOptionWinsOverTheVariable() {
+        SettingsFolder named, variable;
+        named.Write(SettingsText({{"SizeX", 20}}));
+        variable.Write(SettingsText({{"SizeX", 40}}));
+        int columns = 0;
+        QCOMPARE(RunProgramAndQuit(variable.FilePath(), {"--settings", named.FilePath()},
+                                   [&columns] { columns = Game.SizeX; }),
+                 0);
+        QCOMPARE(columns, 20);
+        QVERIFY2(named.Read().contains("SizeX=20\n"), qPrintable(named.Read()));
+        QCOMPARE(variable.Read(), SettingsText({{"SizeX", 40}}));
+    }
+
+    // The generator is seeded with N where the clock would be, before the first game.
+    void seedOptionSeedsTheRandomGenerator() {
+        std::srand(1234);
+        const int expected = std::rand();
+        std::srand(99);
+        SettingsFolder settings;
+        int drawn = -1;
+        QCOMPARE(RunProgramAndQuit(settings.FilePath(), {"--seed", "1234"},
+                                   [&drawn] { drawn = std::rand(); }),
+                 0);
+        QCOMPARE(drawn, expected);
+    }
+
+    void recordArgumentReachesTheWindowOnceItsFormsExist() {
+        SettingsFolder settings;
+        QStringList opened;
+        const auto before = OpenRecordArgument;
+        OpenRecordArgument = [&opened](const std::string& fileName) {
+            opened << QString::fromStdString(fileName) + (OKBottomDlg != nullptr ? "" : " (early)");
+        };
+        const int result =
+            RunProgramAndQuit(settings.FilePath(), {"--seed", "1", "--", "-game.psq"});
+        OpenRecordArgument = before;
+        QCOMPARE(result, 0);
+        QCOMPARE(opened, QStringList{"-game.psq"});
+        QVERIFY2(!CommandLine.Record, "the command line is cleared after the run");
+    }
+
+    void desktopFileNameIsTheApplicationId() {
+        SettingsFolder settings;
+        QCOMPARE(RunProgramAndQuit(settings.FilePath()), 0);
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("io.github.gridmoor.Gridmoor"));
+    }
+
+    // Answered on the terminal by the real executable before any display is opened.
+    void helpAndVersionWorkWithoutADisplay() {
+        const TRun help = RunExecutable({"--help"}, WithoutDisplay());
+        QCOMPARE(help.ExitCode, 0);
+        QVERIFY2(help.Out.startsWith("Usage: gridmoor [--settings FILE] [--seed N] [RECORD]\n"),
+                 qPrintable(help.Out));
+        QCOMPARE(help.Err, QString());
+        const TRun version = RunExecutable({"-platform", "xcb", "--version"}, WithoutDisplay());
+        QCOMPARE(version.ExitCode, 0);
+        QCOMPARE(version.Out, QString("gridmoor " GRIDMOOR_VERSION "\n"));
+    }
+
+    void badCommandLineGivesTheUsageAndStatusTwo() {
+        for (const QStringList& arguments :
+             {QStringList{"--bogus"}, QStringList{"--seed", "x"}, QStringList{"a", "b"}}) {
+            const TRun run = RunExecutable(arguments, WithoutDisplay());
+            QCOMPARE(run.ExitCode, 2);
+            QCOMPARE(run.Out, QString());
+            QVERIFY2(run.Err.endsWith("Usage: gridmoor [--settings FILE] [--seed N] [RECORD]\n"),
+                     qPrintable(run.Err));
+        }
+    }
+
+    // Qt would take -reverse as its option even after "--"; it is the record instead.
+    void recordAfterTheSeparatorIsNotTakenByQt() {
+        SettingsFolder settings;
+        QTemporaryDir dir;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("GRIDMOOR_SETTINGS", settings.FilePath());
+        environment.insert("GRIDMOOR_SCREENSHOT", dir.filePath("window.png"));
+        const TRun run = RunExecutable({"--", "-reverse"}, environment);
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(run.Err.contains("cannot open game records: -reverse\n"), qPrintable(run.Err));
     }
 
     // The real executable, closed by its screenshot hook after a few moves.

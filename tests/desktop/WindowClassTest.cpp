@@ -1,0 +1,69 @@
+// The class a window manager and a task bar match the window to its desktop entry by: the
+// real program's WM_CLASS as the X server holds it, against the entry's StartupWMClass and
+// the program its Exec line starts.
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The value of `key` in the [Desktop Entry] group of the entry file; empty when it is missing.
+QString EntryValue(const QString& key) {
+    QFile entry(QStringLiteral(GRIDMOOR_DESKTOP_ENTRY));
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    bool inGroup = false;
+    while (!entry.atEnd()) {
+        const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+        if (line.startsWith('[')) inGroup = line == QStringLiteral("[Desktop Entry]");
+        if (inGroup && line.startsWith(key + '=')) return line.mid(key.size() + 1);
+    }
+    return {};
+}
+
+// WM_CLASS of the window named "Gridmoor" as xprop prints it, split into its two strings;
+// empty while there is no such window.
+QStringList WindowClass() {
+    QProcess xprop;
+    xprop.start(QStringLiteral(GRIDMOOR_XPROP),
+                {QStringLiteral("-name"), QStringLiteral("Gridmoor"), QStringLiteral("WM_CLASS")});
+    if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0) return {};
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\"$"))
+            .match(QString::fromUtf8(xprop.readAllStandardOutput()).trimmed());
+    return match.hasMatch() ? QStringList{match.captured(1), match.captured(2)} : QStringList{};
+}
+
+}  // namespace
+
+class WindowClassTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowClassMatchesTheDesktopEntry() {
+        const QString wmClass = EntryValue(QStringLiteral("StartupWMClass"));
+        const QString exec = EntryValue(QStringLiteral("Exec")).section(' ', 0, 0);
+        QVERIFY2(!wmClass.isEmpty(), "the desktop entry has no StartupWMClass");
+        QCOMPARE(exec, QStringLiteral("gridmoor"));
+
+        QTemporaryDir dir;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("GRIDMOOR_SETTINGS", dir.filePath("gridmoor.INI"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(GRIDMOOR_PROGRAM), {});
+        QVERIFY(program.waitForStarted(10000));
+        QStringList found;
+        QTRY_VERIFY_WITH_TIMEOUT(!(found = WindowClass()).isEmpty(), 20000);
+        program.kill();  // its settings file is a temporary one
+        program.waitForFinished(10000);
+        // Instance: the program's name, as Exec starts it; class: the application name.
+        QCOMPARE(found, (QStringList{exec, wmClass}));
+        QCOMPARE(wmClass, QStringLiteral("Gridmoor"));
+    }
+};
+
+QTEST_GUILESS_MAIN(WindowClassTest)
+#include "WindowClassTest.moc"

@@ -1,0 +1,15 @@
+# Runs COMMAND (a list) and fails unless it exits 0 and prints nothing but
+# blank lines and lines matching ALLOWED (a regular expression; none if unset).
+execute_process(COMMAND ${COMMAND} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${COMMAND} exited with ${result}")
+endif()
+string(REPLACE "\n" ";" lines "${output}")
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" line)
+  if(line STREQUAL "" OR (DEFINED ALLOWED AND line MATCHES "${ALLOWED}"))
+    continue()
+  endif()
+  message(FATAL_ERROR "unexpected output: ${line}")
+endforeach()

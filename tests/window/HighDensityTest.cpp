@@ -1,0 +1,136 @@
+// The board on a high-density screen: at the device pixel ratio this process
+// runs at (QT_SCALE_FACTOR, one process per ratio), the paint box shows the
+// board picture scaled without smoothing: only the tiles' own colours and
+// their negatives, each device pixel the colour of the board pixel under its centre.
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+
+#include "game/GameState.h"
+#include "platform/PaintBox.h"
+#include "tests/support/WindowTestSupport.h"
+#include "ui/Unit1.h"
+
+using namespace gridmoor;
+using namespace gridmoor::test;
+
+namespace {
+
+QRgb Inverted(QRgb colour) {
+    return qRgb(255 - qRed(colour), 255 - qGreen(colour), 255 - qBlue(colour));
+}
+
+// White, silver, grey, blue and red, the tiles' colours, and their negatives on marked cells.
+QSet<QRgb> TileColours() {
+    const QRgb own[] = {qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 128),
+                        qRgb(0, 0, 255), qRgb(255, 0, 0)};
+    QSet<QRgb> colours;
+    for (QRgb colour : own) colours << colour << Inverted(colour);
+    return colours;
+}
+
+double ExpectedRatio() {
+    bool ok = false;
+    const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? ratio : 1.0;
+}
+
+// The board pixels under the centre of device pixel `i`: one, or two where
+// the centre lies within a hundredth of a board pixel of their border, which
+// rounding may put on either side.
+QList<int> BoardPixelsUnder(int i, double ratio, int boardSize) {
+    const double centre = (i + 0.5) / ratio;
+    QList<int> pixels;
+    for (double nudge : {-0.01, 0.01}) {
+        const int pixel = std::clamp(int(std::floor(centre + nudge)), 0, boardSize - 1);
+        if (!pixels.contains(pixel)) pixels << pixel;
+    }
+    return pixels;
+}
+
+// Empty when every device pixel of `shown` is a tile colour and the colour
+// of a board pixel under its centre, else the first pixel that is not.
+QString Mismatch(const QImage& shown, const QImage& board, double ratio) {
+    const QSet<QRgb> colours = TileColours();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb colour = shown.pixel(x, y) | 0xff000000u;
+            const QString where = QString("device pixel (%1,%2), %3: ")
+                                      .arg(x)
+                                      .arg(y)
+                                      .arg(colour & 0xffffff, 6, 16, QChar('0'));
+            if (!colours.contains(colour)) return where + "not a tile colour";
+            bool under = false;
+            for (int by : BoardPixelsUnder(y, ratio, board.height()))
+                for (int bx : BoardPixelsUnder(x, ratio, board.width()))
+                    under = under || (board.pixel(bx, by) | 0xff000000u) == colour;
+            if (!under) return where + "not the board pixel under its centre";
+        }
+    return {};
+}
+
+}  // namespace
+
+class HighDensityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SettingsFolder> settings_;
+    QSet<QRgb> shownColours_;
+
+    // The paint box as the screen shows it, in device pixels, against the board picture.
+    void CheckShownBoard(const char* stage) {
+        const double ratio = ExpectedRatio();
+        const QPixmap grabbed = Form1->PaintBox1->grab();
+        QCOMPARE(grabbed.devicePixelRatio(), ratio);
+        const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(qRound(256 * ratio), qRound(256 * ratio)));
+        const QString mismatch = Mismatch(shown, BackBuffer, ratio);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(QString("%1: %2").arg(stage, mismatch)));
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                shownColours_ << (shown.pixel(x, y) | 0xff000000u);
+    }
+
+private slots:
+    void cleanup() { StopWindow(); }
+
+    void runsAtTheRatioOfItsProcess() {
+        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}});
+        QVERIFY(settings_ != nullptr);
+        QCOMPARE(Form1->PaintBox1->devicePixelRatioF(), ExpectedRatio());
+        QCOMPARE(Form1->PaintBox1->size(), QSize(256, 256));
+    }
+
+    void boardIsSharpAtEveryStageOfAGame() {
+        settings_ = StartOn({{"SizeY", 16},
+                             {"SizeX", 16},
+                             {"ConnectLength", 4},
+                             {"PlayerType0", ptHuman},
+                             {"PlayerType1", ptHuman},
+                             {"HintType", htCOM1}});
+        QVERIFY(settings_ != nullptr);
+        CheckShownBoard("empty board");
+        for (int col = 0; col < 3; ++col) {
+            ClickCell(5, 5 + col);
+            ClickCell(6, 5 + col);
+        }
+        QTest::keyClick(Form1, Qt::Key_F4);
+        QVERIFY(Game.HintShown);
+        QTest::mousePress(Form1->PaintBox1, Qt::LeftButton, {}, CellCentre(10, 2));
+        CheckShownBoard("crosses, circles, the last move, a hint and a pressed cell");
+        // Released right of the board, where it places no tile.
+        QTest::mouseMove(Form1->PaintBox1, QPoint(16 * 16, 40));
+        QTest::mouseRelease(Form1->PaintBox1, Qt::LeftButton, {}, QPoint(16 * 16, 40));
+        QCOMPARE(Game.MoveCount, 6);
+        ModalBoxAnswer ok("OK");
+        ClickCell(5, 8);
+        QVERIFY(ok.Answered());
+        QCOMPARE(Game.Outcome, goWon);
+        CheckShownBoard("the winning line");
+        // Every tile colour and every marker's negative was on the board at some stage.
+        QCOMPARE(shownColours_, TileColours());
+    }
+};
+
+QTEST_MAIN(HighDensityTest)
+#include "HighDensityTest.moc"
