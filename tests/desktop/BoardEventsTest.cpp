@@ -89,8 +89,9 @@ private slots:
                                                "Focus " + replyName}));
         QStringList renamed = board.mid(3);
         renamed.sort();
-        QCOMPARE(renamed,
-                 QStringList({"NameChanged " + replyName, "NameChanged row 9, column 10, cross"}));
+        QStringList expected{"NameChanged " + replyName, "NameChanged row 9, column 10, cross"};
+        expected.sort();
+        QCOMPARE(renamed, expected);
         QCOMPARE(Seen.filter("Status "),
                  QStringList({"Status Circle to play !", "Status Computer is thinking...",
                               "Status Cross to play !"}));
