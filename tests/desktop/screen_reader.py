@@ -4,7 +4,9 @@
 Starts the program against COM1, finds the board as a table, reads every
 cell's name and the status line, places a tile with the keyboard, and waits
 for the focus to move to the computer's reply with its new name and for the
-status line's new text. Every wait is bounded.
+status line's new text. Then it plays on with the keyboard, following each
+reply by the focus alone, until the result box comes; it reads the box and
+presses its OK button. Every wait is bounded.
 
 Usage: screen_reader.py PROGRAM   (on a desktop set up by with-accessibility-bus)
 """
@@ -82,6 +84,50 @@ def find_application():
     return None
 
 
+RESULT = r"(Cross|Circle) wins !|It's a draw!"
+
+
+def reply_since(start, occupied):
+    """The cell of a circle that took the focus since `start` and is not yet known."""
+    for kind, role, name in heard[start:]:
+        found = re.fullmatch(r"row (\d+), column (\d+), circle.*", name)
+        if kind == "focus" and role == "table cell" and found:
+            cell = (int(found.group(1)) - 1, int(found.group(2)) - 1)
+            if cell not in occupied:
+                return cell
+    return None
+
+
+def result_box(app):
+    for window in app:
+        if window is not None and role_of(window) in ("dialog", "alert"):
+            text = pyatspi.findDescendant(window, lambda a: a is not None and re.fullmatch(RESULT, name_of(a)))
+            button = pyatspi.findDescendant(
+                window, lambda a: a is not None and a.getRole() == pyatspi.ROLE_PUSH_BUTTON and name_of(a) == "OK")
+            if text is not None and button is not None:
+                return name_of(text), button
+    return None
+
+
+def play_to_the_end(app, occupied):
+    """The cross plays the first empty cell in reading order, walked to with the
+    keys, until the result box comes; returns its text, its OK button and the
+    number of moves the cross made."""
+    for moves in range(1, 129):
+        target = next((r, c) for r in range(16) for c in range(16) if (r, c) not in occupied)
+        start = len(heard)
+        xdotool("key", "--delay", "2", "Page_Up", "Home", *(["Down"] * target[0]),
+                *(["Right"] * target[1]), "space")
+        occupied.add(target)
+        reply = wait_for("the computer's reply or the result box",
+                         lambda: reply_since(start, occupied) or result_box(app))
+        box = result_box(app)  # the reply itself may have ended the game
+        if box is not None:
+            return box + (moves,)
+        occupied.add(reply)
+    fail("no result after 128 moves")
+
+
 def find(root, role):
     return pyatspi.findDescendant(root, lambda a: a is not None and a.getRole() == role)
 
@@ -153,6 +199,14 @@ def main():
         if name_of(cells.getAccessibleAt(row - 1, col - 1)) != reply[2]:
             fail("the reply's cell reads '%s'" % name_of(cells.getAccessibleAt(row - 1, col - 1)))
         print("heard the move, the reply '%s' and the status line" % reply[2], flush=True)
+
+        text, ok, moves = play_to_the_end(app, {(8, 9), (row - 1, col - 1)})
+        if name_of(status) != text:
+            fail("the box reads '%s', the status line '%s'" % (text, name_of(status)))
+        ok.queryAction().doAction(0)
+        wait_for("the result box to close", lambda: result_box(app) is None)
+        print("played %d more moves, read the result box '%s' and pressed OK" % (moves, text),
+              flush=True)
     finally:
         game.terminate()
         try:
