@@ -225,6 +225,9 @@ TBoardAccessibility::TBoardAccessibility(QWidget* board) : QObject(board), board
 
 void TBoardAccessibility::SetFocusCell(std::optional<TCellPos> cell) {
     focusCell_ = cell;
+    if (!QAccessible::isActive()) {
+        return;
+    }
     if (cell) {
         SendCellEvent(*cell, QAccessible::Focus);
     } else if (board_->hasFocus()) {
@@ -233,16 +236,23 @@ void TBoardAccessibility::SetFocusCell(std::optional<TCellPos> cell) {
     }
 }
 
+// Without assistive technology nothing is compared or sent; once it comes,
+// the first rendering only notes the names it would have to announce later.
 void TBoardAccessibility::SendChangedNames() {
+    if (!QAccessible::isActive()) {
+        namesSent_ = false;
+        return;
+    }
     for (int32_t r = 0; r < Game.SizeY; ++r) {
         for (int32_t c = 0; c < Game.SizeX; ++c) {
             const uint8_t look = LookOf({r, c});
-            if (look != sentLook_[r][c]) {
-                sentLook_[r][c] = look;
+            if (look != sentLook_[r][c] && namesSent_) {
                 SendCellEvent({r, c}, QAccessible::NameChanged);
             }
+            sentLook_[r][c] = look;
         }
     }
+    namesSent_ = true;
 }
 
 void TBoardAccessibility::SendCellEvent(TCellPos cell, int eventType) const {

@@ -29,7 +29,8 @@ public:
     std::optional<TCellPos> FocusCell() const { return focusCell_; }
     // Moves the accessible focus to `cell`, or back to the board itself.
     void SetFocusCell(std::optional<TCellPos> cell);
-    // Sends a name change for every cell whose name differs from the last one sent.
+    // Sends a name change for every cell whose name differs from the last one
+    // sent. Only while assistive technology is active, as every event here.
     void SendChangedNames();
 
 private:
@@ -39,6 +40,7 @@ private:
     std::optional<TCellPos> focusCell_;
     // What made each cell's last name: its tile and its markers.
     uint8_t sentLook_[MaxRows][MaxCols] = {};
+    bool namesSent_ = false;  // sentLook_ holds the names last sent
 };
 
 }  // namespace gridmoor
