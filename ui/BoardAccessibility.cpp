@@ -188,7 +188,7 @@ QRect TCellAccessible::rect() const {
 QAccessible::State TCellAccessible::state() const {
     QAccessible::State state;
     state.focusable = true;
-    if (const auto* table = static_cast<const TBoardAccessible*>(parent()); table && isValid()) {
+    if (const auto* table = dynamic_cast<const TBoardAccessible*>(parent()); table && isValid()) {
         state.focused = table->Owner()->FocusCell() == std::optional<TCellPos>(cell_);
     }
     return state;
