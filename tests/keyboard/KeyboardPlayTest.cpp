@@ -131,6 +131,14 @@ private slots:
                 qPrintable(QString("at %1,%2").arg(Cursor().Cell().Row).arg(Cursor().Cell().Col)));
         }
         QCOMPARE(Game.MoveCount, 0);
+
+        // Keys reach the board whichever widget of the window receives them.
+        QTest::keyClick(Form1, Qt::Key_Down);
+        QVERIFY(Cursor().Cell() == (TCellPos{1, 0}));
+        QTest::keyClick(Form1->StatusBar1, Qt::Key_Right);
+        QVERIFY(Cursor().Cell() == (TCellPos{1, 1}));
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_End);
+        QVERIFY(Cursor().Cell() == (TCellPos{1, 19}));
     }
 
     // Space and Enter play the cursor's cell; on an occupied cell the key is refused
