@@ -4,6 +4,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "ui/KeyboardCursor.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -50,6 +51,7 @@ void TForm1::MakeBMPExecute(QObject*) {
     canvas.setCompositionMode(copyMode);
     canvas.end();
 
+    KeyboardCursor1->Rendered();
     PaintBox1Paint(nullptr);
 }
 
@@ -63,4 +65,5 @@ void TForm1::PaintBox1Paint(QObject*) {
     }
     canvas->setRenderHint(QPainter::SmoothPixmapTransform, false);
     canvas->drawImage(0, 0, BackBuffer);
+    KeyboardCursor1->Paint(*canvas);
 }

@@ -16,6 +16,7 @@
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
+#include "ui/KeyboardCursor.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -64,6 +65,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     PaintBox1->setFixedSize(688, 407);
     setCentralWidget(PaintBox1);
     ConnectBoardEvents();
+    KeyboardCursor1 = new TKeyboardCursor(this);
 
     ImageList1 = new TImageList(TileSize, TileSize, this);
     for (int32_t code = 0; code < TileCount; ++code) {

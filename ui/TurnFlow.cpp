@@ -9,6 +9,7 @@
 #include "game/Moves.h"
 #include "platform/MessageBoxes.h"
 #include "platform/StatusLine.h"
+#include "ui/KeyboardCursor.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -47,8 +48,12 @@ void TForm1::PaintBox1MouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModi
     Game.MouseDown = false;
     Game.MouseX = X;
     Game.MouseY = Y;
-    if (Button == Qt::LeftButton) {
-        HumanMove(Y / TileSize, X / TileSize);
+    ReleaseOnBoard(Button == Qt::LeftButton, Y / TileSize, X / TileSize);
+}
+
+void TForm1::ReleaseOnBoard(bool leftButton, int32_t row, int32_t col) {
+    if (leftButton) {
+        HumanMove(row, col);
     }
     MakeBMPExecute(nullptr);
     if (BothSeatsComputers() && Game.Outcome == goPlaying) {
@@ -95,6 +100,7 @@ void TForm1::PlayMove(int32_t row, int32_t col) {
     Game.HintShown = false;
     PlaceTile(row, col);
     assert(DerivedStateMatchesBoard());
+    KeyboardCursor1->Follow({row, col});
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
     ShowResult();
@@ -133,6 +139,7 @@ void TForm1::Hint1Click(QObject*) {
     SetSimpleText(StatusBar1, ThinkingText);
     Game.HintCell = ChooseMove(Game.HintType);
     Game.HintShown = true;
+    KeyboardCursor1->Follow(Game.HintCell);
     SS_ShowNextPlayerExecute(nullptr);
     MakeBMPExecute(nullptr);
 }

@@ -20,6 +20,7 @@
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
 #include "settings/IniFile.h"
+#include "ui/KeyboardCursor.h"
 #include "ui/Program.h"
 #include "ui/TilePictures.h"
 
@@ -110,6 +111,7 @@ void TForm1::SetClientDimExecute(QObject*) {
 }
 
 void TForm1::New1Click(QObject*) {
+    KeyboardCursor1->Hide();
     ClearGame();
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);

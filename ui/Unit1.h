@@ -16,6 +16,7 @@ class QTimer;
 
 namespace gridmoor {
 class TIniFile;
+class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
 }  // namespace gridmoor
@@ -50,6 +51,8 @@ public:
     QAction* SwitchtoCOM21 = nullptr;
     QAction* SetClientDim = nullptr;
     QAction* SS_ShowNextPlayer = nullptr;
+    // Keyboard play and the board's face for assistive technology (KeyboardCursor.cpp).
+    gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -85,6 +88,9 @@ public:
     void HumanMove(int32_t row, int32_t col);
     void ComputerMove(int32_t row, int32_t col);
     void ShowResult();
+    // What a button release on the cell (row, col) does after the mouse fields are set;
+    // the keyboard's Space and Enter use it as a left-button release.
+    void ReleaseOnBoard(bool leftButton, int32_t row, int32_t col);
 
 protected:
     bool event(QEvent* event) override;
