@@ -1,0 +1,121 @@
+#include "engine/Command.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace gridmoor {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Splits "a,b,..." at the first comma; false when there is none.
+bool SplitAtComma(std::string_view text, std::string_view& head, std::string_view& tail) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    head = text.substr(0, comma);
+    tail = text.substr(comma + 1);
+    return true;
+}
+
+struct TKeyword {
+    std::string_view Word;
+    TCommandKind Kind;
+};
+
+constexpr TKeyword Keywords[] = {
+    {"START", cmStart},       {"RECTSTART", cmRectStart},
+    {"RESTART", cmRestart},   {"BEGIN", cmBegin},
+    {"TURN", cmTurn},         {"BOARD", cmBoard},
+    {"DONE", cmDone},         {"INFO", cmInfo},
+    {"TAKEBACK", cmTakeBack}, {"ABOUT", cmAbout},
+    {"END", cmEnd},
+};
+
+TCommandKind KindOf(std::string_view word) {
+    for (const TKeyword& k : Keywords) {
+        if (EqualsNoCase(word, k.Word)) return k.Kind;
+    }
+    return cmUnknown;
+}
+
+// Checks the arguments of a command and stores them in `command`.
+void ReadArguments(TCommand& command, std::string_view rest) {
+    switch (command.Kind) {
+        case cmStart:
+            if (!ParseNumber(rest, command.X)) command.Problem = "START needs a board size";
+            break;
+        case cmRectStart:
+            if (!ParsePair(rest, command.X, command.Y))
+                command.Problem = "RECTSTART needs width,height";
+            break;
+        case cmTurn:
+        case cmTakeBack:
+            if (!ParsePair(rest, command.X, command.Y))
+                command.Problem = command.Kind == cmTurn ? "TURN needs a cell as x,y"
+                                                         : "TAKEBACK needs a cell as x,y";
+            break;
+        case cmInfo: {
+            size_t end = 0;
+            while (end < rest.size() && !IsBlank(rest[end])) ++end;
+            command.Key = rest.substr(0, end);
+            command.Value = Trim(rest.substr(end));
+            if (command.Key.empty()) command.Problem = "INFO needs a key and a value";
+            break;
+        }
+        case cmUnknown: break;
+        default:
+            if (!rest.empty()) command.Problem = "this command takes no arguments";
+            break;
+    }
+}
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Upper(a[i]) != Upper(b[i])) return false;
+    }
+    return true;
+}
+
+bool ParseNumber(std::string_view text, int32_t& value) {
+    text = Trim(text);
+    if (text.empty() || text.front() == '+') return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc{} && ptr == end;
+}
+
+bool ParsePair(std::string_view text, int32_t& a, int32_t& b) {
+    std::string_view head, tail;
+    return SplitAtComma(text, head, tail) && ParseNumber(head, a) && ParseNumber(tail, b);
+}
+
+bool ParseBoardLine(std::string_view line, int32_t& x, int32_t& y, int32_t& field) {
+    std::string_view first, rest, second, third;
+    return SplitAtComma(line, first, rest) && SplitAtComma(rest, second, third) &&
+           ParseNumber(first, x) && ParseNumber(second, y) && ParseNumber(third, field);
+}
+
+TCommand ParseCommand(std::string_view line) {
+    line = Trim(line);
+    size_t end = 0;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    TCommand command{};
+    command.Word = line.substr(0, end);
+    command.Kind = KindOf(command.Word);
+    ReadArguments(command, Trim(line.substr(end)));
+    return command;
+}
+
+}  // namespace gridmoor

@@ -1,0 +1,211 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+
+#include "ai/ChooseMove.h"
+#include "game/Moves.h"
+#include "game/Settings.h"
+
+#ifndef GRIDMOOR_VERSION
+#define GRIDMOOR_VERSION "unknown"
+#endif
+
+namespace gridmoor {
+
+namespace {
+
+constexpr const char* NoBoard = "no board yet: START or RECTSTART comes first";
+
+void Reply(std::string& reply, std::string_view text) {
+    reply.append(text);
+    reply.push_back('\n');
+}
+
+void Error(std::string& reply, std::string_view why) {
+    reply.append("ERROR ");
+    Reply(reply, why);
+}
+
+// The command word as it may be echoed: printable and short.
+std::string Printable(std::string_view word) {
+    constexpr size_t Longest = 64;
+    std::string text;
+    for (const char c : word.substr(0, Longest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        text.push_back(byte < 0x20 || byte >= 0x7F ? '?' : c);
+    }
+    if (word.size() > Longest) text.append("...");
+    return text;
+}
+
+std::string Cell(int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); }
+
+const char* LevelName(int32_t level) { return level == ptCOM1 ? "COM1" : "COM2"; }
+
+bool IsNumberKey(std::string_view key) {
+    for (const char* k :
+         {"timeout_turn", "timeout_match", "time_left", "max_memory", "game_type", "rule"}) {
+        if (EqualsNoCase(key, k)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEngineAction TEngine::Handle(const TLine& line, std::string& reply) {
+    const TCommand command = ParseCommand(line.Text);
+    if (command.Kind == cmEnd) return eaQuit;
+    if (inBoard_) {
+        if (command.Kind == cmDone && command.Problem == nullptr)
+            Done(reply);
+        else
+            board_.Add(line.Text, line.TooLong);
+        return eaGoOn;
+    }
+    if (line.TooLong) {
+        Error(reply, "line too long: a command line has at most " +
+                         std::to_string(TLineReader::MaxLineLength) + " bytes");
+        return eaGoOn;
+    }
+    Dispatch(command, reply);
+    return eaGoOn;
+}
+
+void TEngine::Dispatch(const TCommand& command, std::string& reply) {
+    if (command.Kind == cmUnknown) {
+        Reply(reply, "UNKNOWN " + Printable(command.Word));
+        return;
+    }
+    if (command.Problem != nullptr) {
+        Error(reply, command.Problem);
+        return;
+    }
+    if (command.Kind == cmInfo) {
+        HandleInfo(command, reply);
+        return;
+    }
+    if (rule_ != 0 && command.Kind != cmBoard) {
+        Error(reply, ruleProblem_);
+        return;
+    }
+    switch (command.Kind) {
+        case cmStart: StartBoard(command.X, command.X, reply); break;
+        case cmRectStart: StartBoard(command.X, command.Y, reply); break;
+        case cmRestart:
+            if (!hasBoard_)
+                Error(reply, NoBoard);
+            else
+                StartBoard(Game.SizeX, Game.SizeY, reply);
+            break;
+        case cmBegin:
+            if (const char* problem = NotPlayable())
+                Error(reply, problem);
+            else if (Game.MoveCount != 0)
+                Error(reply, "BEGIN comes on an empty board");
+            else
+                PlayOwnMove(reply);
+            break;
+        case cmTurn: Turn(command, reply); break;
+        case cmBoard:
+            inBoard_ = true;
+            board_.Begin(rule_ != 0 ? ruleProblem_.c_str() : NotPlayable());
+            break;
+        case cmDone: Error(reply, "DONE without BOARD"); break;
+        case cmTakeBack: TakeBackMove(command, reply); break;
+        case cmAbout: About(reply); break;
+        default: break;
+    }
+}
+
+void TEngine::HandleInfo(const TCommand& command, std::string& reply) {
+    const std::string_view key = command.Key;
+    int32_t value = 0;
+    if (IsNumberKey(key) || EqualsNoCase(key, "connect")) {
+        if (!ParseNumber(command.Value, value)) {
+            Error(reply, "INFO " + Printable(key) + " needs a whole number");
+            return;
+        }
+    }
+    if (EqualsNoCase(key, "rule")) {
+        rule_ = value;
+        ruleProblem_ = "rule " + std::to_string(value) +
+                       " cannot be played: only rule 0, five or more in a row";
+    } else if (EqualsNoCase(key, "connect")) {
+        if (value < MinConnectLength || value > MaxConnectLength)
+            Error(reply, "INFO connect takes a line length of " + std::to_string(MinConnectLength) +
+                             " to " + std::to_string(MaxConnectLength));
+        else
+            connect_ = value;
+    }
+    // The time and memory limits, the game type and the folder are taken as
+    // they come: a move takes far less than any limit a manager sets.
+    // Keys the engine does not know are left alone, as managers expect.
+}
+
+void TEngine::StartBoard(int32_t columns, int32_t rows, std::string& reply) {
+    if (rows < MinSizeY || rows > MaxSizeY || columns < MinSizeX || columns > MaxSizeX) {
+        Error(reply, "unsupported size: a board has " + std::to_string(MinSizeY) + " to " +
+                         std::to_string(MaxSizeY) + " rows and " + std::to_string(MinSizeX) +
+                         " to " + std::to_string(MaxSizeX) + " columns, not " +
+                         std::to_string(rows) + " rows and " + std::to_string(columns) +
+                         " columns");
+        return;
+    }
+    StoreSettings(TSettings{rows, columns, connect_, {level_, level_}, htNone, btCross});
+    ClearGame();
+    hasBoard_ = true;
+    Reply(reply, "OK");
+}
+
+void TEngine::Turn(const TCommand& command, std::string& reply) {
+    const int32_t x = command.X;
+    const int32_t y = command.Y;
+    if (const char* problem = NotPlayable()) return Error(reply, problem);
+    if (Game.Outcome != goPlaying) return Error(reply, "the game is over");
+    if (!IsInside(y, x)) return Error(reply, "the cell " + Cell(x, y) + " lies off the board");
+    if (Game.Board[y][x] != tileEmpty)
+        return Error(reply, "the cell " + Cell(x, y) + " is not empty");
+    PlaceTile(y, x);
+    assert(DerivedStateMatchesBoard());
+    if (Game.Outcome == goWon) return Error(reply, "the game is over: that move completes a line");
+    if (Game.Outcome == goDrawn) return Error(reply, "the game is over: that move fills the board");
+    PlayOwnMove(reply);
+}
+
+void TEngine::TakeBackMove(const TCommand& command, std::string& reply) {
+    if (const char* problem = NotPlayable()) return Error(reply, problem);
+    if (Game.MoveCount == 0) return Error(reply, "no move to take back");
+    const TCellPos last = Game.Moves[Game.MoveCount - 1];
+    if (last != TCellPos{command.Y, command.X})
+        return Error(reply,
+                     "only the last move, " + Cell(last.Col, last.Row) + ", can be taken back");
+    TakeBack();
+    assert(DerivedStateMatchesBoard());
+    Reply(reply, "OK");
+}
+
+void TEngine::Done(std::string& reply) {
+    inBoard_ = false;
+    if (const char* problem = board_.Apply()) return Error(reply, problem);
+    PlayOwnMove(reply);
+}
+
+void TEngine::PlayOwnMove(std::string& reply) {
+    assert(Game.Outcome == goPlaying);
+    const TCellPos cell = ChooseMove(level_);
+    PlaceTile(cell.Row, cell.Col);
+    assert(DerivedStateMatchesBoard());
+    Reply(reply, Cell(cell.Col, cell.Row));
+}
+
+void TEngine::About(std::string& reply) const {
+    const std::string level = LevelName(level_);
+    Reply(reply, "name=\"pbrain-gridmoor\", version=\"" GRIDMOOR_VERSION
+                 "\", author=\"the Gridmoor developers\", country=\"n/a\", level=\"" +
+                     level + "\", description=\"Gridmoor's computer level " + level +
+                     ": lines of 4 to 8 on boards of 16-32 rows and 16-64 columns\"");
+}
+
+const char* TEngine::NotPlayable() const { return hasBoard_ ? nullptr : NoBoard; }
+
+}  // namespace gridmoor

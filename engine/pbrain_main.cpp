@@ -1,0 +1,105 @@
+// pbrain-gridmoor: Gridmoor's computer levels as an engine of the protocol that
+// managers of the genre speak on standard input and output.
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/LineReader.h"
+#include "game/GameState.h"
+
+namespace {
+
+using namespace gridmoor;
+
+const char* const Usage =
+    "usage: pbrain-gridmoor [--level COM1|COM2] [--seed N] [--help]\n"
+    "Plays Gridmoor's computer level (COM2 unless asked, COM1 when the program's\n"
+    "name ends in -com1) through the engine protocol on standard input and output.\n"
+    "The random generator is seeded from the clock, or with N.\n";
+
+struct Options {
+    int32_t Level = ptCOM2;
+    unsigned Seed = 0;
+    bool Seeded = false;
+};
+
+[[noreturn]] void Fail(const char* what, const char* value) {
+    std::fprintf(stderr, "pbrain-gridmoor: %s: '%s'\n%s", what, value ? value : "", Usage);
+    std::exit(2);
+}
+
+int32_t LevelFromName(const char* program) {
+    const std::string_view name = program != nullptr ? program : "";
+    return name.ends_with("-com1") ? ptCOM1 : ptCOM2;
+}
+
+Options ParseArguments(int argc, char** argv) {
+    Options options;
+    options.Level = LevelFromName(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (flag == "--help" || flag == "-h") {
+            std::fputs(Usage, stdout);
+            std::exit(0);
+        }
+        if (value == nullptr) Fail("missing value for", argv[i]);
+        if (flag == "--level") {
+            if (std::string_view(value) == "COM1")
+                options.Level = ptCOM1;
+            else if (std::string_view(value) == "COM2")
+                options.Level = ptCOM2;
+            else
+                Fail("a level is COM1 or COM2, not", value);
+        } else if (flag == "--seed") {
+            const char* end = value + std::strlen(value);
+            const auto [ptr, ec] = std::from_chars(value, end, options.Seed);
+            if (ec != std::errc{} || ptr != end || *value == '\0') Fail("bad seed", value);
+            options.Seeded = true;
+        } else {
+            Fail("unknown option", argv[i]);
+        }
+        ++i;
+    }
+    return options;
+}
+
+void Write(const std::string& text) {
+    if (text.empty()) return;
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseArguments(argc, argv);
+    std::srand(options.Seeded ? options.Seed : static_cast<unsigned>(std::time(nullptr)));
+
+    TEngine engine(options.Level);
+    TLineReader reader;
+    std::string reply;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        bool quit = false;
+        reader.Feed(std::string_view(buffer, static_cast<size_t>(got)), [&](const TLine& line) {
+            reply.clear();
+            quit = engine.Handle(line, reply) == eaQuit;
+            Write(reply);
+            return !quit;
+        });
+        if (quit) return 0;
+    }
+    return 0;
+}
