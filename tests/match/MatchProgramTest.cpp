@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@ using test::ReadText;
 using test::TempFolder;
 
 const std::string Stub = GRIDMOOR_MATCH_STUB;
+const std::string Engine = GRIDMOOR_ENGINE;
 
 struct TRun {
     int Status = -1;  // the exit status, or 128 + the signal
@@ -191,6 +193,133 @@ INSTANTIATE_TEST_SUITE_P(
         TBoardCase{
             "Rectangle", {"--cols", "40", "--rows", "16", "--connect", "4"}, 16, 40, 4, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Everything of the output but the wall time, which differs from run to run.
+std::string WithoutTimes(const std::string& output) {
+    return std::regex_replace(output, std::regex("(mean|largest|wall time) [0-9.]+"), "$1 T");
+}
+
+std::map<std::string, std::string> FolderTexts(const std::string& folder) {
+    std::map<std::string, std::string> texts;
+    for (const auto& file : Files(folder, ".txt")) {
+        texts[file.filename().string()] = ReadText(file.string());
+    }
+    return texts;
+}
+
+// A seeded match of COM2 against COM1 gives the same games and table whatever
+// the number of games at once.
+TEST(MatchEngineTest, SameResultsForOneAndFourGamesAtOnce) {
+    TempFolder folder;
+    std::string outputs[2];
+    for (int i = 0; i < 2; ++i) {
+        const TRun run = RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
+                                   Engine + " --level COM1 --seed {seed}", "--games", "12",
+                                   "--seed", "9", "--concurrency", i == 0 ? "1" : "4", "--records",
+                                   folder.File("records" + std::to_string(i))});
+        ASSERT_EQ(run.Status, 0) << run.Output;
+        outputs[i] = std::regex_replace(WithoutTimes(run.Output), std::regex("records[01]"), "");
+    }
+    EXPECT_EQ(outputs[0].find(" lost: "), std::string::npos) << outputs[0];
+    EXPECT_EQ(outputs[0], std::regex_replace(outputs[1], std::regex("4 at once"), "1 at once"));
+    const auto one = FolderTexts(folder.File("records0"));
+    EXPECT_EQ(one.size(), 12u);
+    EXPECT_EQ(one, FolderTexts(folder.File("records1")));
+    // Another seed gives other games.
+    const TRun other = RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
+                                 Engine + " --level COM1 --seed {seed}", "--games", "12", "--seed",
+                                 "10", "--records", folder.File("records2")});
+    EXPECT_NE(one, FolderTexts(folder.File("records2")));
+}
+
+// A short match of the real engine's two levels on a rectangular board with lines
+// of 6: every game ends by a line or a full board, and the stronger level leads.
+TEST(MatchEngineTest, Com2BeatsCom1OnARectangularBoard) {
+    TempFolder folder;
+    const TRun run =
+        RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
+                  Engine + " --level COM1 --seed {seed}", "--games", "16", "--cols", "40", "--rows",
+                  "20", "--connect", "6", "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(run.Output.find(" lost: "), std::string::npos) << run.Output;
+    const std::vector<int> row = TableRow(run.Output);
+    ASSERT_EQ(row.size(), 3u) << run.Output;
+    EXPECT_EQ(row[0] + row[1] + row[2], 16);
+    EXPECT_GT(row[0], row[2]) << run.Output;
+    for (const auto& [name, text] : FolderTexts(folder.File("records"))) {
+        EXPECT_NE(ReadGameText(text).Result, TRecordResult::Unfinished) << name;
+    }
+}
+
+// The processes whose parent chain leads to `root`, with their command lines.
+std::map<pid_t, std::string> Descendants(pid_t root) {
+    std::map<pid_t, pid_t> parents;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        parents[std::stoi(name)] = parent;
+    }
+    std::map<pid_t, std::string> found;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [pid, parent] : parents) {
+            if ((parent == root || found.count(parent)) && !found.count(pid)) {
+                std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+                std::string text;
+                std::getline(cmdline, text, '\0');
+                found[pid] = text;
+                grew = true;
+            }
+        }
+    }
+    return found;
+}
+
+bool StillThere(pid_t pid, const std::string& command) {
+    std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+    std::string text;
+    return std::getline(cmdline, text, '\0') && text == command;
+}
+
+// SIGINT in the middle of a match of hanging games: the partial table, status
+// 130, and none of the workers or engines left.
+TEST(MatchInterruptTest, SigintKillsEveryWorkerAndEngine) {
+    TempFolder folder;
+    int output = -1;
+    const pid_t match =
+        Spawn({"--engine1", Stub + " legal", "--engine2", Stub + " hang", "--games", "8",
+               "--concurrency", "4", "--turn-ms", "60000", "--records", folder.File("records")},
+              output);
+    ASSERT_GT(match, 0);
+    // Four workers, each with two engines.
+    std::map<pid_t, std::string> children;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (children.size() < 12 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        children = Descendants(match);
+    }
+    ASSERT_EQ(children.size(), 12u);
+    int engines = 0;
+    for (const auto& [pid, command] : children) engines += command == Stub;
+    EXPECT_EQ(engines, 8);
+    ::kill(match, SIGINT);
+    const TRun run = Finish(match, output);
+    EXPECT_EQ(run.Status, 130) << run.Output;
+    EXPECT_NE(run.Output.find("0 of 8 games played (interrupted)"), std::string::npos)
+        << run.Output;
+    for (const auto& [pid, command] : children) {
+        EXPECT_FALSE(StillThere(pid, command)) << pid << " " << command;
+    }
+}
 
 }  // namespace
 }  // namespace gridmoor
