@@ -58,7 +58,12 @@ std::vector<TOpening> ReadOpenings(const TMatchOptions& options) {
         if (ReadFileText(file, text, error) != TReadResult::Read) {
             throw EMatchOptionError("cannot read " + file);
         }
-        const TGameRecord record = ReadGameText(text);
+        TGameRecord record;
+        try {
+            record = ReadGameText(text);
+        } catch (const ERecordError& error) {
+            throw EMatchOptionError(RecordErrorText(file, error));
+        }
         if (record.SizeY != options.SizeY || record.SizeX != options.SizeX) {
             throw EMatchOptionError(file + ": the board is not " + std::to_string(options.SizeX) +
                                     "x" + std::to_string(options.SizeY));

@@ -17,8 +17,8 @@ std::string RecordFileName(const TMatchOptions& options, int32_t number, const c
 // a fault is written as unfinished, the fault in a comment.
 void WriteGameRecords(const TMatchOptions& options, const TGameResult& result);
 
-// The position of each file as an opening. ERecordError for a file that is no
-// record, EMatchOptionError for a board that is not the match's or a finished game.
+// The position of each file as an opening; EMatchOptionError naming the file for
+// one that is no record, holds a finished game or another board size.
 std::vector<TOpening> ReadOpenings(const TMatchOptions& options);
 
 }  // namespace gridmoor

@@ -9,7 +9,6 @@
 #include "match/MatchRecords.h"
 #include "match/MatchRunner.h"
 #include "match/MatchTable.h"
-#include "records/GameRecord.h"
 
 namespace {
 
@@ -23,9 +22,6 @@ TMatchOptions OptionsOrExit(int argc, char** argv) {
         options.FileOpenings = ReadOpenings(options);
         std::filesystem::create_directories(options.RecordFolder);
         return options;
-    } catch (const ERecordError& error) {
-        std::fprintf(stderr, "gridmoor-match: an opening: line %d: %s\n", error.Line(),
-                     error.Reason().c_str());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gridmoor-match: %s\n%s", error.what(), MatchUsage);
     }

@@ -88,10 +88,24 @@ std::vector<std::filesystem::path> Files(const std::filesystem::path& folder, co
     return files;
 }
 
+// Everything of the output but the wall time, which differs from run to run.
+std::string WithoutTimes(const std::string& output) {
+    return std::regex_replace(output, std::regex("(mean|largest|wall time) [0-9.]+"), "$1 T");
+}
+
+std::map<std::string, std::string> FolderTexts(const std::string& folder) {
+    std::map<std::string, std::string> texts;
+    for (const auto& file : Files(folder, ".txt")) {
+        texts[file.filename().string()] = ReadText(file.string());
+    }
+    return texts;
+}
+
 struct TFaultCase {
     const char* Name;
     std::string Engine;
     std::string Reason;
+    std::vector<std::string> Extra = {};
 };
 
 class MatchFaultTest : public ::testing::TestWithParam<TFaultCase> {};
@@ -99,9 +113,12 @@ class MatchFaultTest : public ::testing::TestWithParam<TFaultCase> {};
 TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
     TempFolder folder;
     const TFaultCase c = GetParam();
-    const TRun run =
-        RunMatch({"--engine1", Stub + " legal", "--engine2", c.Engine, "--games", "2", "--turn-ms",
-                  "200", "--concurrency", "2", "--records", folder.File("records")});
+    std::vector<std::string> args{"--engine1", Stub + " legal", "--engine2",
+                                  c.Engine,    "--games",       "2",
+                                  "--turn-ms", "200",           "--concurrency",
+                                  "2",         "--records",     folder.File("records")};
+    args.insert(args.end(), c.Extra.begin(), c.Extra.end());
+    const TRun run = RunMatch(args);
     ASSERT_EQ(run.Status, 0) << run.Output;
     EXPECT_EQ(TableRow(run.Output), (std::vector<int>{2, 0, 0})) << run.Output;
     // Game 1: the faulty engine is second and moves first after the opening; game 2: after a TURN.
@@ -134,8 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TFaultCase{"OffBoard", Stub + " offboard", "played off the board: 20,0"},
                       TFaultCase{"Missing", "/nonexistent/pbrain-none",
                                  "cannot start: cannot run /nonexistent/pbrain-none: No such file"},
-                      TFaultCase{"RefusesTheBoard", "/bin/echo ERROR",
-                                 "refused START 20: 'ERROR'"}),
+                      TFaultCase{"RefusesTheBoard", "/bin/echo ERROR", "refused START 20: 'ERROR'"},
+                      TFaultCase{"GameTime",
+                                 Stub + " hang",
+                                 "out of time: 150 ms for the game",
+                                 {"--turn-ms", "5000", "--game-ms", "150"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct TBoardCase {
@@ -194,17 +214,46 @@ INSTANTIATE_TEST_SUITE_P(
             "Rectangle", {"--cols", "40", "--rows", "16", "--connect", "4"}, 16, 40, 4, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// Everything of the output but the wall time, which differs from run to run.
-std::string WithoutTimes(const std::string& output) {
-    return std::regex_replace(output, std::regex("(mean|largest|wall time) [0-9.]+"), "$1 T");
-}
-
-std::map<std::string, std::string> FolderTexts(const std::string& folder) {
-    std::map<std::string, std::string> texts;
-    for (const auto& file : Files(folder, ".txt")) {
-        texts[file.filename().string()] = ReadText(file.string());
+// Openings read from a record: both games of the pair start from its stones.
+// A finished game or another board size is refused before the match starts.
+TEST(MatchOpeningsTest, PositionsFromRecordFiles) {
+    TempFolder folder;
+    TGameRecord opening;
+    opening.SizeY = 20;
+    opening.SizeX = 20;
+    opening.ConnectLength = 5;
+    opening.Moves = {{3, 4}, {10, 10}, {3, 5}, {10, 11}, {17, 2}};
+    test::WriteText(folder.File("opening.txt"), WriteRecordText(opening));
+    const TRun run = RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "3", "--openings",
+                               folder.File("opening.txt"), "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const auto records = FolderTexts(folder.File("records"));
+    ASSERT_EQ(records.size(), 3u);
+    for (const auto& [name, text] : records) {
+        const std::vector<TCellPos> moves = ReadGameText(text).Moves;
+        ASSERT_GT(moves.size(), opening.Moves.size()) << name;
+        EXPECT_EQ(std::vector<TCellPos>(moves.begin(), moves.begin() + 5), opening.Moves) << name;
     }
-    return texts;
+    // The stub plays the first empty cell: the engine to move after the opening is the one
+    // that played first in game 1 and second in game 2, so the games differ.
+    EXPECT_NE(records.at("game-0001.txt"), records.at("game-0002.txt"));
+
+    TGameRecord won = opening;
+    won.Moves = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3}, {0, 4}};
+    won.Result = TRecordResult::CrossWins;
+    test::WriteText(folder.File("won.txt"), WriteRecordText(won));
+    TGameRecord small = opening;
+    small.SizeY = small.SizeX = 16;
+    small.Moves.pop_back();
+    test::WriteText(folder.File("small.txt"), WriteRecordText(small));
+    test::WriteText(folder.File("bad.txt"), "gridmoor-record 1\nrows 99\n");
+    for (const char* file : {"won.txt", "small.txt", "bad.txt"}) {
+        const TRun refused = RunMatch({"--engine1", Stub, "--engine2", Stub, "--openings",
+                                       folder.File(file), "--records", folder.File("none")});
+        EXPECT_EQ(refused.Status, 2) << refused.Output;
+        EXPECT_NE(refused.Output.find(file), std::string::npos) << refused.Output;
+        EXPECT_FALSE(std::filesystem::exists(folder.File("none")));
+    }
 }
 
 // A seeded match of COM2 against COM1 gives the same games and table whatever
