@@ -53,6 +53,7 @@ bool IsNumberKey(std::string_view key) {
 }  // namespace
 
 TEngineAction TEngine::Handle(const TLine& line, std::string& reply) {
+    if (!line.TooLong && Trim(line.Text).empty()) return eaGoOn;  // a line of blanks
     const TCommand command = ParseCommand(line.Text);
     if (command.Kind == cmEnd) return eaQuit;
     if (inBoard_) {

@@ -44,7 +44,7 @@ int32_t LevelFromName(const char* program) {
 Options ParseArguments(int argc, char** argv) {
     Options options;
     options.Level = LevelFromName(argv[0]);
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; i += 2) {  // an option and its value
         const std::string_view flag = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (flag == "--help" || flag == "-h") {
@@ -67,7 +67,6 @@ Options ParseArguments(int argc, char** argv) {
         } else {
             Fail("unknown option", argv[i]);
         }
-        ++i;
     }
     return options;
 }
