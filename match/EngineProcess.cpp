@@ -99,26 +99,22 @@ bool TEngineProcess::Send(const std::string& line) {
     return true;
 }
 
-bool TEngineProcess::TakeLine(std::string& line) {
-    if (skipLf_ && !buffer_.empty()) {
-        if (buffer_[0] == '\n') buffer_.erase(0, 1);
-        skipLf_ = false;
-    }
-    const size_t end = buffer_.find_first_of("\r\n");
-    if (end == std::string::npos) return false;
-    line = buffer_.substr(0, end);
-    const bool cr = buffer_[end] == '\r';
-    size_t next = end + 1;
-    if (cr && next < buffer_.size() && buffer_[next] == '\n') ++next;
-    skipLf_ = cr && next == end + 1 && next == buffer_.size();
-    buffer_.erase(0, next);
-    return true;
+bool TEngineProcess::TakeLine(std::string& line, bool& tooLong) {
+    bool taken = false;
+    const size_t used = lines_.Feed(unread_, [&](const TLine& next) {
+        line = next.Text;
+        tooLong = next.TooLong;
+        taken = true;
+        return false;
+    });
+    unread_.erase(0, used);
+    return taken;
 }
 
 TReadStatus TEngineProcess::ReadLine(TClock::time_point deadline, std::string& line) {
     for (;;) {
-        if (TakeLine(line)) return TReadStatus::Line;
-        if (buffer_.size() > MaxEngineLine) return TReadStatus::TooLong;
+        bool tooLong = false;
+        if (TakeLine(line, tooLong)) return tooLong ? TReadStatus::TooLong : TReadStatus::Line;
         if (closed_) return TReadStatus::Closed;
         pollfd wait{fromEngine_, POLLIN, 0};
         const int ready = ::poll(&wait, 1, MillisecondsUntil(deadline));
@@ -134,7 +130,7 @@ TReadStatus TEngineProcess::ReadLine(TClock::time_point deadline, std::string& l
             closed_ = true;
             continue;
         }
-        buffer_.append(chunk, static_cast<size_t>(got));
+        unread_.append(chunk, static_cast<size_t>(got));
     }
 }
 

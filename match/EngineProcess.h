@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/LineReader.h"
+
 namespace gridmoor {
 
 using TClock = std::chrono::steady_clock;
@@ -16,10 +18,8 @@ enum class TReadStatus {
     Line,     // a whole line, without its end
     Timeout,  // nothing whole before the deadline
     Closed,   // the engine closed its output (it exited or crashed)
-    TooLong,  // a line longer than MaxEngineLine
+    TooLong,  // a line longer than TLineReader::MaxLineLength
 };
-
-constexpr size_t MaxEngineLine = 64 * 1024;
 
 class TEngineProcess {
 public:
@@ -36,7 +36,7 @@ public:
     // Writes the line and its LF; false when the engine no longer reads.
     bool Send(const std::string& line);
 
-    // The next line (ended by LF, CR LF or CR) before the deadline.
+    // The next line that is not empty (ended by LF, CR LF or CR) before the deadline.
     TReadStatus ReadLine(TClock::time_point deadline, std::string& line);
 
     // How the process ended, waiting for it until the deadline: "exited with
@@ -47,7 +47,7 @@ public:
     void Stop(TClock::time_point deadline);
 
 private:
-    bool TakeLine(std::string& line);
+    bool TakeLine(std::string& line, bool& tooLong);
     bool WaitExit(TClock::time_point deadline);
     void Kill();
 
@@ -57,8 +57,8 @@ private:
     int status_ = 0;
     bool exited_ = false;
     bool closed_ = false;
-    bool skipLf_ = false;  // the last line ended in CR; an LF right after it belongs to it
-    std::string buffer_;
+    TLineReader lines_;
+    std::string unread_;  // bytes read from the engine that lines_ has not taken yet
 };
 
 }  // namespace gridmoor

@@ -1,7 +1,6 @@
 #include "match/MatchGame.h"
 
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "game/Moves.h"
 #include "game/Settings.h"
 #include "match/EngineProcess.h"
+#include "match/MoveReply.h"
 
 namespace gridmoor {
 
@@ -32,39 +32,6 @@ std::string Shown(const std::string& line) {
         if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
     }
     return "'" + text + "'";
-}
-
-bool StartsWithWord(const std::string& line, const char* word) {
-    size_t i = 0;
-    for (; word[i] != '\0'; ++i) {
-        if (i >= line.size() || std::toupper(static_cast<unsigned char>(line[i])) != word[i]) {
-            return false;
-        }
-    }
-    return i == line.size() || line[i] == ' ' || line[i] == '\t';
-}
-
-// "x,y" with optional blanks around the numbers; nothing for anything else.
-std::optional<TCellPos> ParseMove(const std::string& line) {
-    const size_t comma = line.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    auto number = [](std::string_view text) -> std::optional<int32_t> {
-        const size_t first = text.find_first_not_of(" \t");
-        const size_t last = text.find_last_not_of(" \t");
-        if (first == std::string_view::npos) return std::nullopt;
-        text = text.substr(first, last - first + 1);
-        int32_t value = 0;
-        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc{} || ptr != text.data() + text.size() || text[0] == '-') {
-            return std::nullopt;
-        }
-        return value;
-    };
-    const std::string_view text = line;
-    const auto x = number(text.substr(0, comma));
-    const auto y = number(text.substr(comma + 1));
-    if (!x || !y) return std::nullopt;
-    return TCellPos{*y, *x};
 }
 
 class TReferee {
@@ -101,14 +68,12 @@ std::optional<TFault> TReferee::ReadReply(int32_t seat, TClock::time_point deadl
                 return TFault{"no reply within " + std::to_string(limitMs) + " ms", true};
             case TReadStatus::TooLong:
                 return TFault{"garbled reply: a line of more than " +
-                              std::to_string(MaxEngineLine) + " bytes"};
+                              std::to_string(TLineReader::MaxLineLength) + " bytes"};
             case TReadStatus::Closed:
                 return TFault{"crashed: " +
                               process_[seat].ExitText(TClock::now() + milliseconds(500))};
         }
-        const bool chatter = reply.find_first_not_of(" \t") == std::string::npos ||
-                             StartsWithWord(reply, "MESSAGE") || StartsWithWord(reply, "DEBUG");
-        if (!chatter) return std::nullopt;
+        if (!IsChatter(reply)) return std::nullopt;
     }
 }
 
@@ -171,7 +136,7 @@ std::optional<TFault> TReferee::AskMove(int32_t seat, TCellPos& move) {
         return fault;
     }
     result_.Times[EngineOf(seat)].Add(us);
-    const auto cell = ParseMove(reply);
+    const auto cell = ParseMoveReply(reply);
     if (!cell) return TFault{"garbled reply: " + Shown(reply)};
     move = *cell;
     if (!IsInside(move.Row, move.Col)) return TFault{"played off the board: " + Cell(move)};

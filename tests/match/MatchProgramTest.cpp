@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TFaultCase{"Hang", Stub + " hang", "no reply within 200 ms"},
                       TFaultCase{"Crash", Stub + " crash", "crashed: exited with status 3"},
                       TFaultCase{"Garbage", Stub + " garbage", "garbled reply: 'MOVE 7 7 please'"},
+                      TFaultCase{"Flood", Stub + " flood",
+                                 "garbled reply: a line of more than 4096 bytes"},
                       TFaultCase{"Occupied", Stub + " occupied", "played an occupied cell: "},
                       TFaultCase{"OffBoard", Stub + " offboard", "played off the board: 20,0"},
                       TFaultCase{"Missing", "/nonexistent/pbrain-none",

@@ -1,9 +1,9 @@
 // A tiny engine of the protocol for the referee's tests. Its first word says
 // how it behaves when asked for a move: "legal" plays the first empty cell in
 // row-major order; "hang" never answers; "crash" exits with status 3;
-// "garbage" answers a line that is no move; "occupied" plays a cell that holds
-// a stone (an empty one while there is none); "offboard" plays one column
-// right of the board. Every other command gets what the legal engine says.
+// "garbage" answers a line that is no move; "flood" a line of 100000 digits; "occupied" plays a
+// cell that holds a stone (an empty one while there is none); "offboard" plays one column right of
+// the board. Every other command gets what the legal engine says.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -42,6 +42,7 @@ void Move(TBoard& board, const std::string& mode) {
     }
     if (mode == "crash") std::exit(3);
     if (mode == "garbage") return Reply("MOVE 7 7 please");
+    if (mode == "flood") return Reply(std::string(100000, '7'));
     if (mode == "offboard") return Reply(std::to_string(board.Cols) + ",0");
     int cell = mode == "occupied" ? board.Find(true) : -1;
     if (cell < 0) cell = board.Find(false);
