@@ -136,14 +136,15 @@ TReadStatus TEngineProcess::ReadLine(TClock::time_point deadline, std::string& l
 
 bool TEngineProcess::WaitExit(TClock::time_point deadline) {
     if (pid_ < 0 || exited_) return true;
-    for (;;) {
+    // The exit is usually a matter of microseconds: short naps first.
+    for (auto nap = std::chrono::microseconds(50);; nap = std::min(2 * nap, decltype(nap)(2000))) {
         const pid_t done = ::waitpid(pid_, &status_, WNOHANG);
         if (done == pid_ || (done < 0 && errno != EINTR)) {
             exited_ = true;
             return true;
         }
         if (TClock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(nap);
     }
 }
 
@@ -165,7 +166,14 @@ void TEngineProcess::Kill() {
 
 void TEngineProcess::Stop(TClock::time_point deadline) {
     if (pid_ < 0 || exited_) return;
-    if (Send("END")) WaitExit(deadline);
+    if (Send("END")) {
+        // Its output closes when it exits; what it says before that is of no interest.
+        std::string ignored;
+        TReadStatus status;
+        do status = ReadLine(deadline, ignored);
+        while (status == TReadStatus::Line || status == TReadStatus::TooLong);
+        if (status == TReadStatus::Closed) WaitExit(deadline);
+    }
     Kill();
 }
 
