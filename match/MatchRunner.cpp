@@ -47,8 +47,6 @@ void CatchStopSignals() {
                             const TGameDone& inWorker) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != master) ::_exit(1);
-    ::signal(SIGINT, SIG_DFL);
-    ::signal(SIGTERM, SIG_DFL);
     ::signal(SIGPIPE, SIG_IGN);
     try {
         const TGameResult result = PlayMatchGame(options, index, OpeningOfGame(options, index));
@@ -71,15 +69,25 @@ TWorker StartWorker(const TMatchOptions& options, int32_t index, const TGameDone
     int result[2];
     if (::pipe2(result, O_CLOEXEC) != 0) throw Exception("cannot make a pipe");
     std::fflush(nullptr);
+    // The stop signals wait until the worker has left this process's group and their handler.
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    ::sigprocmask(SIG_BLOCK, &stops, &before);
     const pid_t master = ::getpid();
     const pid_t pid = ::fork();
-    if (pid < 0) throw Exception("cannot fork a worker");
     if (pid == 0) {
         ::setpgid(0, 0);
         ::close(result[0]);
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
         RunWorker(options, index, result[1], master, inWorker);
     }
-    ::setpgid(pid, pid);
+    if (pid > 0) ::setpgid(pid, pid);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (pid < 0) throw Exception("cannot fork a worker");
     ::close(result[1]);
     return {pid, result[0], index, {}};
 }
@@ -128,6 +136,8 @@ TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
         std::vector<pollfd> waits{{wakePipe[0], POLLIN, 0}};
         for (const TWorker& worker : workers) waits.push_back({worker.Fd, POLLIN, 0});
         if (::poll(waits.data(), waits.size(), -1) < 0) continue;
+        char drained[16];
+        while (::read(wakePipe[0], drained, sizeof drained) > 0) {}
         for (size_t i = workers.size(); i-- > 0;) {
             if (waits[i + 1].revents == 0 || !ReadWorker(workers[i])) continue;
             EndWorker(workers[i]);
