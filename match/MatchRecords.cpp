@@ -38,10 +38,14 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
     const int32_t first = result.FirstEngine;
     record.Comments.push_back("gridmoor-match game " + std::to_string(result.Number) + ", seed " +
                               std::to_string(options.Seed));
-    record.Comments.push_back("first: engine " + std::to_string(first + 1) + ", " +
-                              CommandText(options.Engine[first]));
-    record.Comments.push_back("second: engine " + std::to_string(2 - first) + ", " +
-                              CommandText(options.Engine[1 - first]));
+    // The command lines as run, with their seeds, so that a game can be played again.
+    auto run = [&](int32_t engine) {
+        return "engine " + std::to_string(engine + 1) + ", " +
+               CommandText(EngineArguments(options.Engine[engine],
+                                           EngineSeed(options.Seed, result.Number - 1, engine)));
+    };
+    record.Comments.push_back("first: " + run(first));
+    record.Comments.push_back("second: " + run(1 - first));
     const std::string outcome =
         result.Winner < 0 ? "draw" : "engine " + std::to_string(result.Winner + 1) + " wins";
     record.Comments.push_back("result: " + outcome + ", " + (result.Forfeit ? "the loser " : "") +
