@@ -89,9 +89,9 @@ std::optional<TFault> TReferee::StartEngine(int32_t seat) {
         options_.SizeX == options_.SizeY
             ? "START " + std::to_string(options_.SizeX)
             : "RECTSTART " + std::to_string(options_.SizeX) + "," + std::to_string(options_.SizeY);
-    if (!process_[seat].Send(start)) {
-        return TFault{"crashed: " + process_[seat].ExitText(TClock::now() + milliseconds(500))};
-    }
+    // A failed write is not yet a fault: the engine may have answered before it went
+    // away, and an engine that is gone is found out by reading.
+    process_[seat].Send(start);
     std::string reply;
     const auto fault =
         ReadReply(seat, TClock::now() + milliseconds(options_.TurnMs), options_.TurnMs, reply);
@@ -120,9 +120,7 @@ std::optional<TFault> TReferee::AskMove(int32_t seat, TCellPos& move) {
     const int64_t limitMs = std::min(options_.TurnMs, leftMs);
     process_[seat].Send("INFO time_left " + std::to_string(leftMs));
     const auto sent = TClock::now();
-    if (!process_[seat].Send(MoveRequest(seat))) {
-        return TFault{"crashed: " + process_[seat].ExitText(TClock::now() + milliseconds(500))};
-    }
+    process_[seat].Send(MoveRequest(seat));
     told_[seat] = true;
     std::string reply;
     auto fault = ReadReply(seat, sent + milliseconds(limitMs), limitMs, reply);

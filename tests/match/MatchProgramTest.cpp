@@ -106,6 +106,8 @@ struct TFaultCase {
     std::string Engine;
     std::string Reason;
     std::vector<std::string> Extra = {};
+
+    friend void PrintTo(const TFaultCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class MatchFaultTest : public ::testing::TestWithParam<TFaultCase> {};
@@ -165,6 +167,8 @@ struct TBoardCase {
     std::vector<std::string> Args;
     int32_t SizeY, SizeX, Connect;
     bool Psq;
+
+    friend void PrintTo(const TBoardCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class MatchRecordsTest : public ::testing::TestWithParam<TBoardCase> {};

@@ -11,6 +11,8 @@ namespace {
 struct TReplyCase {
     std::string Line;
     std::optional<TCellPos> Move;
+
+    friend void PrintTo(const TReplyCase& c, std::ostream* out) { *out << "'" << c.Line << "'"; }
 };
 
 class MoveReplyTest : public ::testing::TestWithParam<TReplyCase> {};
