@@ -264,6 +264,13 @@ TEST(ReadRecordText, AcceptsWhatAPersonWrites) {
                                {"first", "second, with \xC3\xA9", "third"}};
     EXPECT_EQ(record, expected);
     EXPECT_EQ(ReadGameText(WriteRecordText(record)), record);
+
+    // Old line ends, a lone CR, read the same.
+    std::string oldLineEnds = text;
+    for (size_t at = oldLineEnds.find("\r\n"); at != std::string::npos;
+         at = oldLineEnds.find("\r\n", at))
+        oldLineEnds.erase(at + 1, 1);
+    EXPECT_EQ(ReadGameText(oldLineEnds), expected);
 }
 
 TEST(WriteRecordText, WritesTheDocumentedLayout) {
