@@ -99,7 +99,7 @@ public:
             }
             inMoves = false;
             CheckRule(trimmed);
-            record_.Comments.emplace_back(WithoutTrailingBlanks(line));
+            KeepComment(record_.Comments, std::string(WithoutTrailingBlanks(line)), Line());
         }
         record_.Result = ReplayedResult(record_, &where_);
         return record_;

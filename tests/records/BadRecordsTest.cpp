@@ -35,6 +35,12 @@ std::string ManyMoves(int count) {
     return text;
 }
 
+std::string ManyComments(int count) {
+    std::string text = "gridmoor-record 1\n";
+    for (int i = 0; i < count; ++i) text += "#\n";
+    return text;
+}
+
 struct TBadRecord {
     const char* Name;
     std::string Text;
@@ -99,6 +105,8 @@ const TBadRecord BadRecords[] = {
      "game.gridmoor, line 8: the result says cross wins, but the moves give an unfinished game"},
     {"MoreMovesThanCells", ManyMoves(257),
      "game.gridmoor, line 266: more moves than the board's 256 cells"},
+    {"TooManyComments", ManyComments(10001),
+     "game.gridmoor, line 10002: more than 10000 comment lines"},
     {"NotUtf8", Header + "# caf\xE9\n", "game.gridmoor, line 8: this line is not UTF-8 text"},
     {"NulByte", Header + std::string("# a\0b\n", 6),
      "game.gridmoor, line 8: this line is not UTF-8 text"},
