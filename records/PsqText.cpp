@@ -15,11 +15,13 @@ constexpr std::string_view Magic = "Piskvorky";
 constexpr int32_t PsqConnectLength = 5;
 constexpr int64_t FreestyleRule = 0;
 
-// The parts of `text` between commas, each trimmed.
-std::vector<std::string_view> Fields(std::string_view text, char separator) {
+// The parts of `text` between separators, each trimmed; at most `most`, the
+// last holding the rest, which is all a caller needs to see one too many.
+std::vector<std::string_view> Fields(std::string_view text, char separator, size_t most) {
     std::vector<std::string_view> fields;
     for (;;) {
-        const size_t end = text.find(separator);
+        const size_t end =
+            fields.size() + 1 == most ? std::string_view::npos : text.find(separator);
         fields.push_back(Trim(text.substr(0, end)));
         if (end == std::string_view::npos) return fields;
         text.remove_prefix(end + 1);
@@ -27,7 +29,7 @@ std::vector<std::string_view> Fields(std::string_view text, char separator) {
 }
 
 bool IsCountPair(std::string_view text, char separator, int64_t& first, int64_t& second) {
-    const std::vector<std::string_view> parts = Fields(text, separator);
+    const std::vector<std::string_view> parts = Fields(text, separator, 3);
     if (parts.size() != 2) return false;
     const std::optional<int64_t> a = ParseCount(parts[0]), b = ParseCount(parts[1]);
     if (!a || !b) return false;
@@ -39,7 +41,7 @@ bool IsCountPair(std::string_view text, char separator, int64_t& first, int64_t&
 // "Piskvorky WxH, X:Y, N": W columns and H rows; X:Y and N must be counts and
 // are not used.
 void ReadHeader(std::string_view line, TGameRecord& record) {
-    const std::vector<std::string_view> fields = Fields(line, ',');
+    const std::vector<std::string_view> fields = Fields(line, ',', 4);
     const auto [magic, size] = SplitWord(fields[0]);
     int64_t columns = 0, rows = 0, x = 0, y = 0;
     const bool sizeOk =
@@ -99,7 +101,7 @@ public:
             }
             inMoves = false;
             CheckRule(trimmed);
-            record_.Comments.emplace_back(WithoutTrailingBlanks(line));
+            KeepComment(record_.Comments, std::string(WithoutTrailingBlanks(line)), Line());
         }
         record_.Result = ReplayedResult(record_, &where_);
         return record_;
@@ -110,7 +112,7 @@ private:
 
     // "x,y,t" (or "x,y"): column and row from 1, and a time that is not kept.
     void ReadMove(std::string_view line) {
-        const std::vector<std::string_view> fields = Fields(line, ',');
+        const std::vector<std::string_view> fields = Fields(line, ',', 4);
         const std::optional<int64_t> x = ParseCount(fields[0]);
         const std::optional<int64_t> y = fields.size() > 1 ? ParseCount(fields[1]) : std::nullopt;
         const bool timeOk = fields.size() == 2 || (fields.size() == 3 && ParseCount(fields[2]));

@@ -67,7 +67,7 @@ public:
             const std::string_view trimmed = Trim(line);
             if (trimmed.empty()) continue;
             if (IsComment(trimmed)) {
-                record_.Comments.push_back(CommentText(line));
+                KeepComment(record_.Comments, CommentText(line), Line());
             } else if (inMoves) {
                 ReadMove(trimmed);
             } else {

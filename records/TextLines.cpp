@@ -64,14 +64,15 @@ TTextLines::TTextLines(std::string_view text) : rest_(WithoutMark(text)), done_(
 
 bool TTextLines::Next(std::string_view& line) {
     if (done_) return false;
-    const size_t end = rest_.find('\n');
+    // A line ends with LF, CRLF or a lone CR.
+    const size_t end = rest_.find_first_of("\r\n");
     line = rest_.substr(0, end);
-    if (end == std::string_view::npos || end + 1 == rest_.size()) {
-        done_ = true;
-    } else {
-        rest_.remove_prefix(end + 1);
-    }
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    size_t next = end == std::string_view::npos ? rest_.size() : end + 1;
+    if (end != std::string_view::npos && rest_[end] == '\r' && next < rest_.size() &&
+        rest_[next] == '\n')
+        ++next;
+    rest_.remove_prefix(next);
+    done_ = rest_.empty();
     if (number_ < INT32_MAX) ++number_;
     if (!IsText(line)) throw ERecordError(number_, "this line is not UTF-8 text");
     return true;
@@ -79,9 +80,7 @@ bool TTextLines::Next(std::string_view& line) {
 
 std::string_view FirstLine(std::string_view text) {
     text = WithoutMark(text);
-    text = text.substr(0, text.find('\n'));
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    return text;
+    return text.substr(0, text.find_first_of("\r\n"));
 }
 
 std::string_view Trim(std::string_view text) {

@@ -1,5 +1,5 @@
 // The lines of a record's text and the small pieces its readers share:
-// UTF-8 lines with LF or CRLF ends, words, counts and quoted excerpts.
+// UTF-8 lines with LF, CRLF or CR ends, words, counts and quoted excerpts.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,9 @@
 
 namespace gridmoor {
 
-// Hands out the lines of a text one by one, without their line ends; a byte
-// order mark at the start is skipped. A line that is not UTF-8 text (or holds
-// a NUL) raises ERecordError with its number.
+// Hands out the lines of a text one by one, without their line ends (LF,
+// CRLF or a lone CR); a byte order mark at the start is skipped. A line that
+// is not UTF-8 text (or holds a NUL) raises ERecordError with its number.
 class TTextLines {
 public:
     explicit TTextLines(std::string_view text);
@@ -24,7 +24,7 @@ private:
     int32_t number_ = 0;
 };
 
-// The text without its first line, skipping a byte order mark; for telling formats apart.
+// The first line of the text, skipping a byte order mark; for telling formats apart.
 std::string_view FirstLine(std::string_view text);
 
 std::string_view Trim(std::string_view text);
