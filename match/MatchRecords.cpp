@@ -50,7 +50,7 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
         result.Winner < 0 ? "draw" : "engine " + std::to_string(result.Winner + 1) + " wins";
     record.Comments.push_back("result: " + outcome + ", " + (result.Forfeit ? "the loser " : "") +
                               result.Reason);
-    WriteFile(RecordFileName(options, result.Number, "txt"), WriteRecordText(record));
+    WriteFile(RecordFileName(options, result.Number, "gridmoor"), WriteRecordText(record));
     if (options.Psq) WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
 }
 

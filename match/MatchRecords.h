@@ -10,7 +10,7 @@
 
 namespace gridmoor {
 
-// "game-0007.txt" in the records folder; ".psq" for the PSQ copy.
+// "game-0007.gridmoor" in the records folder; ".psq" for the PSQ copy.
 std::string RecordFileName(const TMatchOptions& options, int32_t number, const char* extension);
 
 // The game now in Game as game-NNNN.txt (and .psq with --psq). A game lost by

@@ -95,7 +95,7 @@ std::string WithoutTimes(const std::string& output) {
 
 std::map<std::string, std::string> FolderTexts(const std::string& folder) {
     std::map<std::string, std::string> texts;
-    for (const auto& file : Files(folder, ".txt")) {
+    for (const auto& file : Files(folder, ".gridmoor")) {
         texts[file.filename().string()] = ReadText(file.string());
     }
     return texts;
@@ -129,7 +129,7 @@ TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
                   std::string::npos)
             << run.Output;
     }
-    const auto records = Files(folder.File("records"), ".txt");
+    const auto records = Files(folder.File("records"), ".gridmoor");
     ASSERT_EQ(records.size(), 2u);
     for (const auto& file : records) {
         const TGameRecord record = ReadGameText(ReadText(file.string()));
@@ -183,7 +183,7 @@ TEST_P(MatchRecordsTest, TableAgreesWithTheRecordsWritten) {
     args.insert(args.end(), c.Args.begin(), c.Args.end());
     const TRun run = RunMatch(args);
     ASSERT_EQ(run.Status, 0) << run.Output;
-    const auto records = Files(folder.File("records"), ".txt");
+    const auto records = Files(folder.File("records"), ".gridmoor");
     ASSERT_EQ(records.size(), 5u);
     std::vector<int> tally{0, 0, 0};
     for (size_t i = 0; i < records.size(); ++i) {
@@ -200,8 +200,8 @@ TEST_P(MatchRecordsTest, TableAgreesWithTheRecordsWritten) {
             ++tally[(record.Result == TRecordResult::CrossWins) == engine1First ? 0 : 2];
         }
         if (c.Psq) {
-            const std::string psq = records[i].string().substr(0, records[i].string().size() - 3);
-            const TGameRecord fromPsq = ReadGameText(ReadText(psq + "psq"));
+            const std::string psq = std::filesystem::path(records[i]).replace_extension(".psq");
+            const TGameRecord fromPsq = ReadGameText(ReadText(psq));
             EXPECT_EQ(fromPsq.Moves, record.Moves);
             EXPECT_EQ(fromPsq.Result, record.Result);
         }
@@ -242,7 +242,7 @@ TEST(MatchOpeningsTest, PositionsFromRecordFiles) {
     }
     // The stub plays the first empty cell: the engine to move after the opening is the one
     // that played first in game 1 and second in game 2, so the games differ.
-    EXPECT_NE(records.at("game-0001.txt"), records.at("game-0002.txt"));
+    EXPECT_NE(records.at("game-0001.gridmoor"), records.at("game-0002.gridmoor"));
 
     TGameRecord won = opening;
     won.Moves = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3}, {0, 4}};
