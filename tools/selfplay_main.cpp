@@ -1,15 +1,22 @@
 // gridmoor-selfplay: plays seeded games between computer levels, without a window,
-// and prints one line per game with the hash of its moves.
+// and prints one line per game with the hash of its moves; with --records it
+// also writes each game as a record.
 #include <charconv>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "game/GameState.h"
 #include "game/Settings.h"
+#include "records/RecordText.h"
+#include "records/Replay.h"
+#include "settings/FileText.h"
 #include "tools/SelfPlay.h"
 
 namespace {
@@ -21,11 +28,13 @@ struct Options {
     unsigned Seed = 1;
     long Games = 1;
     bool PrintMoves = false;
+    std::string RecordsFolder;  // empty: no records written
 };
 
 const char* const Usage =
     "usage: gridmoor-selfplay [--rows N] [--cols N] [--connect N] [--begin 0|1]\n"
-    "                         [--p0 COM1|COM2] [--p1 COM1|COM2] [--seed N] [--games N] [--moves]\n";
+    "                         [--p0 COM1|COM2] [--p1 COM1|COM2] [--seed N] [--games N] [--moves]\n"
+    "                         [--records DIR]\n";
 
 [[noreturn]] void Fail(const char* what, const char* value) {
     std::fprintf(stderr, "gridmoor-selfplay: %s: '%s'\n%s", what, value ? value : "", Usage);
@@ -64,6 +73,12 @@ Options ParseArguments(int argc, char** argv) {
             std::fputs(Usage, stdout);
             std::exit(0);
         }
+        if (flag == "--records") {
+            if (value == nullptr || *value == '\0') Fail("missing folder for", "--records");
+            options.RecordsFolder = value;
+            ++i;
+            continue;
+        }
         TSettings& s = options.Settings;
         if (flag == "--rows")
             s.SizeY = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
@@ -99,18 +114,43 @@ void PrintMoves() {
     }
 }
 
+// The folder for the records, made when it is missing.
+void MakeFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "gridmoor-selfplay: %s: %s\n", folder.c_str(),
+                     error.message().c_str());
+        std::exit(1);
+    }
+}
+
+// Writes the game just played as FOLDER/game-NNNN.gridmoor. Reads Game only,
+// so the games that follow are the same with or without records.
+void WriteRecord(const std::string& folder, long game) {
+    char name[48];
+    std::snprintf(name, sizeof name, "game-%04ld.gridmoor", game);
+    const std::string fileName = folder + "/" + name;
+    if (const int error = ReplaceFileText(fileName, WriteRecordText(RecordOfGame()))) {
+        std::fprintf(stderr, "gridmoor-selfplay: %s: %s\n", fileName.c_str(), std::strerror(error));
+        std::exit(1);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
     ApplySettings(options.Settings);
     std::srand(options.Seed);
+    if (!options.RecordsFolder.empty()) MakeFolder(options.RecordsFolder);
 
     long long totalMoves = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long game = 1; game <= options.Games; ++game) {
         const SelfPlayResult result = PlaySelfPlayGame();
         if (options.PrintMoves) PrintMoves();
+        if (!options.RecordsFolder.empty()) WriteRecord(options.RecordsFolder, game);
         std::printf("game %ld: %s, %d moves, hash %016" PRIx64 "\n", game, OutcomeText(result),
                     result.Moves, result.Hash);
         totalMoves += result.Moves;

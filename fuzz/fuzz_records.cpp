@@ -1,0 +1,102 @@
+// Arbitrary bytes as a game record or PSQ text, as Open and Paste read them:
+// an accepted record writes and reads back as itself and loads as the game it
+// states; a refused one names a line of the text; Game is never changed by reading.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "game/GameState.h"
+#include "game/Moves.h"
+#include "game/Settings.h"
+#include "records/PsqText.h"
+#include "records/RecordText.h"
+#include "records/Replay.h"
+
+namespace {
+
+using namespace gridmoor;
+
+void Check(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "check failed: %s\n", what);
+    std::abort();
+}
+
+TGameState Before;  // a game in progress, which reading must leave as it is
+
+void StartGameInProgress() {
+    StoreSettings(TSettings{20, 30, 5, {ptCOM1, ptHuman}, htCOM2, btCircle});
+    ClearGame();
+    PlaceTile(3, 4);
+    PlaceTile(5, 6);
+    PlaceTile(3, 5);
+    std::memcpy(&Before, &Game, sizeof Game);
+}
+
+bool GameUnchanged() { return std::memcmp(&Before, &Game, sizeof Game) == 0; }
+
+int64_t LineCount(std::string_view text) {
+    int64_t lines = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        lines += (text[i] == '\n' || text[i] == '\r') && !crlf;
+    }
+    return lines;
+}
+
+void CheckRefusal(const ERecordError& error, std::string_view text) {
+    Check(GameUnchanged(), "a refused record leaves Game as it was");
+    Check(error.Line() >= 0 && error.Line() <= LineCount(text),
+          "the error names a line of the text");
+    Check(!error.Reason().empty() && error.Reason().size() < 300,
+          "the reason is short and says something");
+}
+
+TRecordResult ResultOfLoadedGame() {
+    if (Game.Outcome == goDrawn) return TRecordResult::Draw;
+    if (Game.Outcome == goPlaying) return TRecordResult::Unfinished;
+    return TileOf((Game.MoveCount - 1) % 2) == tileCross ? TRecordResult::CrossWins
+                                                         : TRecordResult::CircleWins;
+}
+
+void CheckAccepted(const TGameRecord& record, std::string_view text) {
+    Check(GameUnchanged(), "reading a record leaves Game as it was");
+    Check(static_cast<int64_t>(record.Moves.size()) <= int64_t{record.SizeY} * record.SizeX,
+          "no more moves than cells");
+    Check(ReadGameText(WriteRecordText(record)) == record, "our format reads back as written");
+    if (LooksLikePsq(text))
+        Check(ReadGameText(WritePsqText(record)) == record, "a PSQ game reads back as written");
+
+    LoadRecord(record);
+    Check(Game.MoveCount == static_cast<int32_t>(record.Moves.size()), "every move is loaded");
+    Check(ResultOfLoadedGame() == record.Result, "the loaded game has the stated result");
+    Check(RecordOfGame().Moves == record.Moves, "the loaded game gives back its moves");
+    std::memcpy(&Game, &Before, sizeof Game);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool started = (StartGameInProgress(), true);
+    (void)started;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    // Our reader alone, before any replay: what it accepts it writes back as read.
+    try {
+        const TGameRecord record = ReadRecordText(text);
+        Check(ReadRecordText(WriteRecordText(record)) == record,
+              "parsed records write back as read");
+    } catch (const ERecordError& error) {
+        CheckRefusal(error, text);
+    }
+
+    try {
+        CheckAccepted(ReadGameText(text), text);
+    } catch (const ERecordError& error) {
+        CheckRefusal(error, text);
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+// The options of a match, read from the command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "match/Openings.h"
+#include "settings/Exception.h"
+
+namespace gridmoor {
+
+struct TMatchOptions {
+    // Each engine's command line split at blanks; the word part "{seed}" is
+    // replaced by the seed of the process, drawn from the match seed and the game.
+    std::vector<std::string> Engine[2];
+    int32_t Games = 2;
+    int32_t SizeY = 20;
+    int32_t SizeX = 20;
+    int32_t ConnectLength = 5;
+    int64_t TurnMs = 5000;    // for each reply, START's included
+    int64_t GameMs = 180000;  // for all of one engine's moves in a game
+    int32_t OpeningStones = 3;
+    std::vector<std::string> OpeningFiles;  // records whose positions are the openings, in turn
+    std::vector<TOpening> FileOpenings;     // their positions, read before the match starts
+    uint64_t Seed = 1;
+    int32_t Concurrency = 1;
+    std::string RecordFolder = "match-records";
+    bool Psq = false;
+};
+
+// A command line that cannot be a match: what is wrong, for the usage message.
+class EMatchOptionError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+extern const char* const MatchUsage;
+
+// Reads argv[1..]; the concurrency defaults to the number of cores.
+TMatchOptions ParseMatchOptions(int argc, const char* const* argv);
+
+// The words of a command line split at blanks.
+std::vector<std::string> SplitCommand(const std::string& text);
+
+// The engine's words for one process, "{seed}" replaced by the seed.
+std::vector<std::string> EngineArguments(const std::vector<std::string>& words, uint32_t seed);
+
+}  // namespace gridmoor

@@ -1,0 +1,83 @@
+#include "match/MatchRecords.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "game/GameState.h"
+#include "records/PsqText.h"
+#include "records/RecordText.h"
+#include "records/Replay.h"
+#include "settings/FileText.h"
+
+namespace gridmoor {
+
+namespace {
+
+void WriteFile(const std::string& name, const std::string& text) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) throw Exception("cannot write " + name);
+}
+
+std::string CommandText(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+}  // namespace
+
+std::string RecordFileName(const TMatchOptions& options, int32_t number, const char* extension) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/game-%04d.%s", number, extension);
+    return options.RecordFolder + name;
+}
+
+void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
+    TGameRecord record = RecordOfGame();
+    const int32_t first = result.FirstEngine;
+    record.Comments.push_back("gridmoor-match game " + std::to_string(result.Number) + ", seed " +
+                              std::to_string(options.Seed));
+    // The command lines as run, with their seeds, so that a game can be played again.
+    auto run = [&](int32_t engine) {
+        return "engine " + std::to_string(engine + 1) + ", " +
+               CommandText(EngineArguments(options.Engine[engine],
+                                           EngineSeed(options.Seed, result.Number - 1, engine)));
+    };
+    record.Comments.push_back("first: " + run(first));
+    record.Comments.push_back("second: " + run(1 - first));
+    const std::string outcome =
+        result.Winner < 0 ? "draw" : "engine " + std::to_string(result.Winner + 1) + " wins";
+    record.Comments.push_back("result: " + outcome + ", " + (result.Forfeit ? "the loser " : "") +
+                              result.Reason);
+    WriteFile(RecordFileName(options, result.Number, "gridmoor"), WriteRecordText(record));
+    if (options.Psq) WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
+}
+
+std::vector<TOpening> ReadOpenings(const TMatchOptions& options) {
+    std::vector<TOpening> openings;
+    for (const std::string& file : options.OpeningFiles) {
+        std::string text;
+        int error = 0;
+        if (ReadFileText(file, text, error) != TReadResult::Read) {
+            throw EMatchOptionError("cannot read " + file);
+        }
+        TGameRecord record;
+        try {
+            record = ReadGameText(text);
+        } catch (const ERecordError& error) {
+            throw EMatchOptionError(RecordErrorText(file, error));
+        }
+        if (record.SizeY != options.SizeY || record.SizeX != options.SizeX) {
+            throw EMatchOptionError(file + ": the board is not " + std::to_string(options.SizeX) +
+                                    "x" + std::to_string(options.SizeY));
+        }
+        if (record.Result != TRecordResult::Unfinished) {
+            throw EMatchOptionError(file + ": the game is over, no opening");
+        }
+        openings.push_back({record.Moves});
+    }
+    return openings;
+}
+
+}  // namespace gridmoor

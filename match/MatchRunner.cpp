@@ -1,0 +1,163 @@
+#include "match/MatchRunner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "match/MatchGame.h"
+
+namespace gridmoor {
+
+namespace {
+
+volatile sig_atomic_t stopSignal = 0;
+int wakePipe[2] = {-1, -1};
+
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+    const char byte = 1;
+    [[maybe_unused]] ssize_t ignored = ::write(wakePipe[1], &byte, 1);
+}
+
+struct TWorker {
+    pid_t Pid;
+    int Fd;
+    int32_t Index;
+    std::string Text;
+};
+
+void CatchStopSignals() {
+    if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) std::perror("pipe");
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+[[noreturn]] void RunWorker(const TMatchOptions& options, int32_t index, int fd, pid_t master,
+                            const TGameDone& inWorker) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != master) ::_exit(1);
+    ::signal(SIGPIPE, SIG_IGN);
+    try {
+        const TGameResult result = PlayMatchGame(options, index, OpeningOfGame(options, index));
+        if (inWorker) inWorker(options, result);
+        const std::string line = ResultLine(result) + "\n";
+        size_t done = 0;
+        while (done < line.size()) {
+            const ssize_t wrote = ::write(fd, line.data() + done, line.size() - done);
+            if (wrote <= 0) ::_exit(1);
+            done += static_cast<size_t>(wrote);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gridmoor-match: game %d: %s\n", index + 1, error.what());
+        ::_exit(1);
+    }
+    ::_exit(0);
+}
+
+TWorker StartWorker(const TMatchOptions& options, int32_t index, const TGameDone& inWorker) {
+    int result[2];
+    if (::pipe2(result, O_CLOEXEC) != 0) throw Exception("cannot make a pipe");
+    std::fflush(nullptr);
+    // The stop signals wait until the worker has left this process's group and their handler.
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    ::sigprocmask(SIG_BLOCK, &stops, &before);
+    const pid_t master = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        ::close(result[0]);
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        RunWorker(options, index, result[1], master, inWorker);
+    }
+    if (pid > 0) ::setpgid(pid, pid);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (pid < 0) throw Exception("cannot fork a worker");
+    ::close(result[1]);
+    return {pid, result[0], index, {}};
+}
+
+// Kills what is left in the worker's group and reaps the worker.
+void EndWorker(const TWorker& worker) {
+    ::killpg(worker.Pid, SIGKILL);
+    while (::waitpid(worker.Pid, nullptr, 0) < 0 && errno == EINTR) {}
+    ::close(worker.Fd);
+}
+
+// Engines whose worker died before them come to this process (a subreaper); reap them.
+void ReapOrphans() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const pid_t pid = ::waitpid(-1, nullptr, WNOHANG);
+        if (pid < 0 && errno != EINTR) return;
+        if (pid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Reads what the worker wrote; true once it has closed its end.
+bool ReadWorker(TWorker& worker) {
+    char chunk[512];
+    const ssize_t got = ::read(worker.Fd, chunk, sizeof chunk);
+    if (got < 0) return errno != EINTR && errno != EAGAIN;
+    if (got == 0) return true;
+    worker.Text.append(chunk, static_cast<size_t>(got));
+    return false;
+}
+
+}  // namespace
+
+TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
+                   const std::function<void(const TGameResult&)>& onResult) {
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    stopSignal = 0;
+    CatchStopSignals();
+    TMatchRun run;
+    std::vector<TWorker> workers;
+    int32_t next = 0;
+    while (stopSignal == 0 && (next < options.Games || !workers.empty())) {
+        while (static_cast<int32_t>(workers.size()) < options.Concurrency && next < options.Games) {
+            workers.push_back(StartWorker(options, next++, inWorker));
+        }
+        std::vector<pollfd> waits{{wakePipe[0], POLLIN, 0}};
+        for (const TWorker& worker : workers) waits.push_back({worker.Fd, POLLIN, 0});
+        if (::poll(waits.data(), waits.size(), -1) < 0) continue;
+        char drained[16];
+        while (::read(wakePipe[0], drained, sizeof drained) > 0) {}
+        for (size_t i = workers.size(); i-- > 0;) {
+            if (waits[i + 1].revents == 0 || !ReadWorker(workers[i])) continue;
+            EndWorker(workers[i]);
+            const auto result = ParseResultLine(workers[i].Text);
+            if (result) {
+                run.Results.push_back(*result);
+                onResult(*result);
+            } else {
+                ++run.FailedWorkers;
+            }
+            workers.erase(workers.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (const TWorker& worker : workers) ::killpg(worker.Pid, SIGKILL);
+    for (const TWorker& worker : workers) EndWorker(worker);
+    ReapOrphans();
+    run.Interrupted = stopSignal != 0;
+    std::sort(run.Results.begin(), run.Results.end(),
+              [](const TGameResult& a, const TGameResult& b) { return a.Number < b.Number; });
+    return run;
+}
+
+}  // namespace gridmoor

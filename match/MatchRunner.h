@@ -1,0 +1,30 @@
+// The games of a match played side by side, each judged in a worker process
+// of its own (the core's Game record and random generator are one per
+// process). Workers and the engines they start are in a process group per
+// worker; none of them outlives the match, also when it is interrupted.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "match/GameResult.h"
+#include "match/MatchOptions.h"
+
+namespace gridmoor {
+
+// What a worker does with a finished game besides reporting it (the records).
+using TGameDone = std::function<void(const TMatchOptions&, const TGameResult&)>;
+
+struct TMatchRun {
+    std::vector<TGameResult> Results;  // sorted by game number
+    bool Interrupted = false;          // SIGINT or SIGTERM stopped the match
+    int32_t FailedWorkers = 0;         // workers that ended without a result
+};
+
+// Plays the games, at most options.Concurrency at once. onResult runs in this
+// process after each game, in the order they end. SIGINT and SIGTERM kill the
+// games in play, which are then missing from the results.
+TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
+                   const std::function<void(const TGameResult&)>& onResult);
+
+}  // namespace gridmoor

@@ -1,0 +1,92 @@
+#include "match/MatchTable.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "match/Elo.h"
+
+namespace gridmoor {
+
+namespace {
+
+std::string Format(const char* format, auto... values) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+std::string Elo(double value) {
+    if (std::isinf(value)) return value > 0 ? "+inf" : "-inf";
+    return Format("%+.1f", value == 0.0 ? 0.0 : value);  // never "-0.0"
+}
+
+std::string Command(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+std::string TimeLine(int32_t engine, const TMoveTimes& times) {
+    const double mean = times.Moves == 0 ? 0.0
+                                         : static_cast<double>(times.TotalUs) /
+                                               static_cast<double>(times.Moves) / 1000.0;
+    return Format("  engine %d: mean %.2f ms, largest %.2f ms, %lld moves\n", engine + 1, mean,
+                  static_cast<double>(times.MaxUs) / 1000.0, static_cast<long long>(times.Moves));
+}
+
+}  // namespace
+
+TMatchTally TallyResults(const std::vector<TGameResult>& results) {
+    TMatchTally tally;
+    for (const TGameResult& result : results) {
+        if (result.Winner == 0) ++tally.Wins;
+        if (result.Winner == 1) ++tally.Losses;
+        if (result.Winner < 0) ++tally.Draws;
+        for (int e = 0; e < 2; ++e) tally.Times[e].Add(result.Times[e]);
+    }
+    return tally;
+}
+
+std::string MatchTable(const TMatchOptions& options, const std::vector<TGameResult>& results,
+                       bool interrupted) {
+    const TMatchTally tally = TallyResults(results);
+    std::string text = "engine 1: " + Command(options.Engine[0]) + "\n";
+    text += "engine 2: " + Command(options.Engine[1]) + "\n";
+    text += Format(
+        "board %dx%d, lines of %d, seed %llu, %lld of %d games played%s\n", options.SizeX,
+        options.SizeY, options.ConnectLength, static_cast<unsigned long long>(options.Seed),
+        static_cast<long long>(tally.Games()), options.Games, interrupted ? " (interrupted)" : "");
+    text += "            wins  draws  losses   score\n";
+    text += Format("engine 1  %6lld %6lld  %6lld  %6.1f\n", static_cast<long long>(tally.Wins),
+                   static_cast<long long>(tally.Draws), static_cast<long long>(tally.Losses),
+                   tally.Points());
+    text += Format("engine 2  %6lld %6lld  %6lld  %6.1f\n", static_cast<long long>(tally.Losses),
+                   static_cast<long long>(tally.Draws), static_cast<long long>(tally.Wins),
+                   static_cast<double>(tally.Games()) - tally.Points());
+    if (tally.Games() > 0) {
+        const TEloEstimate elo = EstimateElo(tally.Wins, tally.Draws, tally.Losses);
+        text += Format("score of engine 1: %.1f%%\n", 100.0 * elo.Score);
+        text += "Elo difference, engine 1 - engine 2: " + Elo(elo.Elo) + ", 95% interval " +
+                Elo(elo.Low) + " .. " + Elo(elo.High) + "\n";
+    }
+    text += "time per move:\n" + TimeLine(0, tally.Times[0]) + TimeLine(1, tally.Times[1]);
+    for (const TGameResult& result : results) {
+        if (!result.Forfeit) continue;
+        text += Format("game %d: engine %d lost: ", result.Number, 2 - result.Winner) +
+                result.Reason + "\n";
+    }
+    return text;
+}
+
+std::string ProgressLine(const TMatchTally& tally, int32_t games, double elapsedSeconds) {
+    const int64_t done = tally.Games();
+    const double left =
+        done == 0 ? 0.0
+                  : elapsedSeconds / static_cast<double>(done) * static_cast<double>(games - done);
+    const long seconds = std::lround(left);
+    return Format("games %lld/%d  score %.1f-%.1f  about %ldm%02lds left",
+                  static_cast<long long>(done), games, tally.Points(),
+                  static_cast<double>(done) - tally.Points(), seconds / 60, seconds % 60);
+}
+
+}  // namespace gridmoor

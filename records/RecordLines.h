@@ -1,0 +1,39 @@
+// What the readers share inside gridmoor_records: where the parts of a record
+// stood in its text, so that the replay can name the line of a move that breaks
+// the rules, and the bound on comment lines.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/GameRecord.h"
+
+namespace gridmoor {
+
+// Comment lines a record may hold: far more than any game needs, few enough
+// that a text of nothing but comments costs a bounded multiple of its size.
+constexpr size_t MaxCommentLines = 10000;
+
+// Keeps a comment line, or refuses the record on `line` when it has too many.
+void KeepComment(std::vector<std::string>& comments, std::string text, int32_t line);
+
+struct TRecordLines {
+    std::vector<int32_t> Moves;  // the line of each move, counted from 1
+    int32_t Result = 0;          // the line of the stated result; 0 when none is stated
+};
+
+TGameRecord ReadRecordText(std::string_view text, TRecordLines& lines);
+TGameRecord ReadPsqText(std::string_view text, TRecordLines& lines);
+
+// Replays the record's moves on Game and gives the result they reach; Game is
+// left exactly as it was. ERecordError for a record out of range or a move
+// off the board, on a taken cell or after the end, on its line when known.
+TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* lines);
+
+// As CheckReplay, naming the lines of the text the record was read from.
+void CheckReplay(const TGameRecord& record, const TRecordLines& lines);
+
+}  // namespace gridmoor

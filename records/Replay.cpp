@@ -1,0 +1,153 @@
+#include "records/Replay.h"
+
+#include <cassert>
+#include <cstring>
+#include <string>
+
+#include "game/GameState.h"
+#include "game/Moves.h"
+#include "game/Settings.h"
+#include "records/RecordLines.h"
+#include "records/RecordWords.h"
+
+namespace gridmoor {
+
+namespace {
+
+// Keeps a copy of Game and puts it back, byte for byte, when it goes out of
+// scope, also when the replay raises an error. The copy is in static storage:
+// the record is as large as the largest board.
+class TGameRestorer {
+public:
+    TGameRestorer() { std::memcpy(&saved_, &Game, sizeof Game); }
+    ~TGameRestorer() { std::memcpy(&Game, &saved_, sizeof Game); }
+    TGameRestorer(const TGameRestorer&) = delete;
+    TGameRestorer& operator=(const TGameRestorer&) = delete;
+
+private:
+    static TGameState saved_;
+};
+
+TGameState TGameRestorer::saved_;
+
+int64_t CellCount(const TGameRecord& record) {
+    return int64_t{record.SizeY} * int64_t{record.SizeX};
+}
+
+std::string CellText(TCellPos cell) {
+    return std::to_string(int64_t{cell.Row} + 1) + "," + std::to_string(int64_t{cell.Col} + 1);
+}
+
+std::string MoveText(size_t index, TCellPos cell) {
+    return "move " + std::to_string(index + 1) + " (" + CellText(cell) + ")";
+}
+
+// The result of the game in Game as it stands.
+TRecordResult ResultOfGame() {
+    if (Game.Outcome == goDrawn) return TRecordResult::Draw;
+    if (Game.Outcome != goWon) return TRecordResult::Unfinished;
+    const int32_t lastMover = (Game.MoveCount - 1) % 2;
+    return TileOf(lastMover) == tileCross ? TRecordResult::CrossWins : TRecordResult::CircleWins;
+}
+
+std::string EndText() {
+    const std::string last = "move " + std::to_string(Game.MoveCount);
+    if (Game.Outcome == goDrawn) return "the board was full after " + last;
+    return std::string(
+               TileWord(TileOf((Game.MoveCount - 1) % 2) == tileCross ? btCross : btCircle)) +
+           " won with " + last;
+}
+
+// The number, from 1, of the move that took `cell`.
+size_t MoveThatTook(TCellPos cell) {
+    for (int32_t i = 0; i < Game.MoveCount; ++i) {
+        if (Game.Moves[i] == cell) return static_cast<size_t>(i) + 1;
+    }
+    return 0;
+}
+
+void CheckMove(size_t index, TCellPos cell, int32_t line) {
+    if (Game.Outcome != goPlaying)
+        throw ERecordError(
+            line, MoveText(index, cell) + " follows the end of the game (" + EndText() + ")");
+    if (!IsInside(cell.Row, cell.Col))
+        throw ERecordError(line, MoveText(index, cell) + " is off the board (" +
+                                     std::to_string(Game.SizeY) + " rows, " +
+                                     std::to_string(Game.SizeX) + " columns)");
+    if (Game.Board[cell.Row][cell.Col] != tileEmpty)
+        throw ERecordError(line, MoveText(index, cell) + " goes on a cell that move " +
+                                     std::to_string(MoveThatTook(cell)) + " took");
+}
+
+std::string OutcomeText(TRecordResult result) {
+    switch (result) {
+        case TRecordResult::Unfinished: return "an unfinished game";
+        case TRecordResult::Draw: return "a draw";
+        default: return std::string(ResultWord(result));
+    }
+}
+
+void CheckResult(const TGameRecord& record, TRecordResult replayed, int32_t line) {
+    if (replayed == record.Result) return;
+    throw ERecordError(line, "the result says " + std::string(ResultWord(record.Result)) +
+                                 ", but the moves give " + OutcomeText(replayed));
+}
+
+}  // namespace
+
+TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* lines) {
+    CheckRecordSettings(record);
+    if (static_cast<int64_t>(record.Moves.size()) > CellCount(record))
+        throw ERecordError(0, "the record has more moves than the board's " +
+                                  std::to_string(CellCount(record)) + " cells");
+    const TGameRestorer restorer;
+    StoreSettings(TSettings{record.SizeY,
+                            record.SizeX,
+                            record.ConnectLength,
+                            {record.PlayerType[0], record.PlayerType[1]},
+                            htNone,
+                            record.BeginTile});
+    ClearGame();
+    for (size_t i = 0; i < record.Moves.size(); ++i) {
+        const bool known = lines != nullptr && i < lines->Moves.size();
+        CheckMove(i, record.Moves[i], known ? lines->Moves[i] : 0);
+        PlaceTile(record.Moves[i].Row, record.Moves[i].Col);
+    }
+    return ResultOfGame();
+}
+
+void CheckReplay(const TGameRecord& record, const TRecordLines& lines) {
+    CheckResult(record, ReplayedResult(record, &lines), lines.Result);
+}
+
+void CheckReplay(const TGameRecord& record) {
+    CheckResult(record, ReplayedResult(record, nullptr), 0);
+}
+
+void LoadRecord(const TGameRecord& record) {
+    CheckReplay(record);
+    TSettings settings = CurrentSettings();
+    settings.SizeY = record.SizeY;
+    settings.SizeX = record.SizeX;
+    settings.ConnectLength = record.ConnectLength;
+    settings.BeginTile = record.BeginTile;
+    StoreSettings(settings);
+    ClearGame();
+    for (const TCellPos cell : record.Moves) PlaceTile(cell.Row, cell.Col);
+    assert(DerivedStateMatchesBoard());
+}
+
+TGameRecord RecordOfGame() {
+    TGameRecord record;
+    record.SizeY = Game.SizeY;
+    record.SizeX = Game.SizeX;
+    record.ConnectLength = Game.ConnectLength;
+    record.BeginTile = Game.BeginTile;
+    record.PlayerType[0] = Game.PlayerType[0];
+    record.PlayerType[1] = Game.PlayerType[1];
+    record.Result = ResultOfGame();
+    record.Moves.assign(Game.Moves, Game.Moves + Game.MoveCount);
+    return record;
+}
+
+}  // namespace gridmoor

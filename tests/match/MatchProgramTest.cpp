@@ -1,0 +1,380 @@
+// gridmoor-match run as a program: against stub engines that fail in each way
+// the referee must catch, against a legal stub, in parallel, and interrupted.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "records/RecordText.h"
+#include "tests/support/TempFolder.h"
+
+namespace gridmoor {
+namespace {
+
+using test::ReadText;
+using test::TempFolder;
+
+const std::string Stub = GRIDMOOR_MATCH_STUB;
+const std::string Engine = GRIDMOOR_ENGINE;
+
+struct TRun {
+    int Status = -1;  // the exit status, or 128 + the signal
+    std::string Output;
+};
+
+// Starts gridmoor-match with the arguments, its stdout and stderr on a pipe.
+pid_t Spawn(const std::vector<std::string>& args, int& output) {
+    std::vector<char*> argv{const_cast<char*>(GRIDMOOR_MATCH)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    int out[2];
+    if (::pipe(out) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::dup2(out[1], 2);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    output = out[0];
+    return pid;
+}
+
+TRun Finish(pid_t pid, int output) {
+    TRun run;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(output, chunk, sizeof chunk)) > 0;) {
+        run.Output.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(output);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+TRun RunMatch(const std::vector<std::string>& args) {
+    int output = -1;
+    const pid_t pid = Spawn(args, output);
+    return Finish(pid, output);
+}
+
+// The wins, draws and losses of engine 1 as the table gives them.
+std::vector<int> TableRow(const std::string& output) {
+    std::smatch m;
+    const std::regex row("engine 1 +([0-9]+) +([0-9]+) +([0-9]+) ");
+    if (!std::regex_search(output, m, row)) return {};
+    return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
+}
+
+std::vector<std::filesystem::path> Files(const std::filesystem::path& folder, const char* ext) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ext) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Everything of the output but the wall time, which differs from run to run.
+std::string WithoutTimes(const std::string& output) {
+    return std::regex_replace(output, std::regex("(mean|largest|wall time) [0-9.]+"), "$1 T");
+}
+
+std::map<std::string, std::string> FolderTexts(const std::string& folder) {
+    std::map<std::string, std::string> texts;
+    for (const auto& file : Files(folder, ".gridmoor")) {
+        texts[file.filename().string()] = ReadText(file.string());
+    }
+    return texts;
+}
+
+struct TFaultCase {
+    const char* Name;
+    std::string Engine;
+    std::string Reason;
+    std::vector<std::string> Extra = {};
+
+    friend void PrintTo(const TFaultCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class MatchFaultTest : public ::testing::TestWithParam<TFaultCase> {};
+
+TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
+    TempFolder folder;
+    const TFaultCase c = GetParam();
+    std::vector<std::string> args{"--engine1", Stub + " legal", "--engine2",
+                                  c.Engine,    "--games",       "2",
+                                  "--turn-ms", "200",           "--concurrency",
+                                  "2",         "--records",     folder.File("records")};
+    args.insert(args.end(), c.Extra.begin(), c.Extra.end());
+    const TRun run = RunMatch(args);
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(TableRow(run.Output), (std::vector<int>{2, 0, 0})) << run.Output;
+    // Game 1: the faulty engine is second and moves first after the opening; game 2: after a TURN.
+    for (const char* game : {"game 1", "game 2"}) {
+        EXPECT_NE(run.Output.find(std::string(game) + ": engine 2 lost: " + c.Reason),
+                  std::string::npos)
+            << run.Output;
+    }
+    const auto records = Files(folder.File("records"), ".gridmoor");
+    ASSERT_EQ(records.size(), 2u);
+    for (const auto& file : records) {
+        const TGameRecord record = ReadGameText(ReadText(file.string()));
+        EXPECT_EQ(record.Result, TRecordResult::Unfinished);
+        const std::string comments = [&] {
+            std::string all;
+            for (const std::string& line : record.Comments) all += line + "\n";
+            return all;
+        }();
+        EXPECT_NE(comments.find("engine 1 wins, the loser " + c.Reason), std::string::npos)
+            << comments;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stubs, MatchFaultTest,
+    ::testing::Values(TFaultCase{"Hang", Stub + " hang", "no reply within 200 ms"},
+                      TFaultCase{"Crash", Stub + " crash", "crashed: exited with status 3"},
+                      TFaultCase{"Garbage", Stub + " garbage", "garbled reply: 'MOVE 7 7 please'"},
+                      TFaultCase{"Flood", Stub + " flood",
+                                 "garbled reply: a line of more than 4096 bytes"},
+                      TFaultCase{"Occupied", Stub + " occupied", "played an occupied cell: "},
+                      TFaultCase{"OffBoard", Stub + " offboard", "played off the board: 20,0"},
+                      TFaultCase{"Missing", "/nonexistent/pbrain-none",
+                                 "cannot start: cannot run /nonexistent/pbrain-none: No such file"},
+                      TFaultCase{"RefusesTheBoard", "/bin/echo ERROR", "refused START 20: 'ERROR'"},
+                      TFaultCase{"GameTime",
+                                 Stub + " hang",
+                                 "out of time: 150 ms for the game",
+                                 {"--turn-ms", "5000", "--game-ms", "150"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct TBoardCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    int32_t SizeY, SizeX, Connect;
+    bool Psq;
+
+    friend void PrintTo(const TBoardCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class MatchRecordsTest : public ::testing::TestWithParam<TBoardCase> {};
+
+// The table agrees with the records, read back and replayed; seat 0 of odd games is engine 1.
+TEST_P(MatchRecordsTest, TableAgreesWithTheRecordsWritten) {
+    TempFolder folder;
+    const TBoardCase c = GetParam();
+    std::vector<std::string> args{"--engine1", Stub, "--engine2",        Stub + " legal",
+                                  "--games",   "5",  "--records",        folder.File("records"),
+                                  "--seed",    "3",  "--opening-stones", "4"};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const TRun run = RunMatch(args);
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const auto records = Files(folder.File("records"), ".gridmoor");
+    ASSERT_EQ(records.size(), 5u);
+    std::vector<int> tally{0, 0, 0};
+    for (size_t i = 0; i < records.size(); ++i) {
+        const TGameRecord record = ReadGameText(ReadText(records[i].string()));
+        EXPECT_EQ(record.SizeY, c.SizeY);
+        EXPECT_EQ(record.SizeX, c.SizeX);
+        EXPECT_EQ(record.ConnectLength, c.Connect);
+        ASSERT_GE(record.Moves.size(), 4u);
+        ASSERT_NE(record.Result, TRecordResult::Unfinished);
+        const bool engine1First = i % 2 == 0;
+        if (record.Result == TRecordResult::Draw) {
+            ++tally[1];
+        } else {
+            ++tally[(record.Result == TRecordResult::CrossWins) == engine1First ? 0 : 2];
+        }
+        if (c.Psq) {
+            const std::string psq = std::filesystem::path(records[i]).replace_extension(".psq");
+            const TGameRecord fromPsq = ReadGameText(ReadText(psq));
+            EXPECT_EQ(fromPsq.Moves, record.Moves);
+            EXPECT_EQ(fromPsq.Result, record.Result);
+        }
+    }
+    EXPECT_EQ(TableRow(run.Output), tally) << run.Output;
+    EXPECT_EQ(Files(folder.File("records"), ".psq").size(), c.Psq ? 5u : 0u);
+    EXPECT_NE(run.Output.find("Elo difference, engine 1 - engine 2: "), std::string::npos);
+    EXPECT_NE(run.Output.find("engine 2: mean "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, MatchRecordsTest,
+    ::testing::Values(
+        TBoardCase{"Square", {"--psq"}, 20, 20, 5, true},
+        TBoardCase{
+            "Rectangle", {"--cols", "40", "--rows", "16", "--connect", "4"}, 16, 40, 4, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Openings read from a record: both games of the pair start from its stones.
+// A finished game or another board size is refused before the match starts.
+TEST(MatchOpeningsTest, PositionsFromRecordFiles) {
+    TempFolder folder;
+    TGameRecord opening;
+    opening.SizeY = 20;
+    opening.SizeX = 20;
+    opening.ConnectLength = 5;
+    opening.Moves = {{3, 4}, {10, 10}, {3, 5}, {10, 11}, {17, 2}};
+    test::WriteText(folder.File("opening.txt"), WriteRecordText(opening));
+    const TRun run = RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "3", "--openings",
+                               folder.File("opening.txt"), "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const auto records = FolderTexts(folder.File("records"));
+    ASSERT_EQ(records.size(), 3u);
+    for (const auto& [name, text] : records) {
+        const std::vector<TCellPos> moves = ReadGameText(text).Moves;
+        ASSERT_GT(moves.size(), opening.Moves.size()) << name;
+        EXPECT_EQ(std::vector<TCellPos>(moves.begin(), moves.begin() + 5), opening.Moves) << name;
+    }
+    // The stub plays the first empty cell: the engine to move after the opening is the one
+    // that played first in game 1 and second in game 2, so the games differ.
+    EXPECT_NE(records.at("game-0001.gridmoor"), records.at("game-0002.gridmoor"));
+
+    TGameRecord won = opening;
+    won.Moves = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3}, {0, 4}};
+    won.Result = TRecordResult::CrossWins;
+    test::WriteText(folder.File("won.txt"), WriteRecordText(won));
+    TGameRecord small = opening;
+    small.SizeY = small.SizeX = 16;
+    small.Moves.pop_back();
+    test::WriteText(folder.File("small.txt"), WriteRecordText(small));
+    test::WriteText(folder.File("bad.txt"), "gridmoor-record 1\nrows 99\n");
+    for (const char* file : {"won.txt", "small.txt", "bad.txt"}) {
+        const TRun refused = RunMatch({"--engine1", Stub, "--engine2", Stub, "--openings",
+                                       folder.File(file), "--records", folder.File("none")});
+        EXPECT_EQ(refused.Status, 2) << refused.Output;
+        EXPECT_NE(refused.Output.find(file), std::string::npos) << refused.Output;
+        EXPECT_FALSE(std::filesystem::exists(folder.File("none")));
+    }
+}
+
+// A seeded match of COM2 against COM1 gives the same games and table whatever
+// the number of games at once.
+TEST(MatchEngineTest, SameResultsForOneAndFourGamesAtOnce) {
+    TempFolder folder;
+    std::string outputs[2];
+    for (int i = 0; i < 2; ++i) {
+        const TRun run = RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
+                                   Engine + " --level COM1 --seed {seed}", "--games", "12",
+                                   "--seed", "9", "--concurrency", i == 0 ? "1" : "4", "--records",
+                                   folder.File("records" + std::to_string(i))});
+        ASSERT_EQ(run.Status, 0) << run.Output;
+        outputs[i] = std::regex_replace(WithoutTimes(run.Output), std::regex("records[01]"), "");
+    }
+    EXPECT_EQ(outputs[0].find(" lost: "), std::string::npos) << outputs[0];
+    EXPECT_EQ(outputs[0], std::regex_replace(outputs[1], std::regex("4 at once"), "1 at once"));
+    const auto one = FolderTexts(folder.File("records0"));
+    EXPECT_EQ(one.size(), 12u);
+    EXPECT_EQ(one, FolderTexts(folder.File("records1")));
+    // Another seed gives other games.
+    const TRun other = RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
+                                 Engine + " --level COM1 --seed {seed}", "--games", "12", "--seed",
+                                 "10", "--records", folder.File("records2")});
+    EXPECT_NE(one, FolderTexts(folder.File("records2")));
+}
+
+// A short match of the real engine's two levels on a rectangular board with lines
+// of 6: every game ends by a line or a full board, and the stronger level leads.
+TEST(MatchEngineTest, Com2BeatsCom1OnARectangularBoard) {
+    TempFolder folder;
+    const TRun run =
+        RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
+                  Engine + " --level COM1 --seed {seed}", "--games", "16", "--cols", "40", "--rows",
+                  "20", "--connect", "6", "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(run.Output.find(" lost: "), std::string::npos) << run.Output;
+    const std::vector<int> row = TableRow(run.Output);
+    ASSERT_EQ(row.size(), 3u) << run.Output;
+    EXPECT_EQ(row[0] + row[1] + row[2], 16);
+    EXPECT_GT(row[0], row[2]) << run.Output;
+    for (const auto& [name, text] : FolderTexts(folder.File("records"))) {
+        EXPECT_NE(ReadGameText(text).Result, TRecordResult::Unfinished) << name;
+    }
+}
+
+// The processes whose parent chain leads to `root`, with their command lines.
+std::map<pid_t, std::string> Descendants(pid_t root) {
+    std::map<pid_t, pid_t> parents;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        parents[std::stoi(name)] = parent;
+    }
+    std::map<pid_t, std::string> found;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [pid, parent] : parents) {
+            if ((parent == root || found.count(parent)) && !found.count(pid)) {
+                std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+                std::string text;
+                std::getline(cmdline, text, '\0');
+                found[pid] = text;
+                grew = true;
+            }
+        }
+    }
+    return found;
+}
+
+bool StillThere(pid_t pid, const std::string& command) {
+    std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+    std::string text;
+    return std::getline(cmdline, text, '\0') && text == command;
+}
+
+// SIGINT in the middle of a match of hanging games: the partial table, status
+// 130, and none of the workers or engines left.
+TEST(MatchInterruptTest, SigintKillsEveryWorkerAndEngine) {
+    TempFolder folder;
+    int output = -1;
+    const pid_t match =
+        Spawn({"--engine1", Stub + " legal", "--engine2", Stub + " hang", "--games", "8",
+               "--concurrency", "4", "--turn-ms", "60000", "--records", folder.File("records")},
+              output);
+    ASSERT_GT(match, 0);
+    // Four workers, each with two engines.
+    std::map<pid_t, std::string> children;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (children.size() < 12 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        children = Descendants(match);
+    }
+    ASSERT_EQ(children.size(), 12u);
+    int engines = 0;
+    for (const auto& [pid, command] : children) engines += command == Stub;
+    EXPECT_EQ(engines, 8);
+    ::kill(match, SIGINT);
+    const TRun run = Finish(match, output);
+    EXPECT_EQ(run.Status, 130) << run.Output;
+    EXPECT_NE(run.Output.find("0 of 8 games played (interrupted)"), std::string::npos)
+        << run.Output;
+    for (const auto& [pid, command] : children) {
+        EXPECT_FALSE(StillThere(pid, command)) << pid << " " << command;
+    }
+}
+
+}  // namespace
+}  // namespace gridmoor

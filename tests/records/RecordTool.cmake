@@ -1,0 +1,27 @@
+# gridmoor-record's exit statuses and texts: a good record and a good PSQ file
+# give 0 and their summary, a bad record 1 and its error, no argument 2.
+function(run_tool expected_status)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "gridmoor-record ${ARGN}: status ${status}, not ${expected_status}\n${out}${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect text pattern)
+  if(NOT text MATCHES "${pattern}")
+    message(FATAL_ERROR "expected '${pattern}' in:\n${text}")
+  endif()
+endfunction()
+
+run_tool(0 ${DATA}/short-win.gridmoor)
+expect("${out}" "board 16 rows x 20 columns\nline length 4\nbegins cross\nseats human, COM1\nmoves 7\nresult cross wins\n")
+run_tool(0 ${DATA}/freestyle-20x20.psq)
+expect("${out}" "format PSQ\nboard 20 rows x 20 columns\nline length 5\n.*moves 53\nresult cross wins\n")
+run_tool(1 ${DATA}/off-board.gridmoor)
+expect("${err}" "^[^\n]*off-board.gridmoor, line 17: row 17 is off the board \\(16 rows\\)\n$")
+run_tool(1 ${DATA}/no-such-file.gridmoor)
+expect("${err}" "no-such-file.gridmoor: cannot be read")
+run_tool(2)
+expect("${err}" "usage: gridmoor-record FILE")

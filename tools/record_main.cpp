@@ -1,0 +1,59 @@
+// gridmoor-record: checks a game record or PSQ file as Gridmoor would open it
+// and prints its summary; exits 1 with the error when the file is refused.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "records/PsqText.h"
+#include "records/RecordText.h"
+#include "records/RecordWords.h"
+#include "settings/FileText.h"
+
+namespace {
+
+using namespace gridmoor;
+
+const char* const Usage = "usage: gridmoor-record FILE\n";
+
+void PrintSummary(const TGameRecord& record, bool psq) {
+    std::printf("format %s\n", psq ? "PSQ" : "gridmoor-record 1");
+    std::printf("board %d rows x %d columns\n", record.SizeY, record.SizeX);
+    std::printf("line length %d\n", record.ConnectLength);
+    std::printf("begins %.*s\n", static_cast<int>(TileWord(record.BeginTile).size()),
+                TileWord(record.BeginTile).data());
+    const std::string_view seat1 = SeatWord(record.PlayerType[0]);
+    const std::string_view seat2 = SeatWord(record.PlayerType[1]);
+    std::printf("seats %.*s, %.*s\n", static_cast<int>(seat1.size()), seat1.data(),
+                static_cast<int>(seat2.size()), seat2.data());
+    std::printf("moves %zu\n", record.Moves.size());
+    const std::string_view result = ResultWord(record.Result);
+    std::printf("result %.*s\n", static_cast<int>(result.size()), result.data());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '\0') {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    const std::string fileName = argv[1];
+    std::string text;
+    int error = 0;
+    if (ReadFileText(fileName, text, error) != TReadResult::Read) {
+        std::fprintf(stderr, "%s: cannot be read (%s)\n", fileName.c_str(), std::strerror(error));
+        return 1;
+    }
+    try {
+        PrintSummary(ReadGameText(text), LooksLikePsq(text));
+    } catch (const ERecordError& refused) {
+        std::fprintf(stderr, "%s\n", RecordErrorText(fileName, refused).c_str());
+        return 1;
+    }
+    return 0;
+}
