@@ -6,7 +6,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} -
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${result})")
 endif()
-set(program ${PREFIX}/bin/pbrain-gridmoor-com1)
+# BINDIR: bin/, or games/ in a build configured for the prefix /usr.
+set(program ${PREFIX}/${BINDIR}/pbrain-gridmoor-com1)
 if(NOT IS_SYMLINK ${program})
   message(FATAL_ERROR "${program} is not a symbolic link")
 endif()
