@@ -1,5 +1,9 @@
 #include "ui/Program.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTimer>
+
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/Application.h"
@@ -8,6 +12,21 @@
 #include "ui/Unit1.h"
 
 namespace gridmoor {
+
+namespace {
+
+// A record named as the one argument opens once the event loop runs, so that an
+// error box comes over the window that is already shown.
+void OpenGameOfCommandLine() {
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2 || arguments[1].startsWith(QLatin1Char('-')) || Form1 == nullptr) {
+        return;
+    }
+    const QString path = arguments[1];
+    QTimer::singleShot(0, Form1, Dispatch([path] { Form1->OpenGameFile(path); }));
+}
+
+}  // namespace
 
 void CreateForms() {
     Application.CreateForm(Form1);
@@ -21,6 +40,7 @@ int RunProgram(int& argc, char** argv) {
         Application.Initialize(argc, argv);
         Application.SetTitle(QStringLiteral("Gridmoor"));
         CreateForms();
+        OpenGameOfCommandLine();
         InstallScreenshotHook();
         Application.Run();
         Application.DestroyForms();
