@@ -1,7 +1,6 @@
 #include "ui/Program.h"
 
-#include <QCoreApplication>
-#include <QStringList>
+#include <QFile>
 #include <QTimer>
 
 #include "dialogs/Unit2.h"
@@ -16,13 +15,13 @@ namespace gridmoor {
 namespace {
 
 // A record named as the one argument opens once the event loop runs, so that an
-// error box comes over the window that is already shown.
-void OpenGameOfCommandLine() {
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2 || arguments[1].startsWith(QLatin1Char('-')) || Form1 == nullptr) {
+// error box comes over the window that is already shown. The arguments are those
+// the toolkit left.
+void OpenGameOfCommandLine(int argc, char** argv) {
+    if (argc != 2 || argv[1][0] == '-' || Form1 == nullptr) {
         return;
     }
-    const QString path = arguments[1];
+    const QString path = QFile::decodeName(argv[1]);
     QTimer::singleShot(0, Form1, Dispatch([path] { Form1->OpenGameFile(path); }));
 }
 
@@ -40,7 +39,7 @@ int RunProgram(int& argc, char** argv) {
         Application.Initialize(argc, argv);
         Application.SetTitle(QStringLiteral("Gridmoor"));
         CreateForms();
-        OpenGameOfCommandLine();
+        OpenGameOfCommandLine(argc, argv);
         InstallScreenshotHook();
         Application.Run();
         Application.DestroyForms();

@@ -12,15 +12,19 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "platform/PaintBox.h"
+#include "records/RecordText.h"
 #include "tests/gamefiles/GameFilesSupport.h"
+#include "ui/Program.h"
 
 using namespace gridmoor;
 using namespace gridmoor::test;
@@ -361,6 +365,28 @@ private slots:
         WalkBackAndForth();
     }
 
+    // Save writes the game as it stood when the command was chosen, while the two
+    // computer seats go on playing behind the dialog.
+    void saveTakesTheGameWhenChosen() {
+        Start({32, 32, 8, {ptCOM1, ptCOM2}, htNone, btCross});
+        QTRY_VERIFY(Game.MoveCount >= 2);
+        const QString path = GamePath("playing.gridmoor");
+        int32_t movesWhenShown = 0;
+        TModalScript script;
+        script.Then("the file dialog", IsFileDialog, [&](QWidget* dialog) {
+            movesWhenShown = Game.MoveCount;
+            (void)QTest::qWaitFor([&] { return Game.MoveCount >= movesWhenShown + 2; }, 5000);
+            TypePath(path)(dialog);
+        });
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->SaveGame1, script));
+        QVERIFY(Game.MoveCount >= movesWhenShown + 2);
+        const TGameRecord saved = ReadGameText(FileText(path).toStdString());
+        QVERIFY(static_cast<int32_t>(saved.Moves.size()) <= movesWhenShown);
+        QVERIFY(std::equal(saved.Moves.begin(), saved.Moves.end(), Game.Moves));
+        QCOMPARE(saved.PlayerType[0], ptCOM1);
+        QCOMPARE(saved.PlayerType[1], ptCOM2);
+    }
+
     // A save that fails shows the error box naming the file, leaves no file, and
     // the game goes on.
     void failedSaveLeavesNoFile_data() {
@@ -393,6 +419,41 @@ private slots:
                  QStringList());
         QVERIFY(before.SameBytes());
         if (readOnly) ::chmod(QFile::encodeName(GamePath(folder)).constData(), 0755);
+    }
+
+    // A record given as the one argument opens at start-up, over the first game;
+    // one that fails gives the error box over the window and the first game stays.
+    void commandLineRecord_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("moveCount");
+        QTest::newRow("a game of the archives") << ArchiveGame << 9;
+        QTest::newRow("not a record") << "Hello\n" << 0;
+    }
+
+    void commandLineRecord() {
+        QFETCH(QString, text);
+        QFETCH(int, moveCount);
+        const QString path = GamePath("argument.psq");
+        WriteFile(path, text);
+        SettingsFolder settings;
+        qputenv("GRIDMOOR_SETTINGS", QFile::encodeName(settings.FilePath()));
+        ModalBoxAnswer ok("OK");
+        int32_t movesShown = -1;
+        QTimer::singleShot(0, [&movesShown, moveCount] {
+            if (!QTest::qWaitForWindowActive(Form1)) return;
+            (void)QTest::qWaitFor([moveCount] { return Game.MoveCount == moveCount; }, 2000);
+            movesShown = Game.MoveCount;
+            ClickMenuItem(Form1->Game1, Form1->Quit1);
+        });
+        QByteArray name("gridmoor"), argument = QFile::encodeName(path);
+        char* argv[] = {name.data(), argument.data(), nullptr};
+        int argc = 2;
+        QCOMPARE(RunProgram(argc, argv), 0);
+        QCOMPARE(movesShown, moveCount);
+        QCOMPARE(ok.Answered(), moveCount == 0);
+        if (ok.Answered()) {
+            QVERIFY2(ok.Text().startsWith(path + ", line 1: "), qPrintable(ok.Text()));
+        }
     }
 
     // PSQ keeps lines of five only: the error box says so and no file is written.
