@@ -440,10 +440,11 @@ private slots:
         ModalBoxAnswer ok("OK");
         int32_t movesShown = -1;
         QTimer::singleShot(0, [&movesShown, moveCount] {
-            if (!QTest::qWaitForWindowActive(Form1)) return;
+            // Whatever comes, the program is ended, so that the test goes on.
+            const bool active = QTest::qWaitForWindowActive(Form1);
             (void)QTest::qWaitFor([moveCount] { return Game.MoveCount == moveCount; }, 2000);
             movesShown = Game.MoveCount;
-            ClickMenuItem(Form1->Game1, Form1->Quit1);
+            if (!active || !ClickMenuItem(Form1->Game1, Form1->Quit1)) Form1->close();
         });
         QByteArray name("gridmoor"), argument = QFile::encodeName(path);
         char* argv[] = {name.data(), argument.data(), nullptr};
