@@ -424,17 +424,20 @@ private slots:
     // A record given as the one argument opens at start-up, over the first game;
     // one that fails gives the error box over the window and the first game stays.
     void commandLineRecord_data() {
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("text");  // null: no such file
         QTest::addColumn<int>("moveCount");
-        QTest::newRow("a game of the archives") << ArchiveGame << 9;
-        QTest::newRow("not a record") << "Hello\n" << 0;
+        QTest::addColumn<QString>("where");  // what the error box says after the file's name
+        QTest::newRow("a game of the archives") << ArchiveGame << 9 << "";
+        QTest::newRow("not a record") << "Hello\n" << 0 << ", line 1: ";
+        QTest::newRow("no such file") << QString() << 0 << ": No such file or directory";
     }
 
     void commandLineRecord() {
         QFETCH(QString, text);
         QFETCH(int, moveCount);
+        QFETCH(QString, where);
         const QString path = GamePath("argument.psq");
-        WriteFile(path, text);
+        if (!text.isNull()) WriteFile(path, text);
         SettingsFolder settings;
         qputenv("GRIDMOOR_SETTINGS", QFile::encodeName(settings.FilePath()));
         ModalBoxAnswer ok("OK");
@@ -451,9 +454,9 @@ private slots:
         int argc = 2;
         QCOMPARE(RunProgram(argc, argv), 0);
         QCOMPARE(movesShown, moveCount);
-        QCOMPARE(ok.Answered(), moveCount == 0);
+        QCOMPARE(ok.Answered(), !where.isEmpty());
         if (ok.Answered()) {
-            QVERIFY2(ok.Text().startsWith(path + ", line 1: "), qPrintable(ok.Text()));
+            QVERIFY2(ok.Text().contains(path + where), qPrintable(ok.Text()));
         }
     }
 
