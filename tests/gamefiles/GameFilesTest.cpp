@@ -212,6 +212,7 @@ private slots:
         QCOMPARE(QDir(games_->path()).entryList(QDir::Files), QStringList{saved});
         QVERIFY(before.SameBytes());  // saving changes nothing
         QCOMPARE(RememberedFolder(), QDir(games_->path()).absolutePath());
+        QVERIFY(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/gridmoor/gridmoor.conf"));
         StopWindow();
 
         Start(OtherSettings);
