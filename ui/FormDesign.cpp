@@ -92,12 +92,27 @@ void TForm1::CreateMenu() {
     Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
     New1 = AddItem(
         Game1, "New", [this] { New1Click(New1); }, QKeySequence(Qt::Key_F2));
+    OpenGame1 = AddItem(
+        Game1, "Open Game...", [this] { OpenGame1Click(OpenGame1); },
+        QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveGame1 = AddItem(
+        Game1, "Save Game...", [this] { SaveGame1Click(SaveGame1); },
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    CopyGame1 = AddItem(
+        Game1, "Copy Game", [this] { CopyGame1Click(CopyGame1); },
+        QKeySequence(Qt::CTRL | Qt::Key_C));
+    PasteGame1 = AddItem(
+        Game1, "Paste Game", [this] { PasteGame1Click(PasteGame1); },
+        QKeySequence(Qt::CTRL | Qt::Key_V));
     Options1 = AddItem(Game1, "Options...", [this] { Options1Click(Options1); });
     Quit1 = AddItem(Game1, "Quit", [this] { Quit1Click(Quit1); });
 
     Tools1 = MainMenu1->addMenu(QStringLiteral("Tools"));
     StepBack1 = AddItem(
         Tools1, "Step Back", [this] { StepBack1Click(StepBack1); }, QKeySequence(Qt::Key_F3));
+    StepForward1 = AddItem(
+        Tools1, "Step Forward", [this] { StepForward1Click(StepForward1); },
+        QKeySequence(Qt::SHIFT | Qt::Key_F3));
     Hint1 = AddItem(
         Tools1, "Hint", [this] { Hint1Click(Hint1); }, QKeySequence(Qt::Key_F4));
     SwitchtoCOM11 =

@@ -7,8 +7,8 @@
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
 #include "game/Settings.h"
-#include "platform/MessageBoxes.h"
 #include "settings/Convert.h"
+#include "ui/NewGameQuestion.h"
 #include "ui/Unit1.h"
 
 using gridmoor::Game;
@@ -26,11 +26,6 @@ void FillOptions(TOKBottomDlg& dialog) {
     dialog.ComboBox2->setCurrentIndex(Game.PlayerType[1]);
     dialog.ComboBox3->setCurrentIndex(Game.HintType);
     dialog.ComboBox4->setCurrentIndex(Game.BeginTile);
-}
-
-bool ConfirmNewGame() {
-    return gridmoor::MessageDlg("Start a new game ?", gridmoor::mtConfirmation,
-                                gridmoor::mbYesNo) == gridmoor::mrYes;
 }
 
 int32_t FieldValue(const QLineEdit& edit) { return gridmoor::StrToInt(edit.text().toStdString()); }
@@ -65,7 +60,7 @@ void StoreOptions(const TNumbers& numbers, const TOKBottomDlg& dialog) {
 void TForm1::Options1Click(QObject* /*Sender*/) {
     FillOptions(*OKBottomDlg);
     if (OKBottomDlg->exec() != QDialog::Accepted) return;
-    if (!ConfirmNewGame()) return;
+    if (!gridmoor::ConfirmNewGame()) return;
     const TNumbers numbers = ConvertNumbers(*OKBottomDlg);
     StoreOptions(numbers, *OKBottomDlg);
     gridmoor::ClampSettings();

@@ -1,5 +1,6 @@
 #include "ui/Program.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
@@ -19,13 +20,14 @@ TCommandLine CommandLine;
 
 namespace {
 
-void CannotOpenRecords(const std::string& fileName) {
-    std::fprintf(stderr, "gridmoor: this version cannot open game records: %s\n", fileName.c_str());
+// In the window, with the standard error box for a record that cannot be opened.
+void OpenInWindow(const std::string& fileName) {
+    Guarded([&fileName] { Form1->OpenGameFile(QFile::decodeName(fileName.c_str())); });
 }
 
 }  // namespace
 
-std::function<void(const std::string& fileName)> OpenRecordArgument = CannotOpenRecords;
+std::function<void(const std::string& fileName)> OpenRecordArgument = OpenInWindow;
 
 namespace {
 

@@ -12,8 +12,8 @@ namespace gridmoor {
 // its settings file and seed. Empty outside RunProgram.
 extern TCommandLine CommandLine;
 
-// Opens the game record named on the command line; RunProgram calls it once the event loop
-// runs. Until the window reads records, it says on stderr that it cannot.
+// Opens the game record named on the command line in the window, an error in the standard
+// box; RunProgram calls it once the event loop runs. The tests put their own in its place.
 extern std::function<void(const std::string& fileName)> OpenRecordArgument;
 
 // Creates the three forms in their order: the main window (whose create

@@ -97,6 +97,7 @@ void TForm1::ComputerMove(int32_t row, int32_t col) {
 
 // What every real move does once its entry has accepted it.
 void TForm1::PlayMove(int32_t row, int32_t col) {
+    RedoList.Played({row, col});
     Game.HintShown = false;
     PlaceTile(row, col);
     assert(DerivedStateMatchesBoard());
@@ -106,13 +107,17 @@ void TForm1::PlayMove(int32_t row, int32_t col) {
     ShowResult();
 }
 
+// The result of a finished game: the winner is the player who made the last move.
+QString TForm1::ResultText() const {
+    return Game.Outcome == goWon ? NameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !")
+                                 : QStringLiteral("It's a draw!");
+}
+
 void TForm1::ShowResult() {
     if (Game.Outcome == goPlaying) {
         return;
     }
-    const QString text = Game.Outcome == goWon
-                             ? NameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !")
-                             : QStringLiteral("It's a draw!");
+    const QString text = ResultText();
     SetSimpleText(StatusBar1, text);
     MessageDlg(text, mtInformation, mbOK);
 }
@@ -125,11 +130,24 @@ void TForm1::StepBack1Click(QObject*) {
         return;
     }
     Game.HintShown = false;
+    RedoList.Push(Game.Moves[Game.MoveCount - 1]);
     TakeBack();
     assert(DerivedStateMatchesBoard());
     Game.PlayerType[Game.CurrentPlayer] = ptHuman;
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
+}
+
+// Plays again the move Step Back took back last, as a real move; the seats stay as they are.
+void TForm1::StepForward1Click(QObject*) {
+    if (!HumanToMove() && Game.Outcome == goPlaying) {
+        return;
+    }
+    if (RedoList.Empty() || Game.Outcome != goPlaying) {
+        return;
+    }
+    const TCellPos cell = RedoList.Next();
+    PlayMove(cell.Row, cell.Col);
 }
 
 void TForm1::Hint1Click(QObject*) {

@@ -30,6 +30,7 @@ TForm1* Form1 = nullptr;
 QImage TileBitmap[4];
 QImage BackBuffer;
 std::unique_ptr<TIniFile> IniFile;
+TRedoList RedoList;
 const QString TileName[2] = {QStringLiteral("Cross"), QStringLiteral("Circle")};
 
 namespace {
@@ -113,6 +114,7 @@ void TForm1::SetClientDimExecute(QObject*) {
 void TForm1::New1Click(QObject*) {
     KeyboardCursor1->Hide();
     ClearGame();
+    RedoList.Clear();
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "ui/RedoList.h"
+
 class QAction;
 class QEvent;
 class QMenu;
@@ -19,6 +21,7 @@ class TIniFile;
 class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
+struct TGameRecord;
 }  // namespace gridmoor
 
 class TForm1 : public QMainWindow {
@@ -51,6 +54,12 @@ public:
     QAction* SwitchtoCOM21 = nullptr;
     QAction* SetClientDim = nullptr;
     QAction* SS_ShowNextPlayer = nullptr;
+    // Game records and Step Forward.
+    QAction* OpenGame1 = nullptr;
+    QAction* SaveGame1 = nullptr;
+    QAction* CopyGame1 = nullptr;
+    QAction* PasteGame1 = nullptr;
+    QAction* StepForward1 = nullptr;
     // Keyboard play and the board's face for assistive technology (KeyboardCursor.cpp).
     gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
 
@@ -75,6 +84,7 @@ public:
                           int X, int Y);
     void Timer1Timer(QObject* Sender);
     void StepBack1Click(QObject* Sender);
+    void StepForward1Click(QObject* Sender);
     void Hint1Click(QObject* Sender);
     void SwitchtoCOM11Click(QObject* Sender);
     void SwitchtoCOM21Click(QObject* Sender);
@@ -83,6 +93,15 @@ public:
     // OptionsCommand.cpp: the commands that show the two dialogs.
     void Options1Click(QObject* Sender);
     void About1Click(QObject* Sender);
+
+    // GameFiles.cpp: game records in files and on the clipboard.
+    void OpenGame1Click(QObject* Sender);
+    void SaveGame1Click(QObject* Sender);
+    void CopyGame1Click(QObject* Sender);
+    void PasteGame1Click(QObject* Sender);
+    // Opens the record in the file `path` without asking first (the command line's
+    // record); an Exception, for the error box, leaves everything as it was.
+    void OpenGameFile(const QString& path);
 
     // TurnFlow.cpp: the move entries of the turn flow and the result announcement.
     void HumanMove(int32_t row, int32_t col);
@@ -96,7 +115,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
+    void PlayMove(int32_t row, int32_t col);                   // TurnFlow.cpp
+    QString ResultText() const;                                // TurnFlow.cpp
+    void ShowOpenedGame(const gridmoor::TGameRecord& record);  // GameFiles.cpp
     // FormDesign.cpp: the form as designed.
     void CreateMenu();
     void CreateActions();
@@ -109,6 +130,8 @@ extern TForm1* Form1;
 extern QImage TileBitmap[4];
 extern QImage BackBuffer;
 extern std::unique_ptr<gridmoor::TIniFile> IniFile;
+// The moves Step Back took back, for Step Forward.
+extern gridmoor::TRedoList RedoList;
 
 // Display names of the two playing tiles: [0] for tileCross, [1] for tileCircle.
 extern const QString TileName[2];

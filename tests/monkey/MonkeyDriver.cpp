@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -356,8 +357,22 @@ void TMonkeyDriver::ActOnModal(QWidget* modal) {
         } else {
             ClickDialogButton(AboutBox, "OK", "About");
         }
+    } else if (qobject_cast<QFileDialog*>(modal) != nullptr) {
+        CancelFileDialog(static_cast<QDialog*>(modal));
     } else {
         CloseUnknown(modal);
+    }
+}
+
+// The file dialogs of Open and Save are always cancelled, so that the run opens
+// and writes no files of its own choosing.
+void TMonkeyDriver::CancelFileDialog(QDialog* dialog) {
+    if (Chance(0.5)) {
+        tally_.Answered("file dialog: Escape");
+        Sent("Escape", "on the file dialog");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    } else {
+        ClickDialogButton(dialog, "Cancel", "file dialog");
     }
 }
 

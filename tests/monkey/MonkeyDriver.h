@@ -24,6 +24,7 @@
 
 class QComboBox;
 class QMenu;
+class QDialog;
 class QMessageBox;
 class QWidget;
 
@@ -87,6 +88,7 @@ private:
     void OptionsKey(Qt::Key key, const std::string& answer);
     void TypeIntoField();
     void ClickDialogButton(QWidget* window, const QString& caption, const std::string& box);
+    void CancelFileDialog(QDialog* dialog);
     void CloseUnknown(QWidget* modal);
 
     QPoint RandomBoardPoint();

@@ -7,6 +7,8 @@
 // from GRIDMOOR_MONKEY_SEED and GRIDMOOR_MONKEY_EVENTS.
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -142,6 +144,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(RunLimitMs() + 60000));
     }
+    // Qt's settings store, where the file dialogs keep their history, goes to a
+    // folder of the run's own, set before the application reads where it is.
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     MonkeyTest test;

@@ -54,9 +54,11 @@ struct TRun {
     QString Err;
 };
 
-TRun RunExecutable(const QStringList& arguments, const QProcessEnvironment& environment) {
+TRun RunExecutable(const QStringList& arguments, const QProcessEnvironment& environment,
+                   const QString& workingFolder = QString()) {
     QProcess program;
     program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(workingFolder);
     program.start(GRIDMOOR_PROGRAM, arguments);
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) return {};
     return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
@@ -186,17 +188,29 @@ private slots:
         }
     }
 
-    // Qt would take -reverse as its option even after "--"; it is the record instead.
+    // Qt would take -reverse as its option even after "--"; it is the record instead: the
+    // record's board is the one the settings keep at the end.
     void recordAfterTheSeparatorIsNotTakenByQt() {
         SettingsFolder settings;
         QTemporaryDir dir;
+        QFile record(dir.filePath("-reverse"));
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write(
+            "gridmoor-record 1\nrows 20\ncolumns 24\nconnect 5\nresult unfinished\n"
+            "moves\n10,12\n");
+        record.close();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("GRIDMOOR_SETTINGS", settings.FilePath());
         environment.insert("GRIDMOOR_SCREENSHOT", dir.filePath("window.png"));
-        const TRun run = RunExecutable({"--", "-reverse"}, environment);
+        environment.insert("GRIDMOOR_SCREENSHOT_MOVES", "1");
+        const TRun run = RunExecutable({"--", "-reverse"}, environment, dir.path());
         QCOMPARE(run.ExitCode, 0);
-        QVERIFY2(run.Err.contains("cannot open game records: -reverse\n"), qPrintable(run.Err));
+        QVERIFY2(!run.Err.contains("reverse"), qPrintable(run.Err));
+        const QString kept = settings.Read();
+        QVERIFY2(kept.contains("SizeY=20\n") && kept.contains("SizeX=24\n") &&
+                     kept.contains("ConnectLength=5\n"),
+                 qPrintable(kept));
     }
 
     // The real executable, closed by its screenshot hook after a few moves.

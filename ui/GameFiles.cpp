@@ -1,0 +1,197 @@
+// Game records in files and on the clipboard: "Open Game...", "Save Game...",
+// "Copy Game", "Paste Game", and the record named on the command line.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStringList>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "game/GameState.h"
+#include "platform/StatusLine.h"
+#include "records/PsqText.h"
+#include "records/RecordText.h"
+#include "records/Replay.h"
+#include "settings/Exception.h"
+#include "settings/FileText.h"
+#include "ui/NewGameQuestion.h"
+#include "ui/Unit1.h"
+
+using namespace gridmoor;
+
+namespace {
+
+const QString RecordFilter = QStringLiteral("Gridmoor games (*.gridmoor)");
+const QString PsqFilter = QStringLiteral("PSQ games (*.psq)");
+const QString AnyGameFilter = QStringLiteral("Gridmoor and PSQ games (*.gridmoor *.psq)");
+const QString AllFilesFilter = QStringLiteral("All files (*)");
+const QString RecordSuffix = QStringLiteral("gridmoor");
+const QString PsqSuffix = QStringLiteral("psq");
+constexpr std::string_view ClipboardSource = "the clipboard";
+
+// The folder of the last game file chosen, in Qt's own settings store (never the
+// settings file beside the program, which keeps its seven settings only).
+const QString LastFolderKey = QStringLiteral("GameFiles/LastFolder");
+
+QString LastFolder() {
+    const QString folder = QSettings(QStringLiteral("gridmoor"), QStringLiteral("gridmoor"))
+                               .value(LastFolderKey)
+                               .toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void RememberFolder(const QString& path) {
+    QSettings(QStringLiteral("gridmoor"), QStringLiteral("gridmoor"))
+        .setValue(LastFolderKey, QFileInfo(path).absolutePath());
+}
+
+// A game that replacing would lose: moves made and not over.
+bool GameInProgress() { return Game.MoveCount > 0 && Game.Outcome == goPlaying; }
+
+struct TChosenFile {
+    QString Path;  // empty when the dialog was cancelled
+    QString Filter;
+};
+
+// The toolkit's own dialog rather than the desktop's, so that it is the same everywhere.
+TChosenFile ChooseFile(QFileDialog& dialog, const QStringList& filters) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(LastFolder());
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    const QString path = dialog.selectedFiles().front();
+    RememberFolder(path);
+    return {path, dialog.selectedNameFilter()};
+}
+
+TChosenFile ChooseFileToOpen(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Open Game"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return ChooseFile(dialog, {AnyGameFilter, RecordFilter, PsqFilter, AllFilesFilter});
+}
+
+// A name typed without an extension gets the one of the chosen filter.
+TChosenFile ChooseFileToSave(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Save Game"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(RecordSuffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        dialog.setDefaultSuffix(f == PsqFilter ? PsqSuffix : RecordSuffix);
+    });
+    return ChooseFile(dialog, {RecordFilter, PsqFilter});
+}
+
+// The extension decides the format; a name with another one is written as the filter says.
+bool SavesAsPsq(const TChosenFile& chosen) {
+    const QString suffix = QFileInfo(chosen.Path).suffix().toLower();
+    if (suffix == PsqSuffix || suffix == RecordSuffix) {
+        return suffix == PsqSuffix;
+    }
+    return chosen.Filter == PsqFilter;
+}
+
+std::string LocalName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string FileText(const QString& path) {
+    const std::string name = path.toStdString();
+    // A pipe or a device would keep the window waiting, or never end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        throw Exception("Unable to read " + name + ": not a plain file");
+    }
+    std::string text;
+    int error = 0;
+    if (ReadFileText(LocalName(path), text, error) != TReadResult::Read) {
+        throw Exception("Unable to read " + name + ": " + std::strerror(error));
+    }
+    return text;
+}
+
+// The record, checked in full by replaying it, or the error box's text naming the source.
+TGameRecord ReadGame(std::string_view text, std::string_view source) {
+    try {
+        return ReadGameText(text);
+    } catch (const ERecordError& error) {
+        throw Exception(RecordErrorText(source, error));
+    }
+}
+
+std::string GameText(const TGameRecord& record, bool psq, std::string_view fileName) {
+    try {
+        return psq ? WritePsqText(record) : WriteRecordText(record);
+    } catch (const ERecordError& error) {
+        throw Exception(RecordErrorText(fileName, error));
+    }
+}
+
+// Written to a temporary file that is then renamed, so that no half record is ever left.
+void SaveGameFile(const TGameRecord& record, const TChosenFile& chosen) {
+    const std::string name = chosen.Path.toStdString();
+    const std::string text = GameText(record, SavesAsPsq(chosen), name);
+    if (const int error = ReplaceFileText(LocalName(chosen.Path), text)) {
+        throw Exception("Unable to write to " + name + ": " + std::strerror(error));
+    }
+}
+
+}  // namespace
+
+void TForm1::OpenGame1Click(QObject*) {
+    if (GameInProgress() && !ConfirmNewGame()) {
+        return;
+    }
+    const TChosenFile chosen = ChooseFileToOpen(this);
+    if (!chosen.Path.isEmpty()) {
+        OpenGameFile(chosen.Path);
+    }
+}
+
+void TForm1::OpenGameFile(const QString& path) {
+    ShowOpenedGame(ReadGame(FileText(path), path.toStdString()));
+}
+
+// The game as it stands when the command is chosen: computer seats may go on
+// playing while the dialog is open.
+void TForm1::SaveGame1Click(QObject*) {
+    const TGameRecord record = RecordOfGame();
+    const TChosenFile chosen = ChooseFileToSave(this);
+    if (!chosen.Path.isEmpty()) {
+        SaveGameFile(record, chosen);
+    }
+}
+
+void TForm1::CopyGame1Click(QObject*) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(WriteRecordText(RecordOfGame())));
+}
+
+void TForm1::PasteGame1Click(QObject*) {
+    if (GameInProgress() && !ConfirmNewGame()) {
+        return;
+    }
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    ShowOpenedGame(ReadGame(text, ClipboardSource));
+}
+
+// The record's settings as a confirmed Options dialog would set them, both seats
+// human, and its position with its marker; Step Back takes its moves back.
+void TForm1::ShowOpenedGame(const TGameRecord& record) {
+    LoadRecord(record);
+    Game.PlayerType[0] = ptHuman;
+    Game.PlayerType[1] = ptHuman;
+    RedoList.Clear();
+    SetClientDimExecute(nullptr);
+    MakeBMPExecute(nullptr);
+    if (Game.Outcome == goPlaying) {
+        SS_ShowNextPlayerExecute(nullptr);
+    } else {
+        SetSimpleText(StatusBar1, ResultText());
+    }
+}
