@@ -19,6 +19,7 @@
 #include "records/Replay.h"
 #include "settings/Exception.h"
 #include "settings/FileText.h"
+#include "ui/KeyboardCursor.h"
 #include "ui/NewGameQuestion.h"
 #include "ui/Unit1.h"
 
@@ -187,6 +188,7 @@ void TForm1::ShowOpenedGame(const TGameRecord& record) {
     Game.PlayerType[0] = ptHuman;
     Game.PlayerType[1] = ptHuman;
     RedoList.Clear();
+    KeyboardCursor1->Hide();  // its cell may not be on the new board
     SetClientDimExecute(nullptr);
     MakeBMPExecute(nullptr);
     if (Game.Outcome == goPlaying) {

@@ -24,6 +24,7 @@
 #include "platform/PaintBox.h"
 #include "records/RecordText.h"
 #include "tests/gamefiles/GameFilesSupport.h"
+#include "ui/KeyboardCursor.h"
 #include "ui/Program.h"
 
 using namespace gridmoor;
@@ -270,6 +271,25 @@ private slots:
         QCOMPARE(pasted.Status, QString("Cross wins !"));
         QVERIFY(pasted.Board == shown.Board);
         WalkBackAndForth();
+    }
+
+    // A keyboard cursor belongs to the board it was on: an opened game starts without one,
+    // and the next key shows it on the opened game's last move.
+    void openedGameHidesTheKeyboardCursor() {
+        Start(TSettings{32, 64, 5, {ptHuman, ptHuman}, htNone, btCross});
+        QTest::keyClick(Form1, Qt::Key_Right);
+        QTest::keyClick(Form1, Qt::Key_End);
+        QTest::keyClick(Form1, Qt::Key_PageDown);
+        QVERIFY(Form1->KeyboardCursor1->Shown());
+        QCOMPARE(Form1->KeyboardCursor1->Cell(), (TCellPos{31, 63}));
+        QGuiApplication::clipboard()->setText(
+            "gridmoor-record 1\nrows 16\ncolumns 20\nconnect 5\nresult unfinished\nmoves\n3,4\n");
+        QVERIFY(Choose(Form1->Game1, Form1->PasteGame1));
+        QCOMPARE(Game.SizeX, 20);
+        QVERIFY(!Form1->KeyboardCursor1->Shown());
+        QTest::keyClick(Form1, Qt::Key_Left);
+        QVERIFY(Form1->KeyboardCursor1->Shown());
+        QCOMPARE(Form1->KeyboardCursor1->Cell(), (TCellPos{2, 3}));
     }
 
     // Over a game in progress, Open and Paste ask first; No shows no file dialog
