@@ -355,17 +355,19 @@ TEST(MatchInterruptTest, SigintKillsEveryWorkerAndEngine) {
                "--concurrency", "4", "--turn-ms", "60000", "--records", folder.File("records")},
               output);
     ASSERT_GT(match, 0);
-    // Four workers, each with two engines.
+    // Four workers, each with two engines. A child just forked still shows its parent's
+    // command line until it starts the engine, so the count waits for all eight.
     std::map<pid_t, std::string> children;
+    int engines = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (children.size() < 12 && std::chrono::steady_clock::now() < deadline) {
+    while ((children.size() != 12 || engines != 8) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         children = Descendants(match);
+        engines = 0;
+        for (const auto& [pid, command] : children) engines += command == Stub;
     }
     ASSERT_EQ(children.size(), 12u);
-    int engines = 0;
-    for (const auto& [pid, command] : children) engines += command == Stub;
-    EXPECT_EQ(engines, 8);
+    ASSERT_EQ(engines, 8);
     ::kill(match, SIGINT);
     const TRun run = Finish(match, output);
     EXPECT_EQ(run.Status, 130) << run.Output;
