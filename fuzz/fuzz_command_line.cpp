@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/FuzzCheck.h"
 #include "ui/CommandLine.h"
 
 namespace {
@@ -31,9 +31,7 @@ bool Given(const std::vector<std::string_view>& arguments, std::string_view valu
     });
 }
 
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
+using gridmoor::fuzz::Check;
 
 }  // namespace
 
@@ -41,12 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string_view> arguments = Arguments(input);
     const gridmoor::TCommandLine line = gridmoor::ParseCommandLine(arguments);
-    Check((line.Action == gridmoor::TCommandAction::Usage) == !line.Error.empty());
+    Check((line.Action == gridmoor::TCommandAction::Usage) == !line.Error.empty(),
+          "an error comes with its message");
     if (line.Action == gridmoor::TCommandAction::Usage) return 0;
-    Check(line.OptionCount <= arguments.size());
-    Check(line.OptionCount == arguments.size() || arguments[line.OptionCount] == "--");
+    Check(line.OptionCount <= arguments.size(), "the options are among the arguments");
+    Check(line.OptionCount == arguments.size() || arguments[line.OptionCount] == "--",
+          "the options end at a \"--\"");
     Check(!line.Record ||
-          std::find(arguments.begin(), arguments.end(), *line.Record) != arguments.end());
-    Check(!line.SettingsFile || Given(arguments, *line.SettingsFile));
+              std::find(arguments.begin(), arguments.end(), *line.Record) != arguments.end(),
+          "the record is one of the arguments");
+    Check(!line.SettingsFile || Given(arguments, *line.SettingsFile),
+          "the settings file is one of the arguments");
     return 0;
 }

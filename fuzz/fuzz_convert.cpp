@@ -2,22 +2,17 @@
 // reference conversion and with each other, whatever the input.
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "fuzz/FuzzCheck.h"
 #include "settings/Convert.h"
 #include "settings/Exception.h"
 
 namespace {
 
-void Check(bool condition, const char* what, std::string_view text) {
-    if (condition) return;
-    std::fprintf(stderr, "check failed: %s for text of %zu bytes\n", what, text.size());
-    std::abort();
-}
+using gridmoor::fuzz::Check;
 
 // The rule written out plainly: blanks, sign, "$" or "0x" prefix, digits
 // converted by std::from_chars into a wide type, then the int32 range.

@@ -2,23 +2,18 @@
 // splits them, each line read as a move reply. A line read as a move must be
 // two unsigned decimal numbers around one comma, and print back to itself.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "engine/LineReader.h"
+#include "fuzz/FuzzCheck.h"
 #include "match/MoveReply.h"
 
 namespace {
 
 using namespace gridmoor;
 
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "check failed: %s\n", what);
-    std::abort();
-}
+using gridmoor::fuzz::Check;
 
 std::string WithoutBlanks(std::string_view text) {
     std::string kept;

@@ -3,13 +3,12 @@
 // one well-formed reply line at most per line, play only legal moves, and
 // leave the position alone on every refusal.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/LineReader.h"
+#include "fuzz/FuzzCheck.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
 
@@ -17,12 +16,7 @@ namespace {
 
 using namespace gridmoor;
 
-void Check(bool condition, const char* what, std::string_view reply) {
-    if (condition) return;
-    std::fprintf(stderr, "check failed: %s; reply '%.*s'\n", what, static_cast<int>(reply.size()),
-                 reply.data());
-    std::abort();
-}
+using gridmoor::fuzz::Check;
 
 // What a refused command must leave as it was.
 struct TPosition {

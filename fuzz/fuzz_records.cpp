@@ -2,12 +2,11 @@
 // an accepted record writes and reads back as itself and loads as the game it
 // states; a refused one names a line of the text; Game is never changed by reading.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "fuzz/FuzzCheck.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
@@ -19,11 +18,7 @@ namespace {
 
 using namespace gridmoor;
 
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "check failed: %s\n", what);
-    std::abort();
-}
+using gridmoor::fuzz::Check;
 
 TGameState Before;  // a game in progress, which reading must leave as it is
 

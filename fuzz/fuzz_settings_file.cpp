@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "dialogs/SettingsFile.h"
+#include "fuzz/FuzzCheck.h"
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "settings/IniFile.h"
@@ -23,11 +23,7 @@ namespace {
 
 using gridmoor::Game;
 
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "check failed: %s\n", what);
-    std::abort();
-}
+using gridmoor::fuzz::Check;
 
 std::string FuzzFolder() {
     const bool shm = ::access("/dev/shm", W_OK) == 0;  // memory-backed: fsync costs nothing
