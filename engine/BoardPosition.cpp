@@ -4,15 +4,9 @@
 
 #include "engine/Command.h"
 #include "game/Moves.h"
+#include "game/SavedGame.h"
 
 namespace gridmoor {
-
-namespace {
-
-// The position before a BOARD, for putting it back when the new one fails.
-TGameState SavedGame;
-
-}  // namespace
 
 void TBoardPosition::Begin(const char* problem) {
     count_ = 0;
@@ -72,12 +66,10 @@ const char* TBoardPosition::Apply() {
     if (const char* problem = Check()) return problem;
     int32_t own = 0;
     for (int32_t i = 0; i < count_; ++i) own += tiles_[i].Field == 1 ? 1 : 0;
-    SavedGame = Game;
+    TSavedGame before;  // put back when the new position fails
     const char* problem = Replay(2 * own == count_ ? 1 : 2);
-    if (problem != nullptr) {
-        Game = SavedGame;
-        return problem;
-    }
+    if (problem != nullptr) return problem;
+    before.Keep();
     assert(DerivedStateMatchesBoard());
     return nullptr;
 }

@@ -1,11 +1,11 @@
 #include "records/Replay.h"
 
 #include <cassert>
-#include <cstring>
 #include <string>
 
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "game/SavedGame.h"
 #include "game/Settings.h"
 #include "records/RecordLines.h"
 #include "records/RecordWords.h"
@@ -13,22 +13,6 @@
 namespace gridmoor {
 
 namespace {
-
-// Keeps a copy of Game and puts it back, byte for byte, when it goes out of
-// scope, also when the replay raises an error. The copy is in static storage:
-// the record is as large as the largest board.
-class TGameRestorer {
-public:
-    TGameRestorer() { std::memcpy(&saved_, &Game, sizeof Game); }
-    ~TGameRestorer() { std::memcpy(&Game, &saved_, sizeof Game); }
-    TGameRestorer(const TGameRestorer&) = delete;
-    TGameRestorer& operator=(const TGameRestorer&) = delete;
-
-private:
-    static TGameState saved_;
-};
-
-TGameState TGameRestorer::saved_;
 
 int64_t CellCount(const TGameRecord& record) {
     return int64_t{record.SizeY} * int64_t{record.SizeX};
@@ -100,7 +84,7 @@ TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* line
     if (static_cast<int64_t>(record.Moves.size()) > CellCount(record))
         throw ERecordError(0, "the record has more moves than the board's " +
                                   std::to_string(CellCount(record)) + " cells");
-    const TGameRestorer restorer;
+    const TSavedGame saved;  // the replay is only a check
     StoreSettings(TSettings{record.SizeY,
                             record.SizeX,
                             record.ConnectLength,
