@@ -26,12 +26,10 @@ struct TKeyword {
 };
 
 constexpr TKeyword Keywords[] = {
-    {"START", cmStart},       {"RECTSTART", cmRectStart},
-    {"RESTART", cmRestart},   {"BEGIN", cmBegin},
-    {"TURN", cmTurn},         {"BOARD", cmBoard},
-    {"DONE", cmDone},         {"INFO", cmInfo},
-    {"TAKEBACK", cmTakeBack}, {"ABOUT", cmAbout},
-    {"END", cmEnd},
+    {"START", cmStart}, {"RECTSTART", cmRectStart}, {"RESTART", cmRestart},
+    {"BEGIN", cmBegin}, {"TURN", cmTurn},           {"BOARD", cmBoard},
+    {"DONE", cmDone},   {"INFO", cmInfo},           {"TAKEBACK", cmTakeBack},
+    {"ABOUT", cmAbout}, {"YXSTOP", cmStop},         {"END", cmEnd},
 };
 
 TCommandKind KindOf(std::string_view word) {
@@ -88,13 +86,22 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool ParseNumber(std::string_view text, int32_t& value) {
+namespace {
+
+template <typename Integer>
+bool ParseInteger(std::string_view text, Integer& value) {
     text = Trim(text);
     if (text.empty() || text.front() == '+') return false;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc{} && ptr == end;
 }
+
+}  // namespace
+
+bool ParseNumber(std::string_view text, int32_t& value) { return ParseInteger(text, value); }
+
+bool ParseNumber(std::string_view text, int64_t& value) { return ParseInteger(text, value); }
 
 bool ParsePair(std::string_view text, int32_t& a, int32_t& b) {
     std::string_view head, tail;

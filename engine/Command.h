@@ -17,6 +17,7 @@ enum TCommandKind : int32_t {
     cmInfo,      // INFO key value
     cmTakeBack,  // TAKEBACK x,y
     cmAbout,
+    cmStop,  // YXSTOP: a move is never still being thought over when it is read
     cmEnd,
     cmUnknown,
 };
@@ -36,6 +37,7 @@ TCommand ParseCommand(std::string_view line);
 
 // A whole number in decimal with an optional minus sign, blanks around it allowed.
 bool ParseNumber(std::string_view text, int32_t& value);
+bool ParseNumber(std::string_view text, int64_t& value);
 
 // "a,b" with two numbers; blanks around each allowed.
 bool ParsePair(std::string_view text, int32_t& a, int32_t& b);

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/EngineSeed.h"
 #include "engine/LineReader.h"
 #include "game/GameState.h"
 
@@ -23,7 +23,7 @@ const char* const Usage =
     "usage: pbrain-gridmoor [--level COM1|COM2] [--seed N] [--help]\n"
     "Plays Gridmoor's computer level (COM2 unless asked, COM1 when the program's\n"
     "name ends in -com1) through the engine protocol on standard input and output.\n"
-    "The random generator is seeded from the clock, or with N.\n";
+    "The random generator is seeded from the clock and the process id, or with N.\n";
 
 struct Options {
     int32_t Level = ptCOM2;
@@ -81,7 +81,7 @@ void Write(const std::string& text) {
 
 int main(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
-    std::srand(options.Seeded ? options.Seed : static_cast<unsigned>(std::time(nullptr)));
+    std::srand(options.Seeded ? options.Seed : EngineSeed());
 
     TEngine engine(options.Level);
     TLineReader reader;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Command.h"
 #include "engine/Engine.h"
 #include "engine/LineReader.h"
 #include "fuzz/FuzzCheck.h"
@@ -52,16 +53,26 @@ void CheckReply(std::string_view reply, const TPosition& before) {
           reply);
     int32_t x = 0, y = 0;
     if (IsMove(text, x, y)) {
-        Check(IsInside(y, x) && Game.Board[y][x] != tileEmpty, "a move lies on the board", reply);
+        Check(IsInside(y, x), "a move lies on the board", reply);
+        if (Position() == before) {  // the answer to a TURN after the game's end
+            Check(Game.Board[y][x] == tileEmpty, "a move placed nowhere is on a free cell", reply);
+            return;
+        }
+        Check(Game.Board[y][x] != tileEmpty, "a move placed is on the board", reply);
         Check(Game.MoveCount > 0 && Game.Moves[Game.MoveCount - 1] == TCellPos{y, x},
               "the move replied is the last move played", reply);
         return;
     }
     const bool known = text == "OK" || text.starts_with("ERROR ") || text.starts_with("UNKNOWN ") ||
-                       text.starts_with("name=\"pbrain-gridmoor\"");
+                       text.starts_with("name=\"pbrain-gridmoor ");
     Check(known, "a reply is OK, ERROR, UNKNOWN, a move or the ABOUT line", reply);
-    if (text.starts_with("ERROR ") && !text.starts_with("ERROR the game is over: that move"))
+    if (text.starts_with("ERROR "))
         Check(Position() == before, "a refused command leaves the position", reply);
+}
+
+// INFO is never answered, whatever follows it.
+void CheckInfo(std::string_view line, std::string_view reply) {
+    if (ParseCommand(line).Kind == cmInfo) Check(reply.empty(), "INFO gets no reply", reply);
 }
 
 }  // namespace
@@ -80,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     // whatever follows it is fuzzed too.
                     engine.Handle(line, reply);
                     CheckReply(reply, before);
+                    if (!line.TooLong) CheckInfo(line.Text, reply);
                     Check(DerivedStateMatchesBoard(), "the derived state matches the board", reply);
                     return true;
                 });

@@ -14,6 +14,6 @@ endif()
 file(WRITE ${PREFIX}/commands "ABOUT\nEND\n")
 execute_process(COMMAND ${program} INPUT_FILE ${PREFIX}/commands OUTPUT_VARIABLE reply
   RESULT_VARIABLE result TIMEOUT 60)
-if(NOT result EQUAL 0 OR NOT reply MATCHES "^name=\"pbrain-gridmoor\".* level=\"COM1\"")
+if(NOT result EQUAL 0 OR NOT reply MATCHES "^name=\"pbrain-gridmoor COM1\".* level=\"COM1\"")
   message(FATAL_ERROR "${program} answered ABOUT with '${reply}' (status ${result})")
 endif()
