@@ -7,10 +7,10 @@
 
 namespace gridmoor {
 
-// Every bit of both inputs reaches every bit of the seed.
-unsigned MixSeed(uint64_t nanoseconds, uint64_t processId);
+// The seed of a process started at the real time `nanoseconds`.
+unsigned MixClockAndProcess(uint64_t nanoseconds, uint64_t processId);
 
-// MixSeed of the real-time clock and this process.
-unsigned EngineSeed();
+// MixClockAndProcess of the real-time clock now and this process.
+unsigned ClockAndProcessSeed();
 
 }  // namespace gridmoor

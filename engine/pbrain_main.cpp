@@ -81,7 +81,7 @@ void Write(const std::string& text) {
 
 int main(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
-    std::srand(options.Seeded ? options.Seed : EngineSeed());
+    std::srand(options.Seeded ? options.Seed : ClockAndProcessSeed());
 
     TEngine engine(options.Level);
     TLineReader reader;
