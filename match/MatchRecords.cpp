@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/GameState.h"
+#include "records/OpeningList.h"
 #include "records/PsqText.h"
 #include "records/RecordText.h"
 #include "records/Replay.h"
@@ -54,6 +55,41 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
     if (options.Psq) WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
 }
 
+namespace {
+
+// The opening of a record file: its position, which must be the match's board
+// and a game that goes on.
+TOpening RecordOpening(const TMatchOptions& options, const std::string& file,
+                       std::string_view text) {
+    const TGameRecord record = ReadGameText(text);
+    if (record.SizeY != options.SizeY || record.SizeX != options.SizeX) {
+        throw EMatchOptionError(file + ": the board is not " + std::to_string(options.SizeX) + "x" +
+                                std::to_string(options.SizeY));
+    }
+    if (record.Result != TRecordResult::Unfinished) {
+        throw EMatchOptionError(file + ": the game is over, no opening");
+    }
+    return {record.Moves};
+}
+
+// The openings of one file, a list's in its order.
+void AddOpenings(const TMatchOptions& options, const std::string& file, std::string_view text,
+                 std::vector<TOpening>& openings) {
+    try {
+        if (OpeningListForm(text) == TOpeningForm::NoList) {
+            openings.push_back(RecordOpening(options, file, text));
+            return;
+        }
+        for (std::vector<TCellPos>& stones :
+             ReadOpeningList(text, options.SizeY, options.SizeX, options.ConnectLength))
+            openings.push_back({std::move(stones)});
+    } catch (const ERecordError& error) {
+        throw EMatchOptionError(RecordErrorText(file, error));
+    }
+}
+
+}  // namespace
+
 std::vector<TOpening> ReadOpenings(const TMatchOptions& options) {
     std::vector<TOpening> openings;
     for (const std::string& file : options.OpeningFiles) {
@@ -62,20 +98,7 @@ std::vector<TOpening> ReadOpenings(const TMatchOptions& options) {
         if (ReadFileText(file, text, error) != TReadResult::Read) {
             throw EMatchOptionError("cannot read " + file);
         }
-        TGameRecord record;
-        try {
-            record = ReadGameText(text);
-        } catch (const ERecordError& error) {
-            throw EMatchOptionError(RecordErrorText(file, error));
-        }
-        if (record.SizeY != options.SizeY || record.SizeX != options.SizeX) {
-            throw EMatchOptionError(file + ": the board is not " + std::to_string(options.SizeX) +
-                                    "x" + std::to_string(options.SizeY));
-        }
-        if (record.Result != TRecordResult::Unfinished) {
-            throw EMatchOptionError(file + ": the game is over, no opening");
-        }
-        openings.push_back({record.Moves});
+        AddOpenings(options, file, text, openings);
     }
     return openings;
 }

@@ -262,6 +262,43 @@ TEST(MatchOpeningsTest, PositionsFromRecordFiles) {
     }
 }
 
+// The genre's opening lists: pair i starts from line i of all the files in
+// order, counted round; an opening off the board is refused with its line.
+TEST(MatchOpeningsTest, LinesOfOpeningListsInTurn) {
+    TempFolder folder;
+    test::WriteText(folder.File("offsets.txt"), "0,0, 1,1, -1,2\n-3,-3, 4,4\n");
+    test::WriteText(folder.File("pos.txt"), "h8i9j7\n");
+    const TRun run = RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "8", "--openings",
+                               folder.File("offsets.txt"), "--openings", folder.File("pos.txt"),
+                               "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const std::vector<TCellPos> lines[] = {
+        {{10, 10}, {11, 11}, {12, 9}}, {{7, 7}, {14, 14}}, {{7, 7}, {8, 8}, {6, 9}}};
+    const auto records = FolderTexts(folder.File("records"));
+    ASSERT_EQ(records.size(), 8u);
+    int game = 0;
+    for (const auto& [name, text] : records) {
+        const std::vector<TCellPos>& opening = lines[(game++ / 2) % 3];
+        const std::vector<TCellPos> moves = ReadGameText(text).Moves;
+        ASSERT_GT(moves.size(), opening.size()) << name;
+        EXPECT_EQ(
+            std::vector<TCellPos>(moves.begin(), moves.begin() + static_cast<long>(opening.size())),
+            opening)
+            << name;
+    }
+
+    test::WriteText(folder.File("off.txt"), "0,0\n0,10\n");
+    const TRun refused = RunMatch({"--engine1", Stub, "--engine2", Stub, "--openings",
+                                   folder.File("off.txt"), "--records", folder.File("none")});
+    EXPECT_EQ(refused.Status, 2) << refused.Output;
+    EXPECT_NE(
+        refused.Output.find(folder.File("off.txt") +
+                            ", line 2: the offset 0,10 is off the board (20 columns, 20 rows)"),
+        std::string::npos)
+        << refused.Output;
+    EXPECT_FALSE(std::filesystem::exists(folder.File("none")));
+}
+
 // A seeded match of COM2 against COM1 gives the same games and table whatever
 // the number of games at once.
 TEST(MatchEngineTest, SameResultsForOneAndFourGamesAtOnce) {
