@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "engine/LineReader.h"
+#include "text/LineReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
