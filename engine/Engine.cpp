@@ -5,6 +5,9 @@
 #include "ai/ChooseMove.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
+#include "text/CellText.h"
+#include "text/Excerpt.h"
+#include "text/Words.h"
 
 #ifndef GRIDMOOR_VERSION
 #define GRIDMOOR_VERSION "unknown"
@@ -26,19 +29,8 @@ void Error(std::string& reply, std::string_view why) {
     Reply(reply, why);
 }
 
-// The command word as it may be echoed: printable and short.
-std::string Printable(std::string_view word) {
-    constexpr size_t Longest = 64;
-    std::string text;
-    for (const char c : word.substr(0, Longest)) {
-        const auto byte = static_cast<unsigned char>(c);
-        text.push_back(byte < 0x20 || byte >= 0x7F ? '?' : c);
-    }
-    if (word.size() > Longest) text.append("...");
-    return text;
-}
-
-std::string Cell(int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); }
+// The longest part of a command word that is echoed.
+constexpr size_t EchoedLength = 64;
 
 const char* LevelName(int32_t level) { return level == ptCOM1 ? "COM1" : "COM2"; }
 
@@ -98,7 +90,7 @@ bool TEngine::SkipsUnknownBlock(const TLine& line) {
 
 void TEngine::Dispatch(const TCommand& command, std::string& reply) {
     if (command.Kind == cmUnknown) {
-        Reply(reply, "UNKNOWN " + Printable(command.Word));
+        Reply(reply, "UNKNOWN " + Printable(command.Word, EchoedLength));
         inUnknownBlock_ = true;
         return;
     }
@@ -173,9 +165,9 @@ void TEngine::Turn(const TCommand& command, std::string& reply) {
     const int32_t x = command.X;
     const int32_t y = command.Y;
     if (const char* problem = NoMoveToPlay()) return Error(reply, problem);
-    if (!IsInside(y, x)) return Error(reply, "the cell " + Cell(x, y) + " lies off the board");
+    if (!IsInside(y, x)) return Error(reply, "the cell " + CellText(x, y) + " lies off the board");
     if (Game.Board[y][x] != tileEmpty)
-        return Error(reply, "the cell " + Cell(x, y) + " is not empty");
+        return Error(reply, "the cell " + CellText(x, y) + " is not empty");
     if (Game.Outcome != goPlaying) return AnswerFinishedGame({y, x}, reply);
     PlaceTile(y, x);
     assert(DerivedStateMatchesBoard());
@@ -193,7 +185,7 @@ void TEngine::Turn(const TCommand& command, std::string& reply) {
 void TEngine::AnswerFinishedGame(TCellPos taken, std::string& reply) {
     const TCellPos cell = FirstEmptyCell(taken);
     if (cell.Row < 0) return Error(reply, "the game is over: the board is full");
-    Reply(reply, Cell(cell.Col, cell.Row));
+    Reply(reply, CellText(cell.Col, cell.Row));
 }
 
 void TEngine::TakeBackMove(const TCommand& command, std::string& reply) {
@@ -202,7 +194,7 @@ void TEngine::TakeBackMove(const TCommand& command, std::string& reply) {
     const TCellPos last = Game.Moves[Game.MoveCount - 1];
     if (last != TCellPos{command.Y, command.X})
         return Error(reply,
-                     "only the last move, " + Cell(last.Col, last.Row) + ", can be taken back");
+                     "only the last move, " + CellText(last.Col, last.Row) + ", can be taken back");
     TakeBack();
     assert(DerivedStateMatchesBoard());
     Reply(reply, "OK");
@@ -220,7 +212,7 @@ void TEngine::PlayOwnMove(std::string& reply) {
     const TCellPos cell = ChooseMove(level_);
     PlaceTile(cell.Row, cell.Col);
     assert(DerivedStateMatchesBoard());
-    Reply(reply, Cell(cell.Col, cell.Row));
+    Reply(reply, CellText(cell.Col, cell.Row));
 }
 
 void TEngine::About(std::string& reply) const {

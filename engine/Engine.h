@@ -8,7 +8,7 @@
 
 #include "engine/BoardPosition.h"
 #include "engine/Command.h"
-#include "engine/LineReader.h"
+#include "text/LineReader.h"
 
 namespace gridmoor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/LineReader.h"
+#include "text/LineReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "match/MoveReply.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/Command.h"
 #include "engine/Engine.h"
-#include "engine/LineReader.h"
+#include "text/LineReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "game/GameState.h"
 #include "game/Moves.h"

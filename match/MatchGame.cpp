@@ -1,6 +1,5 @@
 #include "match/MatchGame.h"
 
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,9 @@
 #include "game/Settings.h"
 #include "match/EngineProcess.h"
 #include "match/MoveReply.h"
+#include "text/CellText.h"
+#include "text/Excerpt.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
@@ -22,16 +24,12 @@ struct TFault {
     bool OnTime = false;
 };
 
-std::string Cell(TCellPos cell) {
-    return std::to_string(cell.Col) + "," + std::to_string(cell.Row);
-}
+std::string Cell(TCellPos cell) { return CellText(cell.Col, cell.Row); }
 
+// An engine's line as a fault quotes it: printable and short.
 std::string Shown(const std::string& line) {
-    std::string text = line.size() > 60 ? line.substr(0, 60) + "..." : line;
-    for (char& c : text) {
-        if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
-    }
-    return "'" + text + "'";
+    constexpr size_t ShownLength = 60;
+    return "'" + Printable(line, ShownLength) + "'";
 }
 
 class TReferee {

@@ -1,11 +1,11 @@
 #include "match/MatchOptions.h"
 
 #include <unistd.h>
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
 #include "game/Settings.h"
+#include "text/Integer.h"
 
 namespace gridmoor {
 
@@ -29,14 +29,9 @@ namespace {
 
 int64_t ParseNumber(std::string_view flag, const char* text, int64_t low, int64_t high) {
     if (text == nullptr) throw EMatchOptionError("missing value for " + std::string(flag));
-    int64_t value = 0;
-    const char* end = text + std::strlen(text);
-    const auto [ptr, ec] = std::from_chars(text, end, value);
-    if (ec != std::errc{} || ptr != end || ptr == text || value < low || value > high) {
-        throw EMatchOptionError("bad value for " + std::string(flag) + ": '" + text + "' (" +
-                                std::to_string(low) + ".." + std::to_string(high) + ")");
-    }
-    return value;
+    if (const std::optional<int64_t> value = ParseInteger(text, low, high)) return *value;
+    throw EMatchOptionError("bad value for " + std::string(flag) + ": '" + text + "' (" +
+                            std::to_string(low) + ".." + std::to_string(high) + ")");
 }
 
 void CheckOptions(const TMatchOptions& options) {

@@ -6,6 +6,8 @@
 #include "records/GameRecord.h"
 #include "records/RecordLines.h"
 #include "records/TextLines.h"
+#include "text/Integer.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
@@ -13,16 +15,25 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Far off every board: what a number too large to keep stands for.
+constexpr int64_t Far = 1'000'000;
+
+// Digits alone; a value past Far is Far.
+std::optional<int64_t> ParseDistance(std::string_view text) {
+    if (!IsDigits(text)) return std::nullopt;
+    return ParseInteger(text, 0, Far).value_or(Far);
+}
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool IsColumnLetter(char c) { return Lower(c) >= 'a' && Lower(c) <= 'z'; }
 
-// A whole number with an optional minus sign; capped far off every board.
+// A whole number with an optional minus sign.
 std::optional<int64_t> ParseOffset(std::string_view text) {
     const bool negative = text.starts_with('-');
-    const std::optional<int64_t> count = ParseCount(negative ? text.substr(1) : text);
-    if (!count) return std::nullopt;
-    return negative ? -*count : *count;
+    const std::optional<int64_t> distance = ParseDistance(negative ? text.substr(1) : text);
+    if (!distance) return std::nullopt;
+    return negative ? -*distance : *distance;
 }
 
 std::string FormText(TOpeningForm form) {
@@ -86,7 +97,7 @@ private:
             const int64_t column = Lower(text.front()) - 'a';
             size_t end = 1;
             while (end < text.size() && IsDigit(text[end])) ++end;
-            const std::optional<int64_t> row = ParseCount(text.substr(1, end - 1));
+            const std::optional<int64_t> row = ParseDistance(text.substr(1, end - 1));
             if (!row) return false;
             if (column >= record_.SizeX || *row < 1 || *row > record_.SizeY)
                 throw ERecordError(line_, "the cell " + Excerpt(text.substr(0, end)) +

@@ -1,6 +1,6 @@
 // What the readers share inside gridmoor_records: where the parts of a record
 // stood in its text, so that the replay can name the line of a move that breaks
-// the rules, and the bound on comment lines.
+// the rules, the bound on comment lines, and the checks of a move's coordinates.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,15 @@ constexpr size_t MaxCommentLines = 10000;
 
 // Keeps a comment line, or refuses the record on `line` when it has too many.
 void KeepComment(std::vector<std::string>& comments, std::string text, int32_t line);
+
+// The coordinate written as `text` (decimal digits, counted from 1) when it is from 1 to
+// `size`; otherwise ERecordError on `line`: "row 40 is off the board (32 rows)". `what`
+// names the coordinate, `plural` the board's lines along it.
+int32_t CoordinateOnBoard(std::string_view what, std::string_view text, int32_t size,
+                          std::string_view plural, int32_t line);
+
+// ERecordError on `line` when `moves` moves are more than the record's board has cells.
+void CheckMoveCount(const TGameRecord& record, size_t moves, int32_t line);
 
 struct TRecordLines {
     std::vector<int32_t> Moves;  // the line of each move, counted from 1

@@ -9,21 +9,15 @@
 #include "game/Settings.h"
 #include "records/RecordLines.h"
 #include "records/RecordWords.h"
+#include "text/CellText.h"
 
 namespace gridmoor {
 
 namespace {
 
-int64_t CellCount(const TGameRecord& record) {
-    return int64_t{record.SizeY} * int64_t{record.SizeX};
-}
-
-std::string CellText(TCellPos cell) {
-    return std::to_string(int64_t{cell.Row} + 1) + "," + std::to_string(int64_t{cell.Col} + 1);
-}
-
 std::string MoveText(size_t index, TCellPos cell) {
-    return "move " + std::to_string(index + 1) + " (" + CellText(cell) + ")";
+    return "move " + std::to_string(index + 1) + " (" +
+           CellText(int64_t{cell.Row} + 1, int64_t{cell.Col} + 1) + ")";
 }
 
 // The result of the game in Game as it stands.
@@ -81,9 +75,7 @@ void CheckResult(const TGameRecord& record, TRecordResult replayed, int32_t line
 
 TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* lines) {
     CheckRecordSettings(record);
-    if (static_cast<int64_t>(record.Moves.size()) > CellCount(record))
-        throw ERecordError(0, "the record has more moves than the board's " +
-                                  std::to_string(CellCount(record)) + " cells");
+    CheckMoveCount(record, record.Moves.size(), 0);
     const TSavedGame saved;  // the replay is only a check
     StoreSettings(TSettings{record.SizeY,
                             record.SizeX,

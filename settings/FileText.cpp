@@ -6,8 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <charconv>
 #include <memory>
+
+#include "text/Integer.h"
 
 namespace gridmoor {
 
@@ -98,10 +99,6 @@ int CreateTemporary(const std::string& fileName, std::string& tempName) {
 // Errors of a folder that takes no new file, though its files may still be written.
 bool FolderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // The process that made `name`, when it is one of our temporaries of the file `baseName`.
 bool TemporaryOwner(std::string_view name, const std::string& baseName, pid_t& pid) {
     const std::string prefix = TemporaryPrefix(baseName);
@@ -109,9 +106,10 @@ bool TemporaryOwner(std::string_view name, const std::string& baseName, pid_t& p
     name.remove_prefix(prefix.size());
     const size_t dash = name.find('-');
     if (dash == std::string_view::npos) return false;
-    if (!AllDigits(name.substr(0, dash)) || !AllDigits(name.substr(dash + 1))) return false;
-    const auto parsed = std::from_chars(name.data(), name.data() + dash, pid);
-    return parsed.ec == std::errc() && pid > 0;
+    if (!IsDigits(name.substr(dash + 1))) return false;
+    const std::optional<pid_t> owner = ParseInteger<pid_t>(name.substr(0, dash), 1);
+    if (owner) pid = *owner;
+    return owner.has_value();
 }
 
 // Removes the temporaries of `fileName` left by processes killed before their rename. Those of

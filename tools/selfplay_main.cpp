@@ -1,7 +1,6 @@
 // gridmoor-selfplay: plays seeded games between computer levels, without a window,
 // and prints one line per game with the hash of its moves; with --records it
 // also writes each game as a record.
-#include <charconv>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -10,13 +9,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "records/RecordText.h"
 #include "records/Replay.h"
 #include "settings/FileText.h"
+#include "text/Integer.h"
 #include "tools/SelfPlay.h"
 
 namespace {
@@ -44,13 +43,9 @@ const char* const Usage =
 template <typename T>
 T ParseNumber(const char* flag, const char* text, T low, T high) {
     if (text == nullptr) Fail("missing value for", flag);
-    T value{};
-    const char* end = text + std::strlen(text);
-    const auto [ptr, ec] = std::from_chars(text, end, value);
-    if (ec != std::errc{} || ptr != end || *text == '\0' || value < low || value > high) {
-        Fail("bad value for option", text);
-    }
-    return value;
+    const std::optional<T> value = ParseInteger<T>(text, low, high);
+    if (!value) Fail("bad value for option", text);
+    return *value;
 }
 
 int32_t ParseLevel(const char* text) {
