@@ -26,6 +26,24 @@ std::string CommandText(const std::vector<std::string>& words) {
     return text;
 }
 
+// The program an engine runs, without its folder or arguments.
+std::string ProgramName(const std::vector<std::string>& words) {
+    const std::string& program = words.front();
+    return program.substr(program.find_last_of('/') + 1);
+}
+
+// The PSQ footer of a match game as the classic manager writes its own: both
+// seats programs at the time level nearest to the reply time, their names in
+// move order, and why the game ended.
+TPsqFooter PsqFooterOf(const TMatchOptions& options, const TGameResult& result) {
+    TPsqFooter footer;
+    footer.Levels[0] = footer.Levels[1] = PsqTimeLevel(options.TurnMs);
+    footer.Programs = {ProgramName(options.Engine[result.FirstEngine]),
+                       ProgramName(options.Engine[1 - result.FirstEngine])};
+    footer.EndCode = !result.Forfeit ? PsqNormalEnd : result.OnTime ? PsqTimeOut : PsqError;
+    return footer;
+}
+
 }  // namespace
 
 std::string RecordFileName(const TMatchOptions& options, int32_t number, const char* extension) {
@@ -52,7 +70,10 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
     record.Comments.push_back("result: " + outcome + ", " + (result.Forfeit ? "the loser " : "") +
                               result.Reason);
     WriteFile(RecordFileName(options, result.Number, "gridmoor"), WriteRecordText(record));
-    if (options.Psq) WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
+    if (options.Psq) {
+        record.Psq = PsqFooterOf(options, result);
+        WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
+    }
 }
 
 namespace {

@@ -29,6 +29,14 @@ void PrintSummary(const TGameRecord& record, bool psq) {
     std::printf("moves %zu\n", record.Moves.size());
     const std::string_view result = ResultWord(record.Result);
     std::printf("result %.*s\n", static_cast<int>(result.size()), result.data());
+    if (!record.Psq.Programs.empty()) {
+        std::string programs;
+        for (const std::string& program : record.Psq.Programs)
+            programs += (programs.empty() ? "" : ", ") + program;
+        std::printf("programs %s\n", programs.c_str());
+    }
+    if (record.Psq.EndCode)
+        std::printf("end code %lld\n", static_cast<long long>(*record.Psq.EndCode));
 }
 
 }  // namespace

@@ -190,9 +190,9 @@ private slots:
             << 1 << "won" << 0 << "won.gridmoor"
             << "gridmoor-record 1";
         QTest::newRow("lines of five as PSQ by the extension") << 2 << "five.psq" << 0 << "five.psq"
-                                                               << "Piskvorky 24x20, 13:11, 0";
+                                                               << "Piskvorky 24x20, 0:0, 0";
         QTest::newRow("lines of five as PSQ by the filter") << 2 << "five" << 1 << "five.psq"
-                                                            << "Piskvorky 24x20, 13:11, 0";
+                                                            << "Piskvorky 24x20, 0:0, 0";
     }
 
     void saveThenOpenInAFreshWindow() {
@@ -210,6 +210,8 @@ private slots:
         AddFileDialog(save, GamePath(typed), filter);
         QVERIFY(ChooseScripted(Form1->Game1, Form1->SaveGame1, save));
         QCOMPARE(FileText(GamePath(saved)).section('\n', 0, 0), firstLine);
+        // A window save in PSQ is the header, the moves and the end code, -1 for a game not over.
+        if (saved.endsWith(".psq")) QVERIFY(FileText(GamePath(saved)).endsWith(",0\n-1\n"));
         QCOMPARE(QDir(games_->path()).entryList(QDir::Files), QStringList{saved});
         QVERIFY(before.SameBytes());  // saving changes nothing
         QCOMPARE(RememberedFolder(), QDir(games_->path()).absolutePath());

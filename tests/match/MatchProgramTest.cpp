@@ -14,7 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "records/PsqText.h"
 #include "records/RecordText.h"
+#include "tests/support/ClassicPsqReader.h"
 #include "tests/support/TempFolder.h"
 
 namespace gridmoor {
@@ -115,10 +117,19 @@ class MatchFaultTest : public ::testing::TestWithParam<TFaultCase> {};
 TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
     TempFolder folder;
     const TFaultCase c = GetParam();
-    std::vector<std::string> args{"--engine1", Stub + " legal", "--engine2",
-                                  c.Engine,    "--games",       "2",
-                                  "--turn-ms", "200",           "--concurrency",
-                                  "2",         "--records",     folder.File("records")};
+    std::vector<std::string> args{"--engine1",
+                                  Stub + " legal",
+                                  "--engine2",
+                                  c.Engine,
+                                  "--games",
+                                  "2",
+                                  "--turn-ms",
+                                  "200",
+                                  "--psq",
+                                  "--concurrency",
+                                  "2",
+                                  "--records",
+                                  folder.File("records")};
     args.insert(args.end(), c.Extra.begin(), c.Extra.end());
     const TRun run = RunMatch(args);
     ASSERT_EQ(run.Status, 0) << run.Output;
@@ -141,6 +152,28 @@ TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
         }();
         EXPECT_NE(comments.find("engine 1 wins, the loser " + c.Reason), std::string::npos)
             << comments;
+    }
+    // The PSQ copies, read as the classic manager reads them: both seats programs
+    // at the level nearest to the reply time (200 ms: 0.1 s, the shorter of 0.1
+    // and 0.3 s; 5000 ms: 5 s), their names in move order; the end code tells a
+    // loss on time from other faults.
+    const int level = c.Extra.empty() ? 1 : 7;
+    const std::string faulty =
+        std::filesystem::path(c.Engine.substr(0, c.Engine.find(' '))).filename();
+    const std::string stub = std::filesystem::path(Stub).filename();
+    const bool onTime = std::string(c.Name) == "Hang" || std::string(c.Name) == "GameTime";
+    for (int game = 1; game <= 2; ++game) {
+        const std::string text =
+            ReadText(folder.File("records/game-000" + std::to_string(game) + ".psq"));
+        const test::TClassicPsq classic = test::ReadAsClassicManager(text);
+        ASSERT_TRUE(classic.IsPsq) << text;
+        EXPECT_EQ(classic.Levels[0], level);
+        EXPECT_EQ(classic.Levels[1], level);
+        EXPECT_EQ(classic.SecondBegins, 0);
+        const std::vector<std::string> names = game == 1 ? std::vector<std::string>{stub, faulty}
+                                                         : std::vector<std::string>{faulty, stub};
+        EXPECT_EQ(classic.SeatLines, names) << text;
+        EXPECT_EQ(ReadGameText(text).Psq.EndCode, onTime ? PsqTimeOut : PsqError) << text;
     }
 }
 
@@ -204,6 +237,10 @@ TEST_P(MatchRecordsTest, TableAgreesWithTheRecordsWritten) {
             const TGameRecord fromPsq = ReadGameText(ReadText(psq));
             EXPECT_EQ(fromPsq.Moves, record.Moves);
             EXPECT_EQ(fromPsq.Result, record.Result);
+            EXPECT_EQ(fromPsq.Psq.EndCode, PsqNormalEnd);
+            EXPECT_EQ(fromPsq.Psq.Levels[0], PsqTimeLevel(5000));
+            // The referee's comments follow the end code, as comments.
+            EXPECT_EQ(fromPsq.Comments, record.Comments);
         }
     }
     EXPECT_EQ(TableRow(run.Output), tally) << run.Output;
