@@ -8,10 +8,10 @@
 
 #include "engine/Command.h"
 #include "engine/Engine.h"
-#include "text/LineReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "text/LineReader.h"
 
 namespace {
 
