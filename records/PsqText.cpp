@@ -65,11 +65,7 @@ bool ReadHeader(std::string_view line, TGameRecord& record) {
                            "the last number of a PSQ header says which seat moved first, 0 "
                            "or 1, not " +
                                Excerpt(fields[2]));
-    if (columns < MinSizeX || columns > MaxSizeX || rows < MinSizeY || rows > MaxSizeY)
-        throw ERecordError(1, "the board " + Excerpt(size) + " is outside Gridmoor's sizes (" +
-                                  std::to_string(MinSizeX) + " to " + std::to_string(MaxSizeX) +
-                                  " columns, " + std::to_string(MinSizeY) + " to " +
-                                  std::to_string(MaxSizeY) + " rows)");
+    CheckBoardSize(size, columns, rows, 1);
     record.SizeX = static_cast<int32_t>(columns);
     record.SizeY = static_cast<int32_t>(rows);
     record.ConnectLength = PsqConnectLength;

@@ -26,6 +26,10 @@ void KeepComment(std::vector<std::string>& comments, std::string text, int32_t l
 int32_t CoordinateOnBoard(std::string_view what, std::string_view text, int32_t size,
                           std::string_view plural, int32_t line);
 
+// ERecordError on `line` unless a board of `columns` and `rows` is one of
+// Gridmoor's sizes; `written` is the size as the text gives it.
+void CheckBoardSize(std::string_view written, int64_t columns, int64_t rows, int32_t line);
+
 // ERecordError on `line` when `moves` moves are more than the record's board has cells.
 void CheckMoveCount(const TGameRecord& record, size_t moves, int32_t line);
 
