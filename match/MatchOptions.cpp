@@ -23,6 +23,8 @@ const char* const MatchUsage =
     "  --concurrency N    games played at once (the number of cores)\n"
     "  --records DIR      folder for the game records (match-records)\n"
     "  --psq              also write each game as PSQ (lines of five only)\n"
+    "  --sgf FILE         also append each game to FILE as SGF (lines of five, up to\n"
+    "                     26 x 26)\n"
     "In an engine command, {seed} is replaced by a seed drawn for each process.\n";
 
 namespace {
@@ -42,6 +44,10 @@ void CheckOptions(const TMatchOptions& options) {
     }
     if (options.Psq && options.ConnectLength != 5) {
         throw EMatchOptionError("--psq needs lines of five");
+    }
+    if (!options.SgfFile.empty() &&
+        (options.ConnectLength != 5 || options.SizeX > 26 || options.SizeY > 26)) {
+        throw EMatchOptionError("--sgf needs lines of five on a board of at most 26 x 26");
     }
 }
 
@@ -113,6 +119,8 @@ TMatchOptions ParseMatchOptions(int argc, const char* const* argv) {
             options.Concurrency = static_cast<int32_t>(ParseNumber(flag, value, 1, 256));
         } else if (flag == "--records") {
             options.RecordFolder = value;
+        } else if (flag == "--sgf") {
+            options.SgfFile = value;
         } else {
             throw EMatchOptionError("unknown option " + std::string(flag));
         }

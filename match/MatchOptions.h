@@ -27,6 +27,7 @@ struct TMatchOptions {
     int32_t Concurrency = 1;
     std::string RecordFolder = "match-records";
     bool Psq = false;
+    std::string SgfFile;  // every game appended to it as SGF; none when empty
 };
 
 // A command line that cannot be a match: what is wrong, for the usage message.

@@ -1,13 +1,20 @@
 #include "match/MatchRecords.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "game/GameState.h"
+#include "match/MatchGame.h"
 #include "records/OpeningList.h"
 #include "records/PsqText.h"
 #include "records/RecordText.h"
 #include "records/Replay.h"
+#include "records/SgfText.h"
 #include "settings/FileText.h"
 
 namespace gridmoor {
@@ -44,6 +51,34 @@ TPsqFooter PsqFooterOf(const TMatchOptions& options, const TGameResult& result) 
     return footer;
 }
 
+// The game as match managers write it in SGF: the programs by colour, the
+// result from the first mover's side, the reason, the opening's stones marked.
+TSgfGame SgfGameOf(const TMatchOptions& options, const TGameResult& result,
+                   const TGameRecord& record) {
+    TSgfGame game;
+    game.Record = record;
+    game.Record.Comments.clear();
+    game.Black = ProgramName(options.Engine[result.FirstEngine]);
+    game.White = ProgramName(options.Engine[1 - result.FirstEngine]);
+    game.Result = result.Winner < 0 ? "0" : result.Winner == result.FirstEngine ? "B+1" : "W+1";
+    game.Termination = result.Reason;
+    game.OpeningMoves = OpeningOfGame(options, result.Number - 1).Stones.size();
+    return game;
+}
+
+// Appends in one write to a file opened for appending, so that the games that
+// workers finish at once land whole, one after the other.
+void AppendFile(const std::string& name, const std::string& text) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw Exception("cannot append to " + name + ": " + std::strerror(errno));
+    const ssize_t wrote = ::write(fd, text.data(), text.size());
+    const int error = errno;
+    ::close(fd);
+    if (wrote != static_cast<ssize_t>(text.size()))
+        throw Exception("cannot append to " + name + ": " +
+                        (wrote < 0 ? std::strerror(error) : "a short write"));
+}
+
 }  // namespace
 
 std::string RecordFileName(const TMatchOptions& options, int32_t number, const char* extension) {
@@ -70,6 +105,8 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
     record.Comments.push_back("result: " + outcome + ", " + (result.Forfeit ? "the loser " : "") +
                               result.Reason);
     WriteFile(RecordFileName(options, result.Number, "gridmoor"), WriteRecordText(record));
+    if (!options.SgfFile.empty())
+        AppendFile(options.SgfFile, WriteSgfText(SgfGameOf(options, result, record)));
     if (options.Psq) {
         record.Psq = PsqFooterOf(options, result);
         WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
@@ -93,10 +130,30 @@ TOpening RecordOpening(const TMatchOptions& options, const std::string& file,
     return {record.Moves};
 }
 
-// The openings of one file, a list's in its order.
+// The opening of a game of an SGF collection: its moves marked C[opening move],
+// as match managers mark the stones they placed before the engines played.
+TOpening SgfOpening(const TMatchOptions& options, const std::string& file, const TSgfGame& game) {
+    if (game.Record.SizeY != options.SizeY || game.Record.SizeX != options.SizeX) {
+        throw EMatchOptionError(file + ": a game's board is not " + std::to_string(options.SizeX) +
+                                "x" + std::to_string(options.SizeY));
+    }
+    TGameRecord opening = game.Record;
+    opening.ConnectLength = options.ConnectLength;
+    opening.Moves.resize(game.OpeningMoves);
+    opening.Result = TRecordResult::Unfinished;
+    CheckReplay(opening);  // the opening stones must leave the game going at the match's length
+    return {opening.Moves};
+}
+
+// The openings of one file, a list's and a collection's in their order.
 void AddOpenings(const TMatchOptions& options, const std::string& file, std::string_view text,
                  std::vector<TOpening>& openings) {
     try {
+        if (LooksLikeSgf(text)) {
+            for (const TSgfGame& game : ReadSgfText(text))
+                openings.push_back(SgfOpening(options, file, game));
+            return;
+        }
         if (OpeningListForm(text) == TOpeningForm::NoList) {
             openings.push_back(RecordOpening(options, file, text));
             return;

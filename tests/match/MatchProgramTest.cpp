@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "records/PsqText.h"
 #include "records/RecordText.h"
+#include "records/SgfText.h"
 #include "tests/support/ClassicPsqReader.h"
 #include "tests/support/TempFolder.h"
 
@@ -324,6 +326,27 @@ TEST(MatchOpeningsTest, LinesOfOpeningListsInTurn) {
             << name;
     }
 
+    // An SGF collection: each game's moves marked as the opening, not the whole game.
+    test::WriteText(folder.File("games.sgf"),
+                    "(;SZ[20];B[jj]C[opening move];W[kk]C[opening move];B[jk]C[opening move]"
+                    ";W[ee]C[5ms])\n(;SZ[20];B[bb]C[opening move];W[cc]C[opening move];B[dd])\n");
+    const TRun fromSgf =
+        RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "4", "--openings",
+                  folder.File("games.sgf"), "--records", folder.File("sgf-records")});
+    ASSERT_EQ(fromSgf.Status, 0) << fromSgf.Output;
+    const std::vector<TCellPos> sgfOpenings[] = {{{9, 9}, {10, 10}, {10, 9}}, {{1, 1}, {2, 2}}};
+    game = 0;
+    for (const auto& [name, text] : FolderTexts(folder.File("sgf-records"))) {
+        const std::vector<TCellPos>& opening = sgfOpenings[game++ / 2];
+        const std::vector<TCellPos> moves = ReadGameText(text).Moves;
+        ASSERT_GT(moves.size(), opening.size()) << name;
+        EXPECT_EQ(
+            std::vector<TCellPos>(moves.begin(), moves.begin() + static_cast<long>(opening.size())),
+            opening)
+            << name;
+        EXPECT_NE(moves[opening.size()], (TCellPos{4, 4})) << name << ": W[ee] is no opening move";
+    }
+
     test::WriteText(folder.File("off.txt"), "0,0\n0,10\n");
     const TRun refused = RunMatch({"--engine1", Stub, "--engine2", Stub, "--openings",
                                    folder.File("off.txt"), "--records", folder.File("none")});
@@ -334,6 +357,42 @@ TEST(MatchOpeningsTest, LinesOfOpeningListsInTurn) {
         std::string::npos)
         << refused.Output;
     EXPECT_FALSE(std::filesystem::exists(folder.File("none")));
+}
+
+// --sgf appends every game, as command-line managers do, for tools that read
+// their files: each game of the file is one of the records, its opening marked.
+TEST(MatchSgfTest, EveryGameAppendedAsTheManagersWriteIt) {
+    TempFolder folder;
+    test::WriteText(folder.File("games.sgf"), "(;FF[4]GM[4]SZ[20];B[aa])\n");  // kept
+    const TRun run =
+        RunMatch({"--engine1", Stub, "--engine2", Stub + " legal", "--games", "4", "--concurrency",
+                  "4", "--sgf", folder.File("games.sgf"), "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const std::vector<TSgfGame> games = ReadSgfText(ReadText(folder.File("games.sgf")));
+    ASSERT_EQ(games.size(), 5u);
+    std::vector<std::vector<TCellPos>> recorded;
+    for (const auto& [name, text] : FolderTexts(folder.File("records")))
+        recorded.push_back(ReadGameText(text).Moves);
+    const std::string stub = std::filesystem::path(Stub).filename();
+    for (size_t i = 1; i < games.size(); ++i) {
+        const auto same = [&](const TSgfGame& g) {
+            return g.Record.Moves == games[i].Record.Moves;
+        };
+        EXPECT_EQ(std::count(recorded.begin(), recorded.end(), games[i].Record.Moves),
+                  std::count_if(games.begin() + 1, games.end(), same))
+            << i;
+        EXPECT_EQ(games[i].OpeningMoves, 3u);
+        EXPECT_EQ(games[i].Black, stub);
+        EXPECT_TRUE(games[i].Result == "B+1" || games[i].Result == "W+1" || games[i].Result == "0")
+            << games[i].Result;
+        EXPECT_FALSE(games[i].Termination.empty());
+    }
+    const TRun refused = RunMatch({"--engine1", Stub, "--engine2", Stub, "--cols", "27", "--sgf",
+                                   folder.File("wide.sgf"), "--records", folder.File("none")});
+    EXPECT_EQ(refused.Status, 2) << refused.Output;
+    EXPECT_NE(refused.Output.find("--sgf needs lines of five on a board of at most 26 x 26"),
+              std::string::npos)
+        << refused.Output;
 }
 
 // A seeded match of COM2 against COM1 gives the same games and table whatever

@@ -1,5 +1,5 @@
-# gridmoor-record's exit statuses and texts: a good record and a good PSQ file
-# give 0 and their summary, a bad record 1 and its error, no argument 2.
+# gridmoor-record's exit statuses and texts: a good record, a good PSQ file and
+# an SGF collection give 0 and their summary, a bad record 1 and its error, no argument 2.
 function(run_tool expected_status)
   execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL expected_status)
@@ -19,6 +19,8 @@ run_tool(0 ${DATA}/short-win.gridmoor)
 expect("${out}" "board 16 rows x 20 columns\nline length 4\nbegins cross\nseats human, COM1\nmoves 7\nresult cross wins\n")
 run_tool(0 ${DATA}/freestyle-20x20.psq)
 expect("${out}" "format PSQ\nboard 20 rows x 20 columns\nline length 5\n.*moves 53\nresult cross wins\nprograms moorbrain-a, moorbrain-b\nend code 0\n")
+run_tool(0 ${DATA}/match-games.sgf)
+expect("${out}" "^format SGF, 2 games\ngame 1: board 20 rows x 20 columns, black alpha, white beta, moves 9, result cross wins, stated B\\+1\ngame 2: board 20 rows x 20 columns, black beta, white alpha, moves 3, result unfinished, stated W\\+1\n$")
 run_tool(1 ${DATA}/off-board.gridmoor)
 expect("${err}" "^[^\n]*off-board.gridmoor, line 17: row 17 is off the board \\(16 rows\\)\n$")
 run_tool(1 ${DATA}/no-such-file.gridmoor)
