@@ -104,15 +104,12 @@ std::string LocalName(const QString& path) { return QFile::encodeName(path).toSt
 
 std::string FileText(const QString& path) {
     const std::string name = path.toStdString();
-    // A pipe or a device would keep the window waiting, or never end.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        throw Exception("Unable to read " + name + ": not a plain file");
-    }
     std::string text;
     int error = 0;
-    if (ReadFileText(LocalName(path), text, error) != TReadResult::Read) {
-        throw Exception("Unable to read " + name + ": " + std::strerror(error));
+    const TReadResult result = ReadFileText(LocalName(path), text, error, MaxGameFileSize);
+    if (result != TReadResult::Read) {
+        throw Exception("Unable to read " + name + ": " +
+                        ReadFailureText(result, error, MaxGameFileSize));
     }
     return text;
 }

@@ -86,6 +86,33 @@ TEST(ReadIntegerWithoutFile, GivesTheDefault) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("none.INI")));
 }
 
+// A pipe with no writer and the endless devices read as a missing file, and are not written:
+// the box names the file. An alarm ends the test should a reader wait on the pipe.
+class NotAPlainFile : public testing::TestWithParam<std::string> {};
+
+TEST_P(NotAPlainFile, ReadsAsMissingAndRefusesTheWrite) {
+    TempFolder folder;
+    const std::string pipe = folder.File("grid.INI");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    const std::string name = GetParam() == "pipe" ? pipe : GetParam();
+    ::alarm(20);
+    TIniFile file(name);
+    EXPECT_EQ(file.ReadInteger("OPTIONS", "SizeY", Default), Default);
+    try {
+        file.WriteInteger("OPTIONS", "SizeY", 20);
+        ADD_FAILURE() << "no error for " << name;
+    } catch (const EIniFileError& error) {
+        EXPECT_EQ(error.Message(), "Unable to write to " + name + ": not a plain file");
+    }
+    ::alarm(0);
+    struct stat info {};
+    ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NotAPlainFile,
+                         testing::Values("pipe", "/dev/zero", "/dev/urandom"));
+
 struct WriteCase {
     std::string Before;
     std::string Key;
