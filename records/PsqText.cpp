@@ -106,7 +106,6 @@ public:
             CheckRule(trimmed);
             KeepComment(record_.Comments, std::string(WithoutTrailingBlanks(line)), Line());
         }
-        record_.Result = ReplayedResult(record_, &where_);
         return record_;
     }
 
@@ -160,8 +159,14 @@ bool LooksLikePsq(std::string_view text) {
     return word == Magic;
 }
 
-TGameRecord ReadPsqText(std::string_view text, TRecordLines& lines) {
+TGameRecord ParsePsqText(std::string_view text, TRecordLines& lines) {
     return TPsqReader(text, lines).Read();
+}
+
+TGameRecord ReadPsqText(std::string_view text, TRecordLines& lines) {
+    TGameRecord record = ParsePsqText(text, lines);
+    record.Result = ReplayedResult(record, &lines);
+    return record;
 }
 
 TGameRecord ReadPsqText(std::string_view text) {

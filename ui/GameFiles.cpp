@@ -114,10 +114,11 @@ std::string FileText(const QString& path) {
     return text;
 }
 
-// The record, checked in full by replaying it, or the error box's text naming the source.
-TGameRecord ReadGame(std::string_view text, std::string_view source) {
+// The record's game loaded into Game with one replay, or the error box's text naming the
+// source and Game as it was.
+void LoadGame(std::string_view text, std::string_view source) {
     try {
-        return ReadGameText(text);
+        LoadGameText(text);
     } catch (const ERecordError& error) {
         throw Exception(RecordErrorText(source, error));
     }
@@ -153,7 +154,8 @@ void TForm1::OpenGame1Click(QObject*) {
 }
 
 void TForm1::OpenGameFile(const QString& path) {
-    ShowOpenedGame(ReadGame(FileText(path), path.toStdString()));
+    LoadGame(FileText(path), path.toStdString());
+    ShowOpenedGame();
 }
 
 // The game as it stands when the command is chosen: computer seats may go on
@@ -175,13 +177,13 @@ void TForm1::PasteGame1Click(QObject*) {
         return;
     }
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    ShowOpenedGame(ReadGame(text, ClipboardSource));
+    LoadGame(text, ClipboardSource);
+    ShowOpenedGame();
 }
 
-// The record's settings as a confirmed Options dialog would set them, both seats
+// The loaded record's settings as a confirmed Options dialog would set them, both seats
 // human, and its position with its marker; Step Back takes its moves back.
-void TForm1::ShowOpenedGame(const TGameRecord& record) {
-    LoadRecord(record);
+void TForm1::ShowOpenedGame() {
     Game.PlayerType[0] = ptHuman;
     Game.PlayerType[1] = ptHuman;
     RedoList.Clear();

@@ -115,9 +115,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void PlayMove(int32_t row, int32_t col);                   // TurnFlow.cpp
-    QString ResultText() const;                                // TurnFlow.cpp
-    void ShowOpenedGame(const gridmoor::TGameRecord& record);  // GameFiles.cpp
+    void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
+    QString ResultText() const;               // TurnFlow.cpp
+    void ShowOpenedGame();                    // GameFiles.cpp: after LoadGameText
     // FormDesign.cpp: the form as designed.
     void CreateMenu();
     void CreateActions();
