@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "text/LineReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "match/MoveReply.h"
+#include "text/LineReader.h"
 
 namespace {
 

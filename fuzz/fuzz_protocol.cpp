@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "text/LineReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "text/LineReader.h"
 
 namespace {
 

@@ -163,9 +163,37 @@ int RenameOver(TFileDescriptor& temp, const std::string& tempName, int old,
     return 0;
 }
 
+int WriteAllAt(int fd, std::string_view text) {
+    off_t offset = 0;
+    while (!text.empty()) {
+        const ssize_t written = ::pwrite(fd, text.data(), text.size(), offset);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        text.remove_prefix(static_cast<size_t>(written));
+        offset += written;
+    }
+    return 0;
+}
+
+// Reserve first, truncate last: the room for the new text is taken before a byte of the old
+// one changes, so that a full disk leaves the old file as it was.
 int RewriteInPlace(TFileDescriptor& file, std::string_view text) {
-    if (::ftruncate(file.Get(), 0) != 0) return errno;
-    return WriteAndClose(file, text);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return errno;
+    const auto size = static_cast<off_t>(text.size());
+    if (size > 0) {
+        if (const int error = ::posix_fallocate(file.Get(), 0, size)) {
+            // A reservation that failed part way may have made the file longer.
+            if (::ftruncate(file.Get(), info.st_size) != 0) return errno;
+            return error;
+        }
+    }
+    if (const int error = WriteAllAt(file.Get(), text)) return error;
+    if (::fsync(file.Get()) != 0) return errno;
+    if (::ftruncate(file.Get(), size) != 0) return errno;
+    if (::fsync(file.Get()) != 0) return errno;
+    if (file.Close() != 0) return errno;
+    return 0;
 }
 
 // Makes `folder` after the folders above it; 0 or errno.

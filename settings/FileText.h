@@ -40,7 +40,15 @@ std::string ReadFailureText(TReadResult result, int error, uint64_t largest);
 // keeps its permissions, and one that this user may not write is left alone. Temporary files
 // of processes that were killed before their rename are removed after a write. Returns 0, or
 // the errno of the step that failed (the temporary file is then removed and the old file left
-// as it was, but for a rewrite in place that fails part way).
+// as it was).
+//
+// A rewrite in place reserves the new size first (posix_fallocate), so that a full disk fails
+// it before the old text is touched; then writes the new text from offset 0, flushes it,
+// truncates the file to the new size and flushes again. A failure after the reservation (an
+// I/O error) or a kill between the steps can leave: after the reservation, the old text
+// followed by zeros up to the new size; during the writing, the new text's start over the old
+// text's rest; before the truncation, the whole new text followed by the old text's tail when
+// the new one is shorter. Only a kill or an I/O error does so: a full disk never does.
 int ReplaceFileText(const std::string& fileName, std::string_view text);
 
 // Makes the folder that holds `fileName` and every missing folder above it, each readable by
