@@ -1,6 +1,7 @@
 // The class a window manager and a task bar match the window to its desktop entry by: the
 // real program's WM_CLASS as the X server holds it, against the entry's StartupWMClass and
 // the program its Exec line starts.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,10 +71,21 @@ private slots:
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("GRIDMOOR_SETTINGS", dir.filePath("gridmoor.INI"));
         program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(GRIDMOOR_PROGRAM), {});
         QVERIFY(program.waitForStarted(10000));
+        // A deadline on the clock, not on a count of waits: each look runs two programs. A
+        // program that ends before its window shows fails the test at once, with its output.
         QStringList found;
-        QTRY_VERIFY_WITH_TIMEOUT(!(found = WindowClass(program.processId())).isEmpty(), 20000);
+        QElapsedTimer clock;
+        clock.start();
+        while ((found = WindowClass(program.processId())).isEmpty() &&
+               program.state() == QProcess::Running && clock.elapsed() < 20000)
+            QTest::qWait(100);
+        QVERIFY2(!found.isEmpty(),
+                 qPrintable(QStringLiteral("no main window; the program is %1, its output: %2")
+                                .arg(program.state() == QProcess::Running ? "running" : "ended",
+                                     QString::fromLocal8Bit(program.readAll()))));
         program.kill();  // its settings file is a temporary one
         program.waitForFinished(10000);
         // Instance: the program's name, as Exec starts it; class: the application name.
