@@ -3,7 +3,6 @@
 // every line of the file that is not one of its seven keys.
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "settings/IniFile.h"
+#include "text/Words.h"
 
 namespace {
 
@@ -51,21 +51,10 @@ void WriteAll(const std::string& name, std::string_view text) {
     Check(static_cast<bool>(out.flush()), "the input file can be written");
 }
 
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
+// The settings file's blanks: a CR is one too.
+std::string_view Trim(std::string_view text) { return gridmoor::Trim(text, " \t\r"); }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
+using gridmoor::EqualsNoCase;
 
 constexpr std::string_view Keys[] = {"SizeY",       "SizeX",    "ConnectLength", "PlayerType0",
                                      "PlayerType1", "HintType", "BeginTile"};
@@ -85,14 +74,14 @@ std::vector<std::string_view> LinesToKeep(std::string_view text) {
         const std::string_view trimmed = Trim(line);
         const size_t close = trimmed.find(']');
         if (trimmed.starts_with('[') && close != std::string_view::npos) {
-            inOptions = SameName(Trim(trimmed.substr(1, close - 1)), "OPTIONS");
+            inOptions = EqualsNoCase(Trim(trimmed.substr(1, close - 1)), "OPTIONS");
             if (inOptions) continue;
         } else if (inOptions && !trimmed.starts_with(';') && !trimmed.starts_with('#') &&
                    line.find('=') != std::string_view::npos) {
             const std::string_view key = Trim(line.substr(0, line.find('=')));
             bool dropped = false;
             for (size_t k = 0; k < std::size(Keys) && !dropped; ++k) {
-                dropped = !seen[k] && SameName(key, Keys[k]);
+                dropped = !seen[k] && EqualsNoCase(key, Keys[k]);
                 seen[k] = seen[k] || dropped;
             }
             if (dropped) continue;

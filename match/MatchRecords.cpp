@@ -173,8 +173,10 @@ std::vector<TOpening> ReadOpenings(const TMatchOptions& options) {
     for (const std::string& file : options.OpeningFiles) {
         std::string text;
         int error = 0;
-        if (ReadFileText(file, text, error) != TReadResult::Read) {
-            throw EMatchOptionError("cannot read " + file);
+        const TReadResult result = ReadFileText(file, text, error, MaxGameFileSize);
+        if (result != TReadResult::Read) {
+            throw EMatchOptionError("cannot read " + file + " (" +
+                                    ReadFailureText(result, error, MaxGameFileSize) + ")");
         }
         AddOpenings(options, file, text, openings);
     }

@@ -118,7 +118,6 @@ public:
         // The name lines are seat A's and seat B's; with h = 1 seat B moved first.
         if (secondBegins_ && record_.Psq.Programs.size() == 2)
             std::swap(record_.Psq.Programs[0], record_.Psq.Programs[1]);
-        record_.Result = ReplayedResult(record_, &where_);
         return record_;
     }
 
@@ -204,8 +203,14 @@ bool LooksLikePsq(std::string_view text) {
     return word == Magic;
 }
 
-TGameRecord ReadPsqText(std::string_view text, TRecordLines& lines) {
+TGameRecord ParsePsqText(std::string_view text, TRecordLines& lines) {
     return TPsqReader(text, lines).Read();
+}
+
+TGameRecord ReadPsqText(std::string_view text, TRecordLines& lines) {
+    TGameRecord record = ParsePsqText(text, lines);
+    record.Result = ReplayedResult(record, &lines);
+    return record;
 }
 
 TGameRecord ReadPsqText(std::string_view text) {

@@ -41,6 +41,10 @@ struct TRecordLines {
 TGameRecord ReadRecordText(std::string_view text, TRecordLines& lines);
 TGameRecord ReadPsqText(std::string_view text, TRecordLines& lines);
 
+// A PSQ game as written, not yet replayed: PSQ states no result, so Result is Unfinished
+// until a replay gives the one the moves reach.
+TGameRecord ParsePsqText(std::string_view text, TRecordLines& lines);
+
 // Replays the record's moves on Game and gives the result they reach; Game is
 // left exactly as it was. ERecordError for a record out of range or a move
 // off the board, on a taken cell or after the end, on its line when known.

@@ -7,8 +7,11 @@
 #include "game/Moves.h"
 #include "game/SavedGame.h"
 #include "game/Settings.h"
+#include "records/PsqText.h"
 #include "records/RecordLines.h"
+#include "records/RecordText.h"
 #include "records/RecordWords.h"
+#include "records/SgfText.h"
 #include "text/CellText.h"
 
 namespace gridmoor {
@@ -71,18 +74,18 @@ void CheckResult(const TGameRecord& record, TRecordResult replayed, int32_t line
                                  ", but the moves give " + OutcomeText(replayed));
 }
 
-}  // namespace
-
-TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* lines) {
+// Replays the record on Game, set up from `settings` with the record's board, line length and
+// beginning tile, and gives the result its moves reach. Game is changed whatever comes: the
+// callers hold a saved copy.
+TRecordResult ReplayOnGame(const TGameRecord& record, const TRecordLines* lines,
+                           TSettings settings) {
     CheckRecordSettings(record);
     CheckMoveCount(record, record.Moves.size(), 0);
-    const TSavedGame saved;  // the replay is only a check
-    StoreSettings(TSettings{record.SizeY,
-                            record.SizeX,
-                            record.ConnectLength,
-                            {record.PlayerType[0], record.PlayerType[1]},
-                            htNone,
-                            record.BeginTile});
+    settings.SizeY = record.SizeY;
+    settings.SizeX = record.SizeX;
+    settings.ConnectLength = record.ConnectLength;
+    settings.BeginTile = record.BeginTile;
+    StoreSettings(settings);
     ClearGame();
     for (size_t i = 0; i < record.Moves.size(); ++i) {
         const bool known = lines != nullptr && i < lines->Moves.size();
@@ -90,6 +93,27 @@ TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* line
         PlaceTile(record.Moves[i].Row, record.Moves[i].Col);
     }
     return ResultOfGame();
+}
+
+// The settings a replay that is only a check runs under: the record's seats, no hints.
+TSettings CheckSettings(const TGameRecord& record) {
+    return TSettings{0, 0, 0, {record.PlayerType[0], record.PlayerType[1]}, htNone, 0};
+}
+
+// Loads the record into Game with one replay, keeping Game only when the result agrees.
+void Load(const TGameRecord& record, const TRecordLines* lines) {
+    TSavedGame before;  // put back when the record fails
+    const TRecordResult replayed = ReplayOnGame(record, lines, CurrentSettings());
+    CheckResult(record, replayed, lines != nullptr ? lines->Result : 0);
+    assert(DerivedStateMatchesBoard());
+    before.Keep();
+}
+
+}  // namespace
+
+TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* lines) {
+    const TSavedGame saved;  // the replay is only a check
+    return ReplayOnGame(record, lines, CheckSettings(record));
 }
 
 void CheckReplay(const TGameRecord& record, const TRecordLines& lines) {
@@ -100,17 +124,29 @@ void CheckReplay(const TGameRecord& record) {
     CheckResult(record, ReplayedResult(record, nullptr), 0);
 }
 
-void LoadRecord(const TGameRecord& record) {
-    CheckReplay(record);
-    TSettings settings = CurrentSettings();
-    settings.SizeY = record.SizeY;
-    settings.SizeX = record.SizeX;
-    settings.ConnectLength = record.ConnectLength;
-    settings.BeginTile = record.BeginTile;
-    StoreSettings(settings);
-    ClearGame();
-    for (const TCellPos cell : record.Moves) PlaceTile(cell.Row, cell.Col);
-    assert(DerivedStateMatchesBoard());
+void LoadRecord(const TGameRecord& record) { Load(record, nullptr); }
+
+TGameRecord LoadGameText(std::string_view text) { return LoadGameText(text, 1); }
+
+TGameRecord LoadGameText(std::string_view text, int32_t game) {
+    if (game != 1 || LooksLikeSgf(text)) {
+        // A collection's games are each checked as it is read; the one chosen is loaded.
+        const TGameRecord record = ReadGameText(text, game);
+        LoadRecord(record);
+        return record;
+    }
+    TRecordLines lines;
+    if (!LooksLikePsq(text)) {
+        const TGameRecord record = ReadRecordText(text, lines);
+        Load(record, &lines);
+        return record;
+    }
+    // PSQ states no result: the one the moves reach is the record's.
+    TGameRecord record = ParsePsqText(text, lines);
+    TSavedGame before;
+    record.Result = ReplayOnGame(record, &lines, CurrentSettings());
+    before.Keep();
+    return record;
 }
 
 TGameRecord RecordOfGame() {

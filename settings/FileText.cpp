@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "text/Integer.h"
@@ -24,6 +25,12 @@ public:
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
     int Get() const { return fd_; }
+    // Hands the descriptor over, to be closed by the caller.
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     // Closes now and reports the result, which matters after writing.
     int Close() {
         const int result = ::close(fd_);
@@ -156,9 +163,37 @@ int RenameOver(TFileDescriptor& temp, const std::string& tempName, int old,
     return 0;
 }
 
+int WriteAllAt(int fd, std::string_view text) {
+    off_t offset = 0;
+    while (!text.empty()) {
+        const ssize_t written = ::pwrite(fd, text.data(), text.size(), offset);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        text.remove_prefix(static_cast<size_t>(written));
+        offset += written;
+    }
+    return 0;
+}
+
+// Reserve first, truncate last: the room for the new text is taken before a byte of the old
+// one changes, so that a full disk leaves the old file as it was.
 int RewriteInPlace(TFileDescriptor& file, std::string_view text) {
-    if (::ftruncate(file.Get(), 0) != 0) return errno;
-    return WriteAndClose(file, text);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return errno;
+    const auto size = static_cast<off_t>(text.size());
+    if (size > 0) {
+        if (const int error = ::posix_fallocate(file.Get(), 0, size)) {
+            // A reservation that failed part way may have made the file longer.
+            if (::ftruncate(file.Get(), info.st_size) != 0) return errno;
+            return error;
+        }
+    }
+    if (const int error = WriteAllAt(file.Get(), text)) return error;
+    if (::fsync(file.Get()) != 0) return errno;
+    if (::ftruncate(file.Get(), size) != 0) return errno;
+    if (::fsync(file.Get()) != 0) return errno;
+    if (file.Close() != 0) return errno;
+    return 0;
 }
 
 // Makes `folder` after the folders above it; 0 or errno.
@@ -177,17 +212,52 @@ int MakeFolders(const std::string& folder) {
 
 }  // namespace
 
-TReadResult ReadFileText(const std::string& fileName, std::string& text, int& error) {
-    text.clear();
-    TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        error = errno;
-        return error == ENOENT ? TReadResult::Missing : TReadResult::Failed;
-    }
-    // One allocation for a plain file, so that a large one costs its size once, not twice.
+int OpenPlainFile(const std::string& fileName, uint64_t largest, TReadResult& result, int& error) {
+    error = 0;
+    TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat info {};
-    if (::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode))
-        text.reserve(static_cast<size_t>(info.st_size));
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0) {
+        error = errno;
+        result = error == ENOENT ? TReadResult::Missing : TReadResult::Failed;
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result = TReadResult::NotAFile;
+        return -1;
+    }
+    if (static_cast<uint64_t>(info.st_size) > largest) {
+        result = TReadResult::TooLarge;
+        return -1;
+    }
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error = errno;
+        result = TReadResult::Failed;
+        return -1;
+    }
+    result = TReadResult::Read;
+    return file.Release();
+}
+
+std::string ReadFailureText(TReadResult result, int error, uint64_t largest) {
+    switch (result) {
+        case TReadResult::NotAFile: return "not a plain file";
+        case TReadResult::TooLarge:
+            return "larger than " + std::to_string(largest / (1024 * 1024)) + " MiB";
+        case TReadResult::Missing: return std::strerror(ENOENT);
+        default: return std::strerror(error);
+    }
+}
+
+TReadResult ReadFileText(const std::string& fileName, std::string& text, int& error,
+                         uint64_t largest) {
+    text.clear();
+    TReadResult result = TReadResult::Read;
+    TFileDescriptor file(OpenPlainFile(fileName, largest, result, error));
+    if (file.Get() < 0) return result;
+    // One allocation, so that a large file costs its size once, not twice.
+    struct stat info {};
+    if (::fstat(file.Get(), &info) == 0) text.reserve(static_cast<size_t>(info.st_size));
     char buffer[8192];
     for (;;) {
         const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
@@ -197,6 +267,8 @@ TReadResult ReadFileText(const std::string& fileName, std::string& text, int& er
             return TReadResult::Failed;
         }
         if (got == 0) return TReadResult::Read;
+        // A file that grows while it is read (or a kernel file that tells no size) stays bounded.
+        if (static_cast<uint64_t>(got) > largest - text.size()) return TReadResult::TooLarge;
         text.append(buffer, static_cast<size_t>(got));
     }
 }

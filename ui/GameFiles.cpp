@@ -29,7 +29,9 @@ namespace {
 
 const QString RecordFilter = QStringLiteral("Gridmoor games (*.gridmoor)");
 const QString PsqFilter = QStringLiteral("PSQ games (*.psq)");
-const QString AnyGameFilter = QStringLiteral("Gridmoor and PSQ games (*.gridmoor *.psq)");
+const QString SgfFilter = QStringLiteral("SGF games (*.sgf)");
+const QString AnyGameFilter =
+    QStringLiteral("Gridmoor, PSQ and SGF games (*.gridmoor *.psq *.sgf)");
 const QString AllFilesFilter = QStringLiteral("All files (*)");
 const QString RecordSuffix = QStringLiteral("gridmoor");
 const QString PsqSuffix = QStringLiteral("psq");
@@ -76,7 +78,7 @@ TChosenFile ChooseFileToOpen(QWidget* parent) {
     QFileDialog dialog(parent, QStringLiteral("Open Game"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return ChooseFile(dialog, {AnyGameFilter, RecordFilter, PsqFilter, AllFilesFilter});
+    return ChooseFile(dialog, {AnyGameFilter, RecordFilter, PsqFilter, SgfFilter, AllFilesFilter});
 }
 
 // A name typed without an extension gets the one of the chosen filter.
@@ -104,23 +106,21 @@ std::string LocalName(const QString& path) { return QFile::encodeName(path).toSt
 
 std::string FileText(const QString& path) {
     const std::string name = path.toStdString();
-    // A pipe or a device would keep the window waiting, or never end.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        throw Exception("Unable to read " + name + ": not a plain file");
-    }
     std::string text;
     int error = 0;
-    if (ReadFileText(LocalName(path), text, error) != TReadResult::Read) {
-        throw Exception("Unable to read " + name + ": " + std::strerror(error));
+    const TReadResult result = ReadFileText(LocalName(path), text, error, MaxGameFileSize);
+    if (result != TReadResult::Read) {
+        throw Exception("Unable to read " + name + ": " +
+                        ReadFailureText(result, error, MaxGameFileSize));
     }
     return text;
 }
 
-// The record, checked in full by replaying it, or the error box's text naming the source.
-TGameRecord ReadGame(std::string_view text, std::string_view source) {
+// The record's game loaded into Game with one replay, or the error box's text naming the
+// source and Game as it was.
+void LoadGame(std::string_view text, std::string_view source, int32_t game = 1) {
     try {
-        return ReadGameText(text);
+        LoadGameText(text, game);
     } catch (const ERecordError& error) {
         throw Exception(RecordErrorText(source, error));
     }
@@ -155,8 +155,9 @@ void TForm1::OpenGame1Click(QObject*) {
     }
 }
 
-void TForm1::OpenGameFile(const QString& path) {
-    ShowOpenedGame(ReadGame(FileText(path), path.toStdString()));
+void TForm1::OpenGameFile(const QString& path, int32_t game) {
+    LoadGame(FileText(path), path.toStdString(), game);
+    ShowOpenedGame();
 }
 
 // The game as it stands when the command is chosen: computer seats may go on
@@ -178,13 +179,13 @@ void TForm1::PasteGame1Click(QObject*) {
         return;
     }
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    ShowOpenedGame(ReadGame(text, ClipboardSource));
+    LoadGame(text, ClipboardSource);
+    ShowOpenedGame();
 }
 
-// The record's settings as a confirmed Options dialog would set them, both seats
+// The loaded record's settings as a confirmed Options dialog would set them, both seats
 // human, and its position with its marker; Step Back takes its moves back.
-void TForm1::ShowOpenedGame(const TGameRecord& record) {
-    LoadRecord(record);
+void TForm1::ShowOpenedGame() {
     Game.PlayerType[0] = ptHuman;
     Game.PlayerType[1] = ptHuman;
     RedoList.Clear();

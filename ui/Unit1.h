@@ -101,7 +101,7 @@ public:
     void PasteGame1Click(QObject* Sender);
     // Opens the record in the file `path` without asking first (the command line's
     // record); an Exception, for the error box, leaves everything as it was.
-    void OpenGameFile(const QString& path);
+    void OpenGameFile(const QString& path, int32_t game = 1);  // game: of an SGF collection
 
     // TurnFlow.cpp: the move entries of the turn flow and the result announcement.
     void HumanMove(int32_t row, int32_t col);
@@ -115,9 +115,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void PlayMove(int32_t row, int32_t col);                   // TurnFlow.cpp
-    QString ResultText() const;                                // TurnFlow.cpp
-    void ShowOpenedGame(const gridmoor::TGameRecord& record);  // GameFiles.cpp
+    void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
+    QString ResultText() const;               // TurnFlow.cpp
+    void ShowOpenedGame();                    // GameFiles.cpp: after LoadGameText
     // FormDesign.cpp: the form as designed.
     void CreateMenu();
     void CreateActions();
