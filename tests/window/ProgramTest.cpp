@@ -169,7 +169,8 @@ private slots:
     void helpAndVersionWorkWithoutADisplay() {
         const TRun help = RunExecutable({"--help"}, WithoutDisplay());
         QCOMPARE(help.ExitCode, 0);
-        QVERIFY2(help.Out.startsWith("Usage: gridmoor [--settings FILE] [--seed N] [--game N] [RECORD]\n"),
+        QVERIFY2(help.Out.startsWith(
+                     "Usage: gridmoor [--settings FILE] [--seed N] [--game N] [RECORD]\n"),
                  qPrintable(help.Out));
         QCOMPARE(help.Err, QString());
         const TRun version = RunExecutable({"-platform", "xcb", "--version"}, WithoutDisplay());
@@ -183,7 +184,8 @@ private slots:
             const TRun run = RunExecutable(arguments, WithoutDisplay());
             QCOMPARE(run.ExitCode, 2);
             QCOMPARE(run.Out, QString());
-            QVERIFY2(run.Err.endsWith("Usage: gridmoor [--settings FILE] [--seed N] [--game N] [RECORD]\n"),
+            QVERIFY2(run.Err.endsWith(
+                         "Usage: gridmoor [--settings FILE] [--seed N] [--game N] [RECORD]\n"),
                      qPrintable(run.Err));
         }
     }
