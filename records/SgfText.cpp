@@ -279,13 +279,6 @@ std::string Escaped(std::string_view value) {
     return text;
 }
 
-std::string ResultText(const TGameRecord& record) {
-    if (record.Result == TRecordResult::Draw) return "0";
-    if (record.Result == TRecordResult::Unfinished) return "";
-    const bool crossWon = record.Result == TRecordResult::CrossWins;
-    return crossWon == (record.BeginTile == btCross) ? "B+1" : "W+1";
-}
-
 }  // namespace
 
 bool LooksLikeSgf(std::string_view text) {
@@ -328,8 +321,7 @@ std::string WriteSgfText(const TSgfGame& game) {
     std::string out = "(;FF[4]GM[4]SZ[" + size + "]RU[0]";
     if (!game.Black.empty()) out += "PB[" + Escaped(game.Black) + "]";
     if (!game.White.empty()) out += "PW[" + Escaped(game.White) + "]";
-    const std::string result = game.Result.empty() ? ResultText(record) : game.Result;
-    if (!result.empty()) out += "RE[" + Escaped(result) + "]";
+    if (!game.Result.empty()) out += "RE[" + Escaped(game.Result) + "]";
     if (!game.Termination.empty()) out += "TE[" + Escaped(game.Termination) + "]";
     out += "\n";
     for (size_t i = 0; i < record.Moves.size(); ++i) {

@@ -34,9 +34,8 @@ bool LooksLikeSgf(std::string_view text);
 std::vector<TSgfGame> ReadSgfText(std::string_view text);
 
 // One game in the form match managers write, lines ending in LF: the root
-// node, the moves (the first OpeningMoves with C[opening move]). RE is the
-// game's when given, else the record's result ("B+1", "W+1", "0"; none for a
-// game not over). Needs lines of five and a board of at most 26 columns and
+// node (PB, PW, RE and TE when given), the moves (the first OpeningMoves with
+// C[opening move]). Needs lines of five and a board of at most 26 columns and
 // 26 rows (ERecordError otherwise).
 std::string WriteSgfText(const TSgfGame& game);
 
