@@ -32,9 +32,9 @@ std::string Name(size_t key) { return std::string(KeyNames[key]); }
 void CheckFirstLine(std::string_view line) {
     const auto [name, version] = SplitWord(line);
     if (name != FormatName)
-        throw ERecordError(1,
-                           "this is not a Gridmoor record or a PSQ game (a record begins with \"" +
-                               std::string(FormatName) + " " + std::string(FormatVersion) + "\")");
+        throw ERecordError(
+            1, "this is not a Gridmoor record, a PSQ game or SGF (a record begins with \"" +
+                   std::string(FormatName) + " " + std::string(FormatVersion) + "\")");
     if (version.empty())
         throw ERecordError(1,
                            "the first line names no version of the format; Gridmoor reads "

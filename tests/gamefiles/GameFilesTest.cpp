@@ -364,7 +364,7 @@ private slots:
             << "15x15 is outside Gridmoor's sizes";
         QTest::newRow("not a record") << "Hello\n"
                                       << ", line 1: "
-                                      << "not a Gridmoor record or a PSQ game";
+                                      << "not a Gridmoor record, a PSQ game or SGF";
     }
 
     void badRecordsChangeNothing() {

@@ -51,10 +51,12 @@ const TBadRecord BadRecords[] = {
     {"Empty", "", "game.gridmoor: the record is empty"},
     {"OnlyAByteOrderMark", "\xEF\xBB\xBF", "game.gridmoor: the record is empty"},
     {"OtherText", "hello\n",
-     "game.gridmoor, line 1: this is not a Gridmoor record or a PSQ game (a record begins with "
+     "game.gridmoor, line 1: this is not a Gridmoor record, a PSQ game or SGF (a record begins "
+     "with "
      "\"gridmoor-record 1\")"},
     {"CommentBeforeFirstLine", "# note\ngridmoor-record 1\n",
-     "game.gridmoor, line 1: this is not a Gridmoor record or a PSQ game (a record begins with "
+     "game.gridmoor, line 1: this is not a Gridmoor record, a PSQ game or SGF (a record begins "
+     "with "
      "\"gridmoor-record 1\")"},
     {"LaterVersion", "gridmoor-record 2\nrows 16\n",
      "game.gridmoor, line 1: the record is in version \"2\" of the format; Gridmoor reads "
