@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ai/ChooseMove.h"
 #include "engine/BoardPosition.h"
 #include "engine/Command.h"
 #include "text/LineReader.h"
@@ -17,12 +18,18 @@ enum TEngineAction : int32_t {
     eaQuit,  // END was read: the program ends at once
 };
 
+// How the engine picks its own move: the cell `level` plays for the player to move, in a game
+// in play, leaving the position as it found it (as ChooseMove does).
+using TMoveChoice = TCellPos (*)(int32_t level);
+
 class TEngine {
 public:
     static constexpr int32_t DefaultConnect = 5;
 
-    // level: ptCOM1 or ptCOM2, the way of playing of both seats.
-    explicit TEngine(int32_t level) : level_(level) {}
+    // level: ptCOM1 or ptCOM2, the way of playing of both seats. The move choice is the
+    // computer levels' own; a test of the protocol alone may give one that costs nothing.
+    explicit TEngine(int32_t level, TMoveChoice choose = ChooseMove)
+        : level_(level), choose_(choose) {}
 
     // Answers one line; the reply lines, each ending in '\n', are appended to reply.
     TEngineAction Handle(const TLine& line, std::string& reply);
@@ -44,6 +51,7 @@ private:
     const char* NoMoveToPlay() const;
 
     int32_t level_;
+    TMoveChoice choose_;
     bool hasBoard_ = false;             // a START or RECTSTART was played
     bool inBoard_ = false;              // between BOARD and DONE
     bool inUnknownBlock_ = false;       // after an unknown command, before its DONE

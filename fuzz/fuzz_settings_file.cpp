@@ -17,6 +17,7 @@
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "settings/IniFile.h"
+#include "settings/IniText.h"
 #include "text/Words.h"
 
 namespace {
@@ -91,6 +92,13 @@ std::vector<std::string_view> LinesToKeep(std::string_view text) {
     return kept;
 }
 
+// The seven keys with the values WriteSettings writes for `s`, in its order.
+std::vector<std::pair<std::string_view, int32_t>> SevenValues(const gridmoor::TSettings& s) {
+    return {{Keys[0], s.SizeY},         {Keys[1], s.SizeX},         {Keys[2], s.ConnectLength},
+            {Keys[3], s.PlayerType[0]}, {Keys[4], s.PlayerType[1]}, {Keys[5], s.HintType},
+            {Keys[6], s.BeginTile}};
+}
+
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 void CheckRanges(const gridmoor::TSettings& s) {
@@ -128,7 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(after.starts_with("\xEF\xBB\xBF") == before.starts_with("\xEF\xBB\xBF"),
           "a byte order mark is kept");
 
-    gridmoor::WriteSettings(file);
-    Check(ReadAll(name) == after, "writing the same values again changes nothing");
+    // Writing the same values again changes nothing: checked on the text, since a second run
+    // of the seven file writes, each a read, a temporary file, two flushes and a rename, would
+    // double the time of an input and add no path of its own.
+    std::string again = after;
+    for (const auto& [key, value] : SevenValues(clamped))
+        again = gridmoor::WithIniValue(again, "OPTIONS", key, std::to_string(value));
+    Check(again == after, "writing the same values again changes nothing");
     return 0;
 }

@@ -3,9 +3,11 @@
 #include <unistd.h>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 
 #include "game/Settings.h"
 #include "text/Integer.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
@@ -60,12 +62,8 @@ int32_t Cores() {
 
 std::vector<std::string> SplitCommand(const std::string& text) {
     std::vector<std::string> words;
-    size_t at = 0;
-    while ((at = text.find_first_not_of(" \t", at)) != std::string::npos) {
-        const size_t end = text.find_first_of(" \t", at);
-        words.push_back(text.substr(at, end - at));
-        at = end;
-    }
+    for (auto [word, rest] = SplitWord(text); !word.empty(); std::tie(word, rest) = SplitWord(rest))
+        words.emplace_back(word);
     return words;
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "text/Integer.h"
 
@@ -130,6 +131,13 @@ void RemoveStaleTemporaries(const std::string& fileName) {
         if (TemporaryOwner(entry->d_name, baseName, pid) && ::kill(pid, 0) != 0 && errno == ESRCH)
             ::unlinkat(::dirfd(folder.get()), entry->d_name, 0);
     }
+}
+
+// True the first time it is asked of a file in this process: the folder is searched for stale
+// temporaries once, not at each of the settings' seven writes.
+bool FirstWriteOf(const std::string& fileName) {
+    static std::set<std::string> written;
+    return written.insert(fileName).second;
 }
 
 // Flushes the folder entry of the rename; a folder that cannot be opened is no error.
@@ -288,7 +296,7 @@ int ReplaceFileText(const std::string& fileName, std::string_view text) {
         error = RenameOver(temp, tempName, old.Get(), target, text);
     else if (old.Get() >= 0 && FolderRefuses(createError))
         error = RewriteInPlace(old, text);
-    if (error == 0) RemoveStaleTemporaries(target);
+    if (error == 0 && FirstWriteOf(target)) RemoveStaleTemporaries(target);
     return error;
 }
 

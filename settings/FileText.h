@@ -38,7 +38,8 @@ std::string ReadFailureText(TReadResult result, int error, uint64_t largest);
 // written, flushed to disk and renamed over it, so that the file is never seen half written;
 // where the folder takes no new file, an existing file is rewritten in place instead. The file
 // keeps its permissions, and one that this user may not write is left alone. Temporary files
-// of processes that were killed before their rename are removed after a write. Returns 0, or
+// of processes that were killed before their rename are removed after the first write of each
+// file in a process. Returns 0, or
 // the errno of the step that failed (the temporary file is then removed and the old file left
 // as it was).
 //
