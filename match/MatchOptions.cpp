@@ -1,7 +1,10 @@
 #include "match/MatchOptions.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -22,6 +25,8 @@ const char* const MatchUsage =
     "  --concurrency N    games played at once (the number of cores)\n"
     "  --records DIR      folder for the game records (match-records)\n"
     "  --psq              also write each game as PSQ (lines of five only)\n"
+    "  --sprt E0,E1[,A,B] stop when the test of Elo E1 against E0 over game pairs\n"
+    "                     decides, at error rates A and B (0.05 each)\n"
     "In an engine command, {seed} is replaced by a seed drawn for each process.\n";
 
 namespace {
@@ -55,6 +60,35 @@ int32_t Cores() {
 }
 
 }  // namespace
+
+TSprtBounds ParseSprtBounds(const std::string& text) {
+    std::vector<double> values;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t comma = std::min(text.find(',', at), text.size());
+        const std::string part = text.substr(at, comma - at);
+        char* end = nullptr;
+        const double value = std::strtod(part.c_str(), &end);
+        if (part.empty() || *end != '\0' || !std::isfinite(value)) {
+            values.clear();
+            break;
+        }
+        values.push_back(value);
+        at = comma + 1;
+    }
+    TSprtBounds bounds;
+    if (values.size() == 2 || values.size() == 4) {
+        bounds.Elo0 = values[0];
+        bounds.Elo1 = values[1];
+        if (values.size() == 4) {
+            bounds.Alpha = values[2];
+            bounds.Beta = values[3];
+        }
+        auto rate = [](double p) { return p > 0.0 && p < 1.0; };
+        if (bounds.Elo0 < bounds.Elo1 && rate(bounds.Alpha) && rate(bounds.Beta)) return bounds;
+    }
+    throw EMatchOptionError("bad value for --sprt: '" + text +
+                            "' (elo0,elo1[,alpha,beta], elo0 < elo1, 0 < alpha, beta < 1)");
+}
 
 std::vector<std::string> SplitCommand(const std::string& text) {
     std::vector<std::string> words;
@@ -115,6 +149,8 @@ TMatchOptions ParseMatchOptions(int argc, const char* const* argv) {
             options.Seed = static_cast<uint64_t>(ParseNumber(flag, value, 0, INT64_MAX));
         } else if (flag == "--concurrency") {
             options.Concurrency = static_cast<int32_t>(ParseNumber(flag, value, 1, 256));
+        } else if (flag == "--sprt") {
+            options.Sprt = ParseSprtBounds(value);
         } else if (flag == "--records") {
             options.RecordFolder = value;
         } else {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "match/Openings.h"
+#include "match/Sprt.h"
 #include "settings/Exception.h"
 
 namespace gridmoor {
@@ -27,6 +29,7 @@ struct TMatchOptions {
     int32_t Concurrency = 1;
     std::string RecordFolder = "match-records";
     bool Psq = false;
+    std::optional<TSprtBounds> Sprt;  // stop as soon as the test over pairs decides
 };
 
 // A command line that cannot be a match: what is wrong, for the usage message.
@@ -39,6 +42,9 @@ extern const char* const MatchUsage;
 
 // Reads argv[1..]; the concurrency defaults to the number of cores.
 TMatchOptions ParseMatchOptions(int argc, const char* const* argv);
+
+// "elo0,elo1[,alpha,beta]", elo0 below elo1, the error rates between 0 and 1.
+TSprtBounds ParseSprtBounds(const std::string& text);
 
 // The words of a command line split at blanks.
 std::vector<std::string> SplitCommand(const std::string& text);

@@ -1,6 +1,7 @@
 #include "match/MatchRecords.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "game/GameState.h"
@@ -52,6 +53,12 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
                               result.Reason);
     WriteFile(RecordFileName(options, result.Number, "gridmoor"), WriteRecordText(record));
     if (options.Psq) WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
+}
+
+void RemoveGameRecords(const TMatchOptions& options, int32_t number) {
+    std::error_code ignored;
+    std::filesystem::remove(RecordFileName(options, number, "gridmoor"), ignored);
+    std::filesystem::remove(RecordFileName(options, number, "psq"), ignored);
 }
 
 std::vector<TOpening> ReadOpenings(const TMatchOptions& options) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -119,19 +120,37 @@ bool ReadWorker(TWorker& worker) {
     return false;
 }
 
+// Ends the games at or after `end`, which are no longer wanted.
+void StopUnwanted(std::vector<TWorker>& workers, int32_t end) {
+    std::erase_if(workers, [&](const TWorker& worker) {
+        if (worker.Index < end) return false;
+        EndWorker(worker);
+        return true;
+    });
+}
+
 }  // namespace
 
+std::vector<int32_t> MatchGames(const TMatchOptions& options) {
+    std::vector<int32_t> games;
+    for (int32_t index = 0; index < options.Games; ++index) games.push_back(index);
+    return games;
+}
+
 TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
-                   const std::function<void(const TGameResult&)>& onResult) {
+                   const TGameEnded& onResult) {
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     stopSignal = 0;
     CatchStopSignals();
     TMatchRun run;
     std::vector<TWorker> workers;
-    int32_t next = 0;
-    while (stopSignal == 0 && (next < options.Games || !workers.empty())) {
-        while (static_cast<int32_t>(workers.size()) < options.Concurrency && next < options.Games) {
-            workers.push_back(StartWorker(options, next++, inWorker));
+    const std::vector<int32_t> games = MatchGames(options);
+    size_t next = 0;
+    int32_t end = std::numeric_limits<int32_t>::max();
+    auto more = [&] { return next < games.size() && games[next] < end; };
+    while (stopSignal == 0 && (more() || !workers.empty())) {
+        while (static_cast<int32_t>(workers.size()) < options.Concurrency && more()) {
+            workers.push_back(StartWorker(options, games[next++], inWorker));
         }
         std::vector<pollfd> waits{{wakePipe[0], POLLIN, 0}};
         for (const TWorker& worker : workers) waits.push_back({worker.Fd, POLLIN, 0});
@@ -144,17 +163,19 @@ TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
             const auto result = ParseResultLine(workers[i].Text);
             if (result) {
                 run.Results.push_back(*result);
-                onResult(*result);
+                end = std::min(end, onResult(*result));
             } else {
                 ++run.FailedWorkers;
             }
             workers.erase(workers.begin() + static_cast<std::ptrdiff_t>(i));
         }
+        StopUnwanted(workers, end);
     }
     for (const TWorker& worker : workers) ::killpg(worker.Pid, SIGKILL);
     for (const TWorker& worker : workers) EndWorker(worker);
     ReapOrphans();
     run.Interrupted = stopSignal != 0;
+    std::erase_if(run.Results, [&](const TGameResult& r) { return r.Number - 1 >= end; });
     std::sort(run.Results.begin(), run.Results.end(),
               [](const TGameResult& a, const TGameResult& b) { return a.Number < b.Number; });
     return run;

@@ -21,10 +21,17 @@ struct TMatchRun {
     int32_t FailedWorkers = 0;         // workers that ended without a result
 };
 
-// Plays the games, at most options.Concurrency at once. onResult runs in this
-// process after each game, in the order they end. SIGINT and SIGTERM kill the
-// games in play, which are then missing from the results.
+// Runs in this process after each game, in the order they end, and returns the
+// end of the games still wanted: games from that index on are stopped (or never
+// started) and left out of the results.
+using TGameEnded = std::function<int32_t(const TGameResult&)>;
+
+// The games (indices from 0, ascending) this run plays.
+std::vector<int32_t> MatchGames(const TMatchOptions& options);
+
+// Plays the games, at most options.Concurrency at once. SIGINT and SIGTERM kill
+// the games in play, which are then missing from the results.
 TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
-                   const std::function<void(const TGameResult&)>& onResult);
+                   const TGameEnded& onResult);
 
 }  // namespace gridmoor

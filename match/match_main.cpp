@@ -9,6 +9,7 @@
 #include "match/MatchRecords.h"
 #include "match/MatchRunner.h"
 #include "match/MatchTable.h"
+#include "match/PairSequence.h"
 
 namespace {
 
@@ -41,14 +42,25 @@ int main(int argc, char** argv) {
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     const auto started = std::chrono::steady_clock::now();
     std::vector<TGameResult> sofar;
+    TPairSequence pairs(WholePairs(MatchGames(options)), options.Sprt);
     const TMatchRun run = RunMatch(options, WriteGameRecords, [&](const TGameResult& result) {
-        sofar.push_back(result);
-        if (!terminal) return;
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-        std::fprintf(stderr, "\r%s\033[K",
-                     ProgressLine(TallyResults(sofar), options.Games, elapsed.count()).c_str());
+        pairs.Add(result);
+        if (result.Number - 1 < pairs.GameEnd()) sofar.push_back(result);
+        if (terminal) {
+            const std::chrono::duration<double> elapsed =
+                std::chrono::steady_clock::now() - started;
+            std::fprintf(
+                stderr, "\r%s\033[K",
+                ProgressLine(TallyResults(sofar), options.Games, elapsed.count(), pairs.Sprt())
+                    .c_str());
+        }
+        return pairs.GameEnd();
     });
     if (terminal) std::fputs("\r\033[K", stderr);
+    // Games of pairs after the deciding one may have ended before they were stopped.
+    for (const int32_t index : MatchGames(options)) {
+        if (index >= pairs.GameEnd()) RemoveGameRecords(options, index + 1);
+    }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     std::fputs(MatchTable(options, run.Results, run.Interrupted).c_str(), stdout);
     std::printf("wall time %.1f s, %d at once, records in %s\n", elapsed.count(),

@@ -306,6 +306,63 @@ TEST(MatchEngineTest, Com2BeatsCom1OnARectangularBoard) {
     }
 }
 
+struct TSprtCase {
+    const char* Name;
+    const char* Level2;
+    const char* Bounds;
+    const char* Seed;
+    const char* Verdict;
+
+    friend void PrintTo(const TSprtCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class MatchSprtTest : public ::testing::TestWithParam<TSprtCase> {};
+
+// The test stops well before the game limit with the verdict expected, and counts the same
+// games, in the same records, whether one game or eight are played at once.
+TEST_P(MatchSprtTest, SameVerdictAndGamesAtOneAndEightAtOnce) {
+    TempFolder folder;
+    const TSprtCase c = GetParam();
+    std::string outputs[2];
+    for (int i = 0; i < 2; ++i) {
+        const TRun run =
+            RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
+                      Engine + " --level " + c.Level2 + " --seed {seed}", "--games", "1000",
+                      "--sprt", c.Bounds, "--seed", c.Seed, "--concurrency", i == 0 ? "1" : "8",
+                      "--records", folder.File("records" + std::to_string(i))});
+        ASSERT_EQ(run.Status, 0) << run.Output;
+        outputs[i] = std::regex_replace(WithoutTimes(run.Output), std::regex("records[01]"), "");
+    }
+    EXPECT_NE(outputs[0].find(std::string("LLR ")), std::string::npos) << outputs[0];
+    EXPECT_NE(outputs[0].find(std::string(c.Verdict) + " accepted\n"), std::string::npos)
+        << outputs[0];
+    EXPECT_EQ(outputs[0], std::regex_replace(outputs[1], std::regex("8 at once"), "1 at once"));
+    std::smatch played;
+    ASSERT_TRUE(std::regex_search(outputs[0], played, std::regex("([0-9]+) of 1000 games played")));
+    const int games = std::stoi(played[1]);
+    EXPECT_LT(games, 200);
+    EXPECT_EQ(games % 2, 0);  // whole pairs
+    const auto records = FolderTexts(folder.File("records0"));
+    EXPECT_EQ(records.size(), static_cast<size_t>(games));
+    EXPECT_EQ(records, FolderTexts(folder.File("records1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MatchSprtTest,
+                         ::testing::Values(TSprtCase{"Com2AgainstCom1", "COM1", "0,50", "1", "H1"},
+                                           TSprtCase{"Com2AgainstItself", "COM2", "0,100", "2",
+                                                     "H0"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A bad --sprt is refused before the match starts.
+TEST(MatchSprtTest, BadBoundsAreRefused) {
+    for (const char* bounds :
+         {"50", "50,0", "0,50,0.05", "0,50,0,0.05", "0,50,0.05,1", "0,x", ""}) {
+        const TRun run = RunMatch({"--engine1", Stub, "--engine2", Stub, "--sprt", bounds});
+        EXPECT_EQ(run.Status, 2) << bounds << "\n" << run.Output;
+        EXPECT_NE(run.Output.find("bad value for --sprt"), std::string::npos) << run.Output;
+    }
+}
+
 // The processes whose parent chain leads to `root`, with their command lines.
 std::map<pid_t, std::string> Descendants(pid_t root) {
     std::map<pid_t, pid_t> parents;
