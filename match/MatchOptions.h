@@ -29,8 +29,18 @@ struct TMatchOptions {
     int32_t Concurrency = 1;
     std::string RecordFolder = "match-records";
     bool Psq = false;
-    std::optional<TSprtBounds> Sprt;  // stop as soon as the test over pairs decides
+    std::optional<TSprtBounds> Sprt;   // stop as soon as the test over pairs decides
+    int64_t ToleranceMs = 100;         // a reply this much after the turn time counts, as late
+    int64_t EngineTurnMs[2] = {0, 0};  // by engine, a handicap; 0 for TurnMs
+    std::vector<std::string> EngineInfo[2];  // "KEY VALUE", sent as INFO before each game
+    std::string LogFolder;                   // conversation logs and standard errors, or none
+    int32_t ShardIndex = 1;                  // of ShardCount: plays the pairs p (from 1) with
+    int32_t ShardCount = 1;                  // (p - 1) mod ShardCount = ShardIndex - 1
+    std::string ResultsFile;                 // the games as TSV, or none
 };
+
+// The time for each of the engine's replies.
+int64_t TurnMsOf(const TMatchOptions& options, int32_t engine);
 
 // A command line that cannot be a match: what is wrong, for the usage message.
 class EMatchOptionError : public Exception {

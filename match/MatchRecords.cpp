@@ -1,8 +1,8 @@
 #include "match/MatchRecords.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "game/GameState.h"
 #include "records/PsqText.h"
@@ -14,10 +14,11 @@ namespace gridmoor {
 
 namespace {
 
+// Through the atomic writer: an old record is never left half written or empty.
 void WriteFile(const std::string& name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) throw Exception("cannot write " + name);
+    if (const int error = ReplaceFileText(name, text)) {
+        throw Exception("cannot write " + name + ": " + std::strerror(error));
+    }
 }
 
 std::string CommandText(const std::vector<std::string>& words) {
@@ -49,8 +50,8 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
     record.Comments.push_back("second: " + run(1 - first));
     const std::string outcome =
         result.Winner < 0 ? "draw" : "engine " + std::to_string(result.Winner + 1) + " wins";
-    record.Comments.push_back("result: " + outcome + ", " + (result.Forfeit ? "the loser " : "") +
-                              result.Reason);
+    record.Comments.push_back("result: " + outcome + ", " +
+                              (IsFault(result.End) ? "the loser " : "") + GameEndText(result));
     WriteFile(RecordFileName(options, result.Number, "gridmoor"), WriteRecordText(record));
     if (options.Psq) WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
 }

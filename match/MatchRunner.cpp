@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <thread>
@@ -44,14 +46,43 @@ void CatchStopSignals() {
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
+// The children of this process, from /proc/self/task/*/children.
+std::vector<pid_t> Children() {
+    std::vector<pid_t> pids;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t pid; list >> pid;) pids.push_back(pid);
+    }
+    return pids;
+}
+
+// Kills and reaps every child left, the orphans it inherited included, until none is left.
+void KillChildren() {
+    for (std::vector<pid_t> pids; !(pids = Children()).empty();) {
+        for (const pid_t pid : pids) ::kill(pid, SIGKILL);
+        for (const pid_t pid : pids) {
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+        }
+    }
+}
+
 [[noreturn]] void RunWorker(const TMatchOptions& options, int32_t index, int fd, pid_t master,
                             const TGameDone& inWorker) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != master) ::_exit(1);
     ::signal(SIGPIPE, SIG_IGN);
+    // Descendants of the engines that leave their process group come here when orphaned.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     try {
         const TGameResult result = PlayMatchGame(options, index, OpeningOfGame(options, index));
-        if (inWorker) inWorker(options, result);
+        KillChildren();
+        // A game whose record cannot be written still counts.
+        try {
+            if (inWorker) inWorker(options, result);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "gridmoor-match: game %d: %s\n", index + 1, error.what());
+        }
         const std::string line = ResultLine(result) + "\n";
         size_t done = 0;
         while (done < line.size()) {
@@ -133,8 +164,18 @@ void StopUnwanted(std::vector<TWorker>& workers, int32_t end) {
 
 std::vector<int32_t> MatchGames(const TMatchOptions& options) {
     std::vector<int32_t> games;
-    for (int32_t index = 0; index < options.Games; ++index) games.push_back(index);
+    for (int32_t index = 0; index < options.Games; ++index) {
+        if ((index / 2) % options.ShardCount == options.ShardIndex - 1) games.push_back(index);
+    }
     return games;
+}
+
+TOpening OpeningOfGame(const TMatchOptions& options, int32_t index) {
+    const int32_t pair = index / 2;
+    if (!options.FileOpenings.empty()) {
+        return options.FileOpenings[static_cast<size_t>(pair) % options.FileOpenings.size()];
+    }
+    return RandomOpening(options.Seed, pair, options.OpeningStones, options.SizeY, options.SizeX);
 }
 
 TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
@@ -160,7 +201,9 @@ TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
         for (size_t i = workers.size(); i-- > 0;) {
             if (waits[i + 1].revents == 0 || !ReadWorker(workers[i])) continue;
             EndWorker(workers[i]);
-            const auto result = ParseResultLine(workers[i].Text);
+            std::string_view text = workers[i].Text;
+            if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+            const auto result = ParseResultLine(text);
             if (result) {
                 run.Results.push_back(*result);
                 end = std::min(end, onResult(*result));

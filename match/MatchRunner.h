@@ -9,6 +9,7 @@
 
 #include "match/GameResult.h"
 #include "match/MatchOptions.h"
+#include "match/Openings.h"
 
 namespace gridmoor {
 
@@ -26,8 +27,12 @@ struct TMatchRun {
 // started) and left out of the results.
 using TGameEnded = std::function<int32_t(const TGameResult&)>;
 
-// The games (indices from 0, ascending) this run plays.
+// The games (indices from 0, ascending) this run plays: all of them, or those
+// of the shard's pairs, exactly the games the whole match plays there.
 std::vector<int32_t> MatchGames(const TMatchOptions& options);
+
+// The opening of game `index`: from the record files in turn, or drawn from the seed.
+TOpening OpeningOfGame(const TMatchOptions& options, int32_t index);
 
 // Plays the games, at most options.Concurrency at once. SIGINT and SIGTERM kill
 // the games in play, which are then missing from the results.

@@ -89,13 +89,16 @@ std::string MatchTable(const TMatchOptions& options, const std::vector<TGameResu
         "board %dx%d, lines of %d, seed %llu, %lld of %d games played%s\n", options.SizeX,
         options.SizeY, options.ConnectLength, static_cast<unsigned long long>(options.Seed),
         static_cast<long long>(tally.Games()), options.Games, interrupted ? " (interrupted)" : "");
-    text += "            wins  draws  losses   score\n";
-    text += Format("engine 1  %6lld %6lld  %6lld  %6.1f\n", static_cast<long long>(tally.Wins),
-                   static_cast<long long>(tally.Draws), static_cast<long long>(tally.Losses),
-                   tally.Points());
-    text += Format("engine 2  %6lld %6lld  %6lld  %6.1f\n", static_cast<long long>(tally.Losses),
-                   static_cast<long long>(tally.Draws), static_cast<long long>(tally.Wins),
-                   static_cast<double>(tally.Games()) - tally.Points());
+    text += "            wins  draws  losses   score   late\n";
+    text +=
+        Format("engine 1  %6lld %6lld  %6lld  %6.1f %6lld\n", static_cast<long long>(tally.Wins),
+               static_cast<long long>(tally.Draws), static_cast<long long>(tally.Losses),
+               tally.Points(), static_cast<long long>(tally.Times[0].Late));
+    text +=
+        Format("engine 2  %6lld %6lld  %6lld  %6.1f %6lld\n", static_cast<long long>(tally.Losses),
+               static_cast<long long>(tally.Draws), static_cast<long long>(tally.Wins),
+               static_cast<double>(tally.Games()) - tally.Points(),
+               static_cast<long long>(tally.Times[1].Late));
     if (tally.Games() > 0) {
         const TEloEstimate elo = EstimateElo(tally.Wins, tally.Draws, tally.Losses);
         text += Format("score of engine 1: %.1f%%\n", 100.0 * elo.Score);
@@ -104,9 +107,12 @@ std::string MatchTable(const TMatchOptions& options, const std::vector<TGameResu
     text += PairLines(options, results, interrupted);
     text += "time per move:\n" + TimeLine(0, tally.Times[0]) + TimeLine(1, tally.Times[1]);
     for (const TGameResult& result : results) {
-        if (!result.Forfeit) continue;
+        if (!IsFault(result.End)) continue;
         text += Format("game %d: engine %d lost: ", result.Number, 2 - result.Winner) +
-                result.Reason + "\n";
+                GameEndText(result);
+        if (result.LogLine > 0)
+            text += Format(" (game-%04d.log line %d)", result.Number, result.LogLine);
+        text += "\n";
     }
     return text;
 }
