@@ -522,6 +522,67 @@ TEST(MatchSprtTest, BadBoundsAreRefused) {
     }
 }
 
+// The table's lines but those that hold times, which differ from run to run, and the last.
+std::vector<std::string> TableLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("  engine ", 0) != 0) lines.push_back(line);
+    }
+    if (!lines.empty()) lines.pop_back();  // wall time, or the files merged
+    return lines;
+}
+
+// Four shards played as separate processes, their results merged: the whole match's table,
+// cut at the SPRT's deciding pair as the whole match is.
+TEST(MatchShardTest, FourShardsMergeIntoTheWholeMatch) {
+    TempFolder folder;
+    const std::vector<std::string> match{"--engine1", Engine + " --level COM2 --seed {seed}",
+                                         "--engine2", Engine + " --level COM1 --seed {seed}",
+                                         "--games",   "200",
+                                         "--seed",    "3",
+                                         "--sprt",    "0,50"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), match.begin(), match.end());
+        return more;
+    };
+    const TRun whole = RunMatch(with({"--records", folder.File("whole")}));
+    ASSERT_EQ(whole.Status, 0) << whole.Output;
+    std::vector<std::pair<pid_t, int>> shards;
+    std::vector<std::string> files{"--merge"};
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        files.push_back(folder.File("r" + n + ".tsv"));
+        int output = -1;
+        const pid_t pid = Spawn(with({"--shard", n + "/4", "--concurrency", "2", "--results",
+                                      files.back(), "--records", folder.File("shard" + n)}),
+                                output);
+        shards.emplace_back(pid, output);
+    }
+    for (const auto& [pid, output] : shards) {
+        const TRun shard = Finish(pid, output);
+        EXPECT_EQ(shard.Status, 0) << shard.Output;
+    }
+    const TRun merged = RunMatch(files);
+    ASSERT_EQ(merged.Status, 0) << merged.Output;
+    EXPECT_EQ(TableLines(merged.Output), TableLines(whole.Output)) << merged.Output << whole.Output;
+    EXPECT_NE(whole.Output.find("H1 accepted"), std::string::npos) << whole.Output;
+    // A shard of one match is its pairs 1, 5, 9, ...: game 3 is in shard 2 only.
+    EXPECT_TRUE(std::filesystem::exists(folder.File("shard2/game-0003.gridmoor")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("shard1/game-0003.gridmoor")));
+
+    // Results of another seed, or a file given twice, are refused.
+    const TRun other = RunMatch(with({"--seed", "4", "--shard", "1/4", "--results",
+                                      folder.File("other.tsv"), "--records", folder.File("o")}));
+    ASSERT_EQ(other.Status, 0) << other.Output;
+    const TRun refused = RunMatch({"--merge", files[1], folder.File("other.tsv")});
+    EXPECT_EQ(refused.Status, 2) << refused.Output;
+    EXPECT_NE(refused.Output.find("another match"), std::string::npos) << refused.Output;
+    const TRun twice = RunMatch({"--merge", files[1], files[1]});
+    EXPECT_EQ(twice.Status, 2) << twice.Output;
+    EXPECT_NE(twice.Output.find("twice"), std::string::npos) << twice.Output;
+}
+
 // The processes whose parent chain leads to `root`, with their command lines.
 std::map<pid_t, std::string> Descendants(pid_t root) {
     std::map<pid_t, pid_t> parents;
