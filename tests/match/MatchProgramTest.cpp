@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -581,6 +582,29 @@ TEST(MatchShardTest, FourShardsMergeIntoTheWholeMatch) {
     const TRun twice = RunMatch({"--merge", files[1], files[1]});
     EXPECT_EQ(twice.Status, 2) << twice.Output;
     EXPECT_NE(twice.Output.find("twice"), std::string::npos) << twice.Output;
+}
+
+// The README's way to spread a match, GNU parallel, with this host as its one machine.
+TEST(MatchShardTest, GnuParallelSpreadsTheShards) {
+    TempFolder folder;
+    // parallel hands its words to a shell: each engine's command line is quoted twice.
+    const std::string engines = "--engine1 \"'" + Engine +
+                                " --level COM2 --seed {seed}'\" --engine2 \"'" + Engine +
+                                " --level COM1 --seed {seed}'\" --games 24 --seed 5";
+    const std::string dir = folder.File("");
+    const std::string command = "parallel --will-cite -S : --return r{}.tsv " +
+                                std::string(GRIDMOOR_MATCH) + " " + engines +
+                                " --concurrency 2 --shard {}/4 --results " + dir +
+                                "r{}.tsv --records " + dir + "s{} ::: 1 2 3 4 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const TRun merged =
+        RunMatch({"--merge", dir + "r1.tsv", dir + "r2.tsv", dir + "r3.tsv", dir + "r4.tsv"});
+    ASSERT_EQ(merged.Status, 0) << merged.Output;
+    const TRun whole = RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
+                                 Engine + " --level COM1 --seed {seed}", "--games", "24", "--seed",
+                                 "5", "--records", dir + "whole"});
+    ASSERT_EQ(whole.Status, 0) << whole.Output;
+    EXPECT_EQ(TableLines(merged.Output), TableLines(whole.Output)) << merged.Output << whole.Output;
 }
 
 // The processes whose parent chain leads to `root`, with their command lines.
