@@ -50,7 +50,7 @@ std::string VerdictText(const TSprtState& state, bool interrupted) {
 // The pentanomial count, the interval from it and the test's state.
 std::string PairLines(const TMatchOptions& options, const std::vector<TGameResult>& results,
                       bool interrupted) {
-    TPairSequence pairs(WholePairs(MatchGames(options)), options.Sprt);
+    TPairSequence pairs = MatchPairs(options);
     for (const TGameResult& result : results) pairs.Add(result);
     const TPairCounts& n = pairs.Counts();
     std::string text = Format("pairs %lld, scoring 0, 1/4, 1/2, 3/4, 1: %lld %lld %lld %lld %lld\n",
@@ -58,11 +58,14 @@ std::string PairLines(const TMatchOptions& options, const std::vector<TGameResul
                               static_cast<long long>(n[1]), static_cast<long long>(n[2]),
                               static_cast<long long>(n[3]), static_cast<long long>(n[4]));
     if (pairs.Pairs() > 0) text += Interval(" from pairs", EstimatePairElo(n));
-    if (const auto sprt = pairs.Sprt()) {
+    if (options.Sprt) {
+        const TSprtState sprt = SprtOfPairs(*options.Sprt, n);
         text += Format("SPRT elo0 %g, elo1 %g, alpha %g, beta %g: LLR %.2f (%.2f, %.2f), ",
                        options.Sprt->Elo0, options.Sprt->Elo1, options.Sprt->Alpha,
-                       options.Sprt->Beta, sprt->Llr, sprt->Lower, sprt->Upper) +
-                VerdictText(*sprt, interrupted) + "\n";
+                       options.Sprt->Beta, sprt.Llr, sprt.Lower, sprt.Upper) +
+                (options.ShardCount > 1 ? "this shard alone, the merge decides"
+                                        : VerdictText(sprt, interrupted)) +
+                "\n";
     }
     return text;
 }
@@ -85,10 +88,14 @@ std::string MatchTable(const TMatchOptions& options, const std::vector<TGameResu
     const TMatchTally tally = TallyResults(results);
     std::string text = "engine 1: " + Command(options.Engine[0]) + "\n";
     text += "engine 2: " + Command(options.Engine[1]) + "\n";
-    text += Format(
-        "board %dx%d, lines of %d, seed %llu, %lld of %d games played%s\n", options.SizeX,
-        options.SizeY, options.ConnectLength, static_cast<unsigned long long>(options.Seed),
-        static_cast<long long>(tally.Games()), options.Games, interrupted ? " (interrupted)" : "");
+    text +=
+        Format("board %dx%d, lines of %d, seed %llu, %lld of %zu games%s played%s\n", options.SizeX,
+               options.SizeY, options.ConnectLength, static_cast<unsigned long long>(options.Seed),
+               static_cast<long long>(tally.Games()), MatchGames(options).size(),
+               options.ShardCount == 1
+                   ? ""
+                   : Format(" of shard %d/%d", options.ShardIndex, options.ShardCount).c_str(),
+               interrupted ? " (interrupted)" : "");
     text += "            wins  draws  losses   score   late\n";
     text +=
         Format("engine 1  %6lld %6lld  %6lld  %6.1f %6lld\n", static_cast<long long>(tally.Wins),

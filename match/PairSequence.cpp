@@ -1,5 +1,7 @@
 #include "match/PairSequence.h"
 
+#include "match/MatchRunner.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -44,6 +46,11 @@ int32_t TPairSequence::GameEnd() const {
 std::optional<TSprtState> TPairSequence::Sprt() const {
     if (!sprt_) return std::nullopt;
     return SprtOfPairs(*sprt_, counts_);
+}
+
+TPairSequence MatchPairs(const TMatchOptions& options) {
+    return TPairSequence(WholePairs(MatchGames(options)),
+                         options.ShardCount == 1 ? options.Sprt : std::nullopt);
 }
 
 std::vector<int32_t> WholePairs(const std::vector<int32_t>& games) {

@@ -11,6 +11,7 @@
 
 #include "match/Elo.h"
 #include "match/GameResult.h"
+#include "match/MatchOptions.h"
 #include "match/Sprt.h"
 
 namespace gridmoor {
@@ -44,6 +45,11 @@ private:
     TPairCounts counts_{};
     std::optional<int32_t> decidedPair_;
 };
+
+// The pairs of the games a run plays. A whole match stops at the SPRT's
+// decision; a shard plays all its pairs, and the merge of the shards cuts the
+// union at the decision of the whole.
+TPairSequence MatchPairs(const TMatchOptions& options);
 
 // The whole pairs among the game indices given (ascending): pair p when both 2p and 2p + 1 are.
 std::vector<int32_t> WholePairs(const std::vector<int32_t>& games);

@@ -42,7 +42,7 @@ TMatchOptions OptionsOrExit(int argc, char** argv) {
 int Merge(const std::vector<std::string>& files) {
     try {
         TResults merged = MergeResults(files);
-        TPairSequence pairs(WholePairs(MatchGames(merged.Options)), merged.Options.Sprt);
+        TPairSequence pairs = MatchPairs(merged.Options);
         for (const TGameResult& game : merged.Games) pairs.Add(game);
         std::erase_if(merged.Games,
                       [&](const TGameResult& game) { return game.Number - 1 >= pairs.GameEnd(); });
@@ -72,8 +72,9 @@ int PlayMatch(const TMatchOptions& options) {
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     const auto started = std::chrono::steady_clock::now();
     std::vector<TGameResult> sofar;
-    TPairSequence pairs(WholePairs(MatchGames(options)), options.Sprt);
+    TPairSequence pairs = MatchPairs(options);
     std::optional<TGameResult> unplayable;
+    const auto planned = static_cast<int32_t>(MatchGames(options).size());
     const TMatchRun run = RunMatch(options, WriteGameRecords, [&](const TGameResult& result) {
         if (CannotPlay(options, result)) {
             unplayable = result;
@@ -86,8 +87,7 @@ int PlayMatch(const TMatchOptions& options) {
                 std::chrono::steady_clock::now() - started;
             std::fprintf(
                 stderr, "\r%s\033[K",
-                ProgressLine(TallyResults(sofar), options.Games, elapsed.count(), pairs.Sprt())
-                    .c_str());
+                ProgressLine(TallyResults(sofar), planned, elapsed.count(), pairs.Sprt()).c_str());
         }
         return pairs.GameEnd();
     });

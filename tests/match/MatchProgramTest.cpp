@@ -560,9 +560,14 @@ TEST(MatchShardTest, FourShardsMergeIntoTheWholeMatch) {
                                 output);
         shards.emplace_back(pid, output);
     }
-    for (const auto& [pid, output] : shards) {
-        const TRun shard = Finish(pid, output);
+    // Each shard plays all its 50 games: the whole match's decision is the merge's to make.
+    for (size_t k = 0; k < shards.size(); ++k) {
+        const TRun shard = Finish(shards[k].first, shards[k].second);
         EXPECT_EQ(shard.Status, 0) << shard.Output;
+        EXPECT_NE(
+            shard.Output.find("50 of 50 games of shard " + std::to_string(k + 1) + "/4 played"),
+            std::string::npos)
+            << shard.Output;
     }
     const TRun merged = RunMatch(files);
     ASSERT_EQ(merged.Status, 0) << merged.Output;
