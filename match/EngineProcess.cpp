@@ -68,8 +68,9 @@ std::string TEngineProcess::Start(const std::vector<std::string>& argv,
         ::pipe2(report, O_CLOEXEC) != 0) {
         return std::string("cannot make pipes: ") + std::strerror(errno);
     }
-    const char* errorName = errorFile.empty() ? "/dev/null" : errorFile.c_str();
-    const int error = ::open(errorName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    constexpr int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    int error = errorFile.empty() ? -1 : ::open(errorFile.c_str(), flags, 0644);
+    if (error < 0) error = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ == 0) RunChild(parent, in[0], out[1], error, report[1], args.data());

@@ -57,7 +57,8 @@ std::vector<pid_t> Children() {
     return pids;
 }
 
-// Kills and reaps every child left, the orphans it inherited included, until none is left.
+// Kills and reaps every child left, the orphans this subreaper inherited included, until
+// none is left.
 void KillChildren() {
     for (std::vector<pid_t> pids; !(pids = Children()).empty();) {
         for (const pid_t pid : pids) ::kill(pid, SIGKILL);
@@ -92,6 +93,7 @@ void KillChildren() {
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gridmoor-match: game %d: %s\n", index + 1, error.what());
+        KillChildren();
         ::_exit(1);
     }
     ::_exit(0);
@@ -129,16 +131,6 @@ void EndWorker(const TWorker& worker) {
     ::killpg(worker.Pid, SIGKILL);
     while (::waitpid(worker.Pid, nullptr, 0) < 0 && errno == EINTR) {}
     ::close(worker.Fd);
-}
-
-// Engines whose worker died before them come to this process (a subreaper); reap them.
-void ReapOrphans() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const pid_t pid = ::waitpid(-1, nullptr, WNOHANG);
-        if (pid < 0 && errno != EINTR) return;
-        if (pid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 // Reads what the worker wrote; true once it has closed its end.
@@ -216,7 +208,8 @@ TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
     }
     for (const TWorker& worker : workers) ::killpg(worker.Pid, SIGKILL);
     for (const TWorker& worker : workers) EndWorker(worker);
-    ReapOrphans();
+    // What the workers that were killed left (engines, and what those started) came here.
+    KillChildren();
     run.Interrupted = stopSignal != 0;
     std::erase_if(run.Results, [&](const TGameResult& r) { return r.Number - 1 >= end; });
     std::sort(run.Results.begin(), run.Results.end(),

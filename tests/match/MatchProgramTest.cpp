@@ -320,6 +320,28 @@ TEST(MatchCleanupTest, DescendantsThatLeaveTheGroupAreKilled) {
     for (const std::string& pid : pids) {
         EXPECT_FALSE(std::filesystem::exists("/proc/" + pid)) << pid;
     }
+    // Also when the match is interrupted in the middle of its games.
+    int output = -1;
+    const pid_t match = Spawn({"--engine1", Stub + " setsid " + folder.File("pids2"), "--engine2",
+                               Stub + " hang", "--games", "2", "--concurrency", "2", "--turn-ms",
+                               "60000", "--records", folder.File("records2")},
+                              output);
+    ASSERT_GT(match, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto started = [&] {
+        return std::filesystem::exists(folder.File("pids2")) &&
+               FileLines(folder.File("pids2")).size() == 2;
+    };
+    while (!started() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(match, SIGINT);
+    EXPECT_EQ(Finish(match, output).Status, 130);
+    const auto pids2 = FileLines(folder.File("pids2"));
+    EXPECT_EQ(pids2.size(), 2u);
+    for (const std::string& pid : pids2) {
+        EXPECT_FALSE(std::filesystem::exists("/proc/" + pid)) << pid;
+    }
 }
 
 struct TBoardCase {
