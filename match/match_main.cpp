@@ -93,7 +93,6 @@ int PlayMatch(const TMatchOptions& options) {
     });
     if (terminal) std::fputs("\r\033[K", stderr);
     if (unplayable) {
-        for (const int32_t index : MatchGames(options)) RemoveGameRecords(options, index + 1);
         const int32_t engine = 1 - unplayable->Winner;
         std::fprintf(stderr, "gridmoor-match: engine %d (%s) cannot play: %s\n", engine + 1,
                      CommandText(options.Engine[engine]).c_str(), GameEndText(*unplayable).c_str());
