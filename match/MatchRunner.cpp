@@ -212,6 +212,9 @@ TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
     KillChildren();
     run.Interrupted = stopSignal != 0;
     std::erase_if(run.Results, [&](const TGameResult& r) { return r.Number - 1 >= end; });
+    for (size_t i = 0; i < next; ++i) {
+        if (games[i] >= end) run.LeftOut.push_back(games[i]);
+    }
     std::sort(run.Results.begin(), run.Results.end(),
               [](const TGameResult& a, const TGameResult& b) { return a.Number < b.Number; });
     return run;

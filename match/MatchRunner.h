@@ -20,6 +20,7 @@ struct TMatchRun {
     std::vector<TGameResult> Results;  // sorted by game number
     bool Interrupted = false;          // SIGINT or SIGTERM stopped the match
     int32_t FailedWorkers = 0;         // workers that ended without a result
+    std::vector<int32_t> LeftOut;      // games started, then stopped or left out as unwanted
 };
 
 // Runs in this process after each game, in the order they end, and returns the

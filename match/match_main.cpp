@@ -99,9 +99,7 @@ int PlayMatch(const TMatchOptions& options) {
         return ExitUnplayable;
     }
     // Games of pairs after the deciding one may have ended before they were stopped.
-    for (const int32_t index : MatchGames(options)) {
-        if (index >= pairs.GameEnd()) RemoveGameRecords(options, index + 1);
-    }
+    for (const int32_t index : run.LeftOut) RemoveGameRecords(options, index + 1);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     std::fputs(MatchTable(options, run.Results, run.Interrupted).c_str(), stdout);
     std::printf("wall time %.1f s, %d at once, records in %s\n", elapsed.count(),
