@@ -183,7 +183,7 @@ TMatchOptions ParseMatchOptions(int argc, const char* const* argv) {
         } else if (flag == "--turn-ms1" || flag == "--turn-ms2") {
             options.EngineTurnMs[flag == "--turn-ms2"] = ParseNumber(flag, value, 1, 86400000);
         } else if (flag == "--info1" || flag == "--info2") {
-            if (SplitCommand(value).size() < 2 || std::strpbrk(value, "\r\n") != nullptr) {
+            if (SplitCommand(value).size() < 2 || std::strpbrk(value, "\t\r\n") != nullptr) {
                 throw EMatchOptionError("bad value for " + std::string(flag) + ": '" + value +
                                         "' (KEY VALUE)");
             }
