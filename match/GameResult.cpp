@@ -55,8 +55,11 @@ void TMoveTimes::Add(const TMoveTimes& other) {
 bool IsFault(TGameEnd end) { return end != TGameEnd::Line && end != TGameEnd::FullBoard; }
 
 std::string GameEndText(const TGameResult& result) {
-    const std::string& d = result.Detail;
-    switch (result.End) {
+    return GameEndText(result.End, result.Detail);
+}
+
+std::string GameEndText(TGameEnd end, const std::string& d) {
+    switch (end) {
         case TGameEnd::Line: return "line of " + d;
         case TGameEnd::FullBoard: return "full board";
         case TGameEnd::NoReply: return "no reply within " + d;

@@ -54,6 +54,7 @@ struct TGameResult {
 bool IsFault(TGameEnd end);
 
 // "line of 5", "full board", "no reply within 200 ms", "garbled reply: '7 7'", ...
+std::string GameEndText(TGameEnd end, const std::string& detail);
 std::string GameEndText(const TGameResult& result);
 
 // One line of fields split by tabs, without line breaks: number, opening, first

@@ -128,12 +128,9 @@ std::optional<TFault> TReferee::StartEngine(int32_t seat) {
     std::string reply;
     const auto fault =
         ReadReply(seat, sent + milliseconds(turnMs + options_.ToleranceMs), turnMs, reply);
-    if (fault) {
-        TGameResult said;
-        said.End = fault->End;
-        said.Detail = fault->Detail;
-        return TFault{TGameEnd::RefusedStart, start + ": " + GameEndText(said)};
-    }
+    if (fault)
+        return TFault{TGameEnd::RefusedStart,
+                      start + ": " + GameEndText(fault->End, fault->Detail)};
     if (!StartsWithWord(reply, "OK")) {
         return TFault{TGameEnd::RefusedStart, start + ": " + Shown(reply)};
     }
