@@ -14,13 +14,14 @@
 #include "engine/Engine.h"
 #include "engine/LineReader.h"
 #include "game/GameState.h"
+#include "version/ProgramVersion.h"
 
 namespace {
 
 using namespace gridmoor;
 
 const char* const Usage =
-    "usage: pbrain-gridmoor [--level COM1|COM2] [--seed N] [--help]\n"
+    "usage: pbrain-gridmoor [--level COM1|COM2] [--seed N] [--help] [--version]\n"
     "Plays Gridmoor's computer level (COM2 unless asked, COM1 when the program's\n"
     "name ends in -com1) through the engine protocol on standard input and output.\n"
     "The random generator is seeded from the clock, or with N.\n";
@@ -49,6 +50,10 @@ Options ParseArguments(int argc, char** argv) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (flag == "--help" || flag == "-h") {
             std::fputs(Usage, stdout);
+            std::exit(0);
+        }
+        if (flag == "--version") {
+            std::fputs(VersionText("pbrain-gridmoor").c_str(), stdout);
             std::exit(0);
         }
         if (value == nullptr) Fail("missing value for", argv[i]);

@@ -33,7 +33,7 @@ const QString AnyGameFilter = QStringLiteral("Gridmoor and PSQ games (*.gridmoor
 const QString AllFilesFilter = QStringLiteral("All files (*)");
 const QString RecordSuffix = QStringLiteral("gridmoor");
 const QString PsqSuffix = QStringLiteral("psq");
-constexpr std::string_view ClipboardSource = "the clipboard";
+constexpr std::string_view ClipboardSource = "The clipboard";  // begins the sentence
 
 // The folder of the last game file chosen, in Qt's own settings store (never the
 // settings file beside the program, which keeps its seven settings only).

@@ -430,6 +430,32 @@ private slots:
         QCOMPARE(SettingsKeysOf(settings_->Read()), SevenKeys(LinesOfFive.Settings));
     }
 
+    // A picture is refused as no game file of ours; a message that names the
+    // clipboard begins its sentence with a capital.
+    void refusalsNameWhatWasRead_data() {
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("a picture opened") << false;
+        QTest::newRow("a text pasted") << true;
+    }
+
+    void refusalsNameWhatWasRead() {
+        QFETCH(bool, paste);
+        Start(Unfinished.Settings);
+        const QString path = GamePath("board.png");
+        QVERIFY(GrabBoard().save(path, "PNG"));
+        const TGameCopy before;
+        TModalScript script;
+        if (!paste) AddFileDialog(script, path);
+        AddErrorBox(script);
+        QGuiApplication::clipboard()->setText("Hello\n");
+        QVERIFY(ChooseScripted(Form1->Game1, paste ? Form1->PasteGame1 : Form1->OpenGame1, script));
+        QCOMPARE(script.BoxTexts,
+                 QStringList{(paste ? QString("The clipboard") : path) +
+                             ", line 1: this is not a Gridmoor record or a PSQ game (a record "
+                             "begins with \"gridmoor-record 1\")"});
+        QVERIFY(before.SameBytes());
+    }
+
     void archiveGameOpens() {
         const QString path = GamePath("archive.psq");
         WriteFile(path, ArchiveGame);
