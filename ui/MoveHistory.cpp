@@ -1,7 +1,7 @@
-// Undo and Redo as players of the genre know them: against a computer, Undo
-// takes back the player's move and the computer's reply together, and neither
-// command ever changes a seat. Both walk the same list as Step Back and Step
-// Forward, whose items, with theirs, are enabled only where they can do anything.
+// Step Forward, and Undo and Redo as players of the genre know them: against a
+// computer, Undo takes back the player's move and the computer's reply together,
+// and neither command ever changes a seat. All three walk the list of moves Step
+// Back took back, and their items are enabled only where they can do anything.
 #include <QAction>
 
 #include <cassert>
@@ -38,6 +38,15 @@ bool CanStepForward() {
 }
 
 }  // namespace
+
+// Plays again the move Step Back took back last, as a real move; the seats stay as they are.
+void TForm1::StepForward1Click(QObject*) {
+    if (!CanStepForward()) {
+        return;
+    }
+    const TCellPos cell = RedoList.Next();
+    PlayMove(cell.Row, cell.Col);
+}
 
 void TForm1::UndoMove1Click(QObject*) {
     if (!CanUndo()) {

@@ -141,18 +141,6 @@ void TForm1::StepBack1Click(QObject*) {
     UpdateMoveCommands();
 }
 
-// Plays again the move Step Back took back last, as a real move; the seats stay as they are.
-void TForm1::StepForward1Click(QObject*) {
-    if (!HumanToMove() && Game.Outcome == goPlaying) {
-        return;
-    }
-    if (RedoList.Empty() || Game.Outcome != goPlaying) {
-        return;
-    }
-    const TCellPos cell = RedoList.Next();
-    PlayMove(cell.Row, cell.Col);
-}
-
 void TForm1::Hint1Click(QObject*) {
     if (!HumanToMove() || Game.Outcome != goPlaying || Game.HintType == htNone) {
         return;

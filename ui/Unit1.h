@@ -90,14 +90,13 @@ public:
                           int X, int Y);
     void Timer1Timer(QObject* Sender);
     void StepBack1Click(QObject* Sender);
-    void StepForward1Click(QObject* Sender);
     void Hint1Click(QObject* Sender);
     void SwitchtoCOM11Click(QObject* Sender);
     void SwitchtoCOM21Click(QObject* Sender);
     void Quit1Click(QObject* Sender);
 
-    // MoveHistory.cpp: Undo and Redo, and which of the commands that walk the
-    // moves can do anything now.
+    // MoveHistory.cpp: Step Forward, Undo and Redo, and which of them can do anything now.
+    void StepForward1Click(QObject* Sender);
     void UndoMove1Click(QObject* Sender);
     void RedoMove1Click(QObject* Sender);
     void UpdateMoveCommands();
