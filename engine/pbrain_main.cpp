@@ -21,7 +21,7 @@ namespace {
 using namespace gridmoor;
 
 const char* const Usage =
-    "usage: pbrain-gridmoor [--level COM1|COM2] [--seed N] [--help] [--version]\n"
+    "usage: pbrain-gridmoor [--level COM1|COM2] [--seed N] [--help]\n"
     "Plays Gridmoor's computer level (COM2 unless asked, COM1 when the program's\n"
     "name ends in -com1) through the engine protocol on standard input and output.\n"
     "The random generator is seeded from the clock, or with N.\n";
@@ -67,7 +67,8 @@ Options ParseArguments(int argc, char** argv) {
         } else if (flag == "--seed") {
             const char* end = value + std::strlen(value);
             const auto [ptr, ec] = std::from_chars(value, end, options.Seed);
-            if (ec != std::errc{} || ptr != end || *value == '\0') Fail("bad seed", value);
+            if (ec != std::errc{} || ptr != end || *value == '\0')
+                Fail("a seed is a number from 0 to 4294967295, not", value);
             options.Seeded = true;
         } else {
             Fail("unknown option", argv[i]);

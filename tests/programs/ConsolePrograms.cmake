@@ -1,6 +1,7 @@
 # Every console program answers --version with its name and the version, exit
 # status 0 and nothing else; gridmoor-selfplay refuses a number out of its range
-# with the range, and names results in the words of the records.
+# with the range, as pbrain-gridmoor its seed, and names results in the words of
+# the records.
 function(run expected_status)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
                   TIMEOUT 30)
@@ -46,3 +47,9 @@ foreach(result IN LISTS results)
     message(FATAL_ERROR "a result in other words: ${result}")
   endif()
 endforeach()
+
+# The engine's seed out of range is refused with the range too.
+run(2 ${ENGINE} --seed 4294967296)
+if(NOT err MATCHES "^pbrain-gridmoor: a seed is a number from 0 to 4294967295, not: '4294967296'\n")
+  message(FATAL_ERROR "pbrain-gridmoor --seed 4294967296 says:\n${err}")
+endif()
