@@ -15,8 +15,10 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 import pyatspi
+from gi.repository import GLib
 
 from screen_reader import fail, find, find_application, name_of, role_of, wait_for, xdotool
 
@@ -49,6 +51,19 @@ def window_with(app, role, name):
             if found is not None:
                 return window, found
     return None
+
+
+def poll_until(found, seconds):
+    """Runs the event loop until found() is true or `seconds` have passed; no failure."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    wake = GLib.timeout_add(20, lambda: True)
+    try:
+        while time.monotonic() < deadline and not found():
+            context.iteration(True)
+    finally:
+        GLib.source_remove(wake)
+    return found()
 
 
 def expect_size(table, start, rows, columns):
@@ -111,9 +126,13 @@ def main():
                                 timeout=20).stdout.split()[0]
         xdotool("windowfocus", "--sync", window)
         xdotool("key", "ctrl+o")
-        wait_for("the file dialog", lambda: window_with(app, pyatspi.ROLE_PUSH_BUTTON, "Open"))
+        dialog = lambda: window_with(app, pyatspi.ROLE_PUSH_BUTTON, "Open")
+        wait_for("the file dialog", dialog)
         xdotool("type", record)
-        xdotool("key", "Return")
+        for _ in range(5):  # the field's completion list may take an Enter first
+            xdotool("key", "Return")
+            if poll_until(lambda: "table" in changed[start:], 2):
+                break
         expect_size(table, start, 24, 30)
         print("read 24 rows and 30 columns after Open", flush=True)
     finally:
