@@ -15,6 +15,7 @@
 #include "match/PairSequence.h"
 #include "match/ResultsFile.h"
 #include "settings/FileText.h"
+#include "version/ProgramVersion.h"
 
 namespace {
 
@@ -127,6 +128,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
             std::fputs(MatchUsage, stdout);
+            return 0;
+        }
+        if (std::string_view(argv[i]) == "--version") {
+            std::fputs(VersionText("gridmoor-match").c_str(), stdout);
             return 0;
         }
     }
