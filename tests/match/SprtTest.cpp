@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+#include "match/MatchTable.h"
 #include "match/PairSequence.h"
 #include "match/Sprt.h"
 
@@ -104,6 +105,16 @@ TEST(PairSequenceTest, StopsAtTheDecidingPair) {
     EXPECT_EQ(pairs.Counts(), (TPairCounts{0, 0, 1, 0, 4}));
     EXPECT_EQ(pairs.Sprt()->Verdict, TSprtVerdict::H1);
     EXPECT_NEAR(pairs.Sprt()->Llr, 3.2540, 1e-4);
+}
+
+TEST(ProgressLineTest, ShowsTheLlrAndItsBoundsWithTheTest) {
+    TMatchTally tally;
+    tally.Wins = 7;
+    tally.Draws = 1;
+    tally.Losses = 4;
+    EXPECT_EQ(ProgressLine(tally, 200, 24.0), "games 12/200  score 7.5-4.5  about 6m16s left");
+    EXPECT_EQ(ProgressLine(tally, 200, 24.0, SprtOfPairs({0.0, 50.0}, {0, 0, 2, 6, 2})),
+              "games 12/200  score 7.5-4.5  LLR 6.12 (-2.94, 2.94)  about 6m16s left");
 }
 
 }  // namespace
