@@ -230,6 +230,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "with status 1"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A refusal after the first game is one lost game, and the match goes on.
+TEST(MatchUnplayableTest, ALaterRefusalLosesOneGame) {
+    TempFolder folder;
+    const TRun run =
+        RunMatch({"--engine1", Stub, "--engine2", Stub + " refuse-again " + folder.File("started"),
+                  "--games", "3", "--concurrency", "1", "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_NE(run.Output.find("game 2: engine 2 lost: refused START 20: 'ERROR not again'"),
+              std::string::npos)
+        << run.Output;
+    EXPECT_NE(run.Output.find("3 of 3 games played"), std::string::npos) << run.Output;
+}
+
 // The late column of engine 1 and engine 2.
 std::vector<int> LateColumn(const std::string& output) {
     std::smatch one, two;

@@ -5,7 +5,9 @@
 // cell that holds a stone (an empty one while there is none); "offboard" plays one column right of
 // the board; "endless" sends bytes without a line end and never ends them; "late MS" waits MS
 // milliseconds before its first move, then plays legal; "setsid FILE" starts a child in a
-// session of its own that sleeps forever, appends its pid to FILE, then plays legal. Every
+// session of its own that sleeps forever, appends its pid to FILE, then plays legal;
+// "refuse-again FILE" plays legal when FILE is missing and makes it, and answers START with
+// ERROR when it is there. Every
 // other command gets what the legal engine says.
 #include <unistd.h>
 #include <cstdio>
@@ -98,7 +100,11 @@ int main(int argc, char** argv) {
             } else if (std::sscanf(line.c_str(), "%d,%d,%d", &x, &y, &f) == 3) {
                 board.Put(x, y, f);
             }
+        } else if (mode == "refuse-again" && line.rfind("START", 0) == 0 &&
+                   std::ifstream(argument).good()) {
+            Reply("ERROR not again");
         } else if (std::sscanf(line.c_str(), "START %d", &x) == 1) {
+            if (mode == "refuse-again") std::ofstream{argument};
             board.Reset(x, x);
             Reply("OK");
         } else if (std::sscanf(line.c_str(), "RECTSTART %d,%d", &x, &y) == 2) {
