@@ -3,13 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "game/GameState.h"
-#include "match/MatchGame.h"
 #include "records/OpeningList.h"
 #include "records/PsqText.h"
 #include "records/RecordText.h"
@@ -21,10 +22,11 @@ namespace gridmoor {
 
 namespace {
 
+// Through the atomic writer: an old record is never left half written or empty.
 void WriteFile(const std::string& name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) throw Exception("cannot write " + name);
+    if (const int error = ReplaceFileText(name, text)) {
+        throw Exception("cannot write " + name + ": " + std::strerror(error));
+    }
 }
 
 std::string CommandText(const std::vector<std::string>& words) {
@@ -47,8 +49,16 @@ TPsqFooter PsqFooterOf(const TMatchOptions& options, const TGameResult& result) 
     footer.Levels[0] = footer.Levels[1] = PsqTimeLevel(options.TurnMs);
     footer.Programs = {ProgramName(options.Engine[result.FirstEngine]),
                        ProgramName(options.Engine[1 - result.FirstEngine])};
-    footer.EndCode = !result.Forfeit ? PsqNormalEnd : result.OnTime ? PsqTimeOut : PsqError;
+    const bool onTime = result.End == TGameEnd::NoReply || result.End == TGameEnd::OutOfTime;
+    footer.EndCode = !IsFault(result.End) ? PsqNormalEnd : onTime ? PsqTimeOut : PsqError;
     return footer;
+}
+
+// The stones of an opening written "x,y x,y ...".
+size_t OpeningStones(const std::string& opening) {
+    return opening.empty()
+               ? 0
+               : 1 + static_cast<size_t>(std::count(opening.begin(), opening.end(), ' '));
 }
 
 // The game as match managers write it in SGF: the programs by colour, the
@@ -61,8 +71,8 @@ TSgfGame SgfGameOf(const TMatchOptions& options, const TGameResult& result,
     game.Black = ProgramName(options.Engine[result.FirstEngine]);
     game.White = ProgramName(options.Engine[1 - result.FirstEngine]);
     game.Result = result.Winner < 0 ? "0" : result.Winner == result.FirstEngine ? "B+1" : "W+1";
-    game.Termination = result.Reason;
-    game.OpeningMoves = OpeningOfGame(options, result.Number - 1).Stones.size();
+    game.Termination = GameEndText(result);
+    game.OpeningMoves = OpeningStones(result.Opening);
     return game;
 }
 
@@ -102,8 +112,8 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
     record.Comments.push_back("second: " + run(1 - first));
     const std::string outcome =
         result.Winner < 0 ? "draw" : "engine " + std::to_string(result.Winner + 1) + " wins";
-    record.Comments.push_back("result: " + outcome + ", " + (result.Forfeit ? "the loser " : "") +
-                              result.Reason);
+    record.Comments.push_back("result: " + outcome + ", " +
+                              (IsFault(result.End) ? "the loser " : "") + GameEndText(result));
     WriteFile(RecordFileName(options, result.Number, "gridmoor"), WriteRecordText(record));
     if (!options.SgfFile.empty())
         AppendFile(options.SgfFile, WriteSgfText(SgfGameOf(options, result, record)));
@@ -111,6 +121,12 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
         record.Psq = PsqFooterOf(options, result);
         WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
     }
+}
+
+void RemoveGameRecords(const TMatchOptions& options, int32_t number) {
+    std::error_code ignored;
+    std::filesystem::remove(RecordFileName(options, number, "gridmoor"), ignored);
+    std::filesystem::remove(RecordFileName(options, number, "psq"), ignored);
 }
 
 namespace {

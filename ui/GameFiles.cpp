@@ -17,6 +17,7 @@
 #include "records/PsqText.h"
 #include "records/RecordText.h"
 #include "records/Replay.h"
+#include "records/SgfText.h"
 #include "settings/Exception.h"
 #include "settings/FileText.h"
 #include "ui/KeyboardCursor.h"
@@ -35,7 +36,7 @@ const QString AnyGameFilter =
 const QString AllFilesFilter = QStringLiteral("All files (*)");
 const QString RecordSuffix = QStringLiteral("gridmoor");
 const QString PsqSuffix = QStringLiteral("psq");
-constexpr std::string_view ClipboardSource = "the clipboard";
+constexpr std::string_view ClipboardSource = "The clipboard";  // begins the sentence
 
 // The folder of the last game file chosen, in Qt's own settings store (never the
 // settings file beside the program, which keeps its seven settings only).
@@ -118,13 +119,18 @@ std::string FileText(const QString& path) {
 
 // The record's game loaded into Game with one replay, or the error box's text naming the
 // source and Game as it was.
-void LoadGame(std::string_view text, std::string_view source, int32_t game = 1) {
+// The record, checked in full by replaying it, or the error box's text naming the source;
+// `game` counts the games of an SGF collection from 1.
+TGameRecord ReadGame(std::string_view text, std::string_view source, int32_t game = 1) {
     try {
-        LoadGameText(text, game);
+        return ReadGameText(text, game);
     } catch (const ERecordError& error) {
         throw Exception(RecordErrorText(source, error));
     }
 }
+
+// PSQ and SGF name the seats' programs, none of ours.
+bool NamesSeats(std::string_view text) { return !LooksLikePsq(text) && !LooksLikeSgf(text); }
 
 std::string GameText(const TGameRecord& record, bool psq, std::string_view fileName) {
     try {
@@ -156,8 +162,8 @@ void TForm1::OpenGame1Click(QObject*) {
 }
 
 void TForm1::OpenGameFile(const QString& path, int32_t game) {
-    LoadGame(FileText(path), path.toStdString(), game);
-    ShowOpenedGame();
+    const std::string text = FileText(path);
+    ShowOpenedGame(ReadGame(text, path.toStdString(), game), NamesSeats(text));
 }
 
 // The game as it stands when the command is chosen: computer seats may go on
@@ -179,15 +185,29 @@ void TForm1::PasteGame1Click(QObject*) {
         return;
     }
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    LoadGame(text, ClipboardSource);
-    ShowOpenedGame();
+    ShowOpenedGame(ReadGame(text, ClipboardSource), NamesSeats(text));
 }
 
-// The loaded record's settings as a confirmed Options dialog would set them, both seats
-// human, and its position with its marker; Step Back takes its moves back.
-void TForm1::ShowOpenedGame() {
-    Game.PlayerType[0] = ptHuman;
-    Game.PlayerType[1] = ptHuman;
+namespace {
+
+// The seats the record names: a game against a computer goes on against it, but a
+// game of two computers opens between two people rather than playing itself out at once.
+void TakeSeatsOf(const TGameRecord& record) {
+    const bool twoComputers = record.PlayerType[0] != ptHuman && record.PlayerType[1] != ptHuman;
+    Game.PlayerType[0] = twoComputers ? ptHuman : record.PlayerType[0];
+    Game.PlayerType[1] = twoComputers ? ptHuman : record.PlayerType[1];
+}
+
+}  // namespace
+
+// The record's settings as a confirmed Options dialog would set them, its seats
+// when it names them (a PSQ game names none of ours: the window's stay), and its
+// position with its marker; Step Back takes its moves back.
+void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
+    LoadRecord(record);
+    if (namesSeats) {
+        TakeSeatsOf(record);
+    }
     RedoList.Clear();
     KeyboardCursor1->Hide();  // its cell may not be on the new board
     SetClientDimExecute(nullptr);
@@ -197,4 +217,5 @@ void TForm1::ShowOpenedGame() {
     } else {
         SetSimpleText(StatusBar1, ResultText());
     }
+    UpdateMoveCommands();
 }

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{"--game=1", "m.sgf"}, Run, std::nullopt, std::nullopt, "m.sgf", 1}));
 
 INSTANTIATE_TEST_SUITE_P(Answers, CommandLineCase,
-                         testing::Values(LineCase{{"--help"}, Help},
+                         testing::Values(LineCase{{"--help"}, Help}, LineCase{{"-h"}, Help},
                                          LineCase{{"--version"}, Version},
                                          LineCase{{"--seed", "5", "--help", "--bogus"}, Help},
                                          LineCase{{"--version", "--help"}, Version},

@@ -48,7 +48,8 @@ std::vector<std::string> FirstEmptyCells() {
     std::vector<std::string> cells;
     for (int32_t row = 0; row < Game.SizeY && cells.size() < 2; ++row) {
         for (int32_t col = 0; col < Game.SizeX && cells.size() < 2; ++col) {
-            if (Game.Board[row][col] == tileEmpty) cells.push_back(ProtocolCell(TCellPos{row, col}));
+            if (Game.Board[row][col] == tileEmpty)
+                cells.push_back(ProtocolCell(TCellPos{row, col}));
         }
     }
     return cells;
