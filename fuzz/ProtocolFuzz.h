@@ -55,11 +55,10 @@ inline void CheckReply(std::string_view reply, const TPosition& before) {
     int32_t x = 0, y = 0;
     if (IsMove(text, x, y)) {
         Check(IsInside(y, x), "a move lies on the board", reply);
-        if (Position() == before) {  // the answer to a TURN on a finished game
-            Check(Game.Board[y][x] == tileEmpty, "a move placed nowhere is on a free cell", reply);
+        if (Game.Board[y][x] == tileEmpty) {  // the answer to a TURN on a finished game
+            Check(Position() == before, "a move placed nowhere leaves the position", reply);
             return;
         }
-        Check(Game.Board[y][x] != tileEmpty, "a move placed is on the board", reply);
         Check(Game.MoveCount > 0 && Game.Moves[Game.MoveCount - 1] == TCellPos{y, x},
               "the move replied is the last move played", reply);
         return;
