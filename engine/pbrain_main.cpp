@@ -14,6 +14,7 @@
 #include "game/GameState.h"
 #include "text/Integer.h"
 #include "text/LineReader.h"
+#include "version/ProgramVersion.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ Options ParseArguments(int argc, char** argv) {
             std::fputs(Usage, stdout);
             std::exit(0);
         }
+        if (flag == "--version") {
+            std::fputs(VersionText("pbrain-gridmoor").c_str(), stdout);
+            std::exit(0);
+        }
         if (value == nullptr) Fail("missing value for", argv[i]);
         if (flag == "--level") {
             if (std::string_view(value) == "COM1")
@@ -61,7 +66,7 @@ Options ParseArguments(int argc, char** argv) {
                 Fail("a level is COM1 or COM2, not", value);
         } else if (flag == "--seed") {
             const std::optional<unsigned> seed = ParseInteger<unsigned>(value);
-            if (!seed) Fail("bad seed", value);
+            if (!seed) Fail("a seed is a number from 0 to 4294967295, not", value);
             options.Seed = *seed;
             options.Seeded = true;
         } else {

@@ -33,7 +33,7 @@ const QString AnyGameFilter = QStringLiteral("Gridmoor and PSQ games (*.gridmoor
 const QString AllFilesFilter = QStringLiteral("All files (*)");
 const QString RecordSuffix = QStringLiteral("gridmoor");
 const QString PsqSuffix = QStringLiteral("psq");
-constexpr std::string_view ClipboardSource = "the clipboard";
+constexpr std::string_view ClipboardSource = "The clipboard";  // begins the sentence
 
 // The folder of the last game file chosen, in Qt's own settings store (never the
 // settings file beside the program, which keeps its seven settings only).
@@ -116,9 +116,9 @@ std::string FileText(const QString& path) {
 
 // The record's game loaded into Game with one replay, or the error box's text naming the
 // source and Game as it was.
-void LoadGame(std::string_view text, std::string_view source) {
+TGameRecord LoadGame(std::string_view text, std::string_view source) {
     try {
-        LoadGameText(text);
+        return LoadGameText(text);
     } catch (const ERecordError& error) {
         throw Exception(RecordErrorText(source, error));
     }
@@ -154,8 +154,8 @@ void TForm1::OpenGame1Click(QObject*) {
 }
 
 void TForm1::OpenGameFile(const QString& path) {
-    LoadGame(FileText(path), path.toStdString());
-    ShowOpenedGame();
+    const std::string text = FileText(path);
+    ShowOpenedGame(LoadGame(text, path.toStdString()), !LooksLikePsq(text));
 }
 
 // The game as it stands when the command is chosen: computer seats may go on
@@ -177,15 +177,28 @@ void TForm1::PasteGame1Click(QObject*) {
         return;
     }
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    LoadGame(text, ClipboardSource);
-    ShowOpenedGame();
+    ShowOpenedGame(LoadGame(text, ClipboardSource), !LooksLikePsq(text));
 }
 
-// The loaded record's settings as a confirmed Options dialog would set them, both seats
-// human, and its position with its marker; Step Back takes its moves back.
-void TForm1::ShowOpenedGame() {
-    Game.PlayerType[0] = ptHuman;
-    Game.PlayerType[1] = ptHuman;
+namespace {
+
+// The seats the record names: a game against a computer goes on against it, but a
+// game of two computers opens between two people rather than playing itself out at once.
+void TakeSeatsOf(const TGameRecord& record) {
+    const bool twoComputers = record.PlayerType[0] != ptHuman && record.PlayerType[1] != ptHuman;
+    Game.PlayerType[0] = twoComputers ? ptHuman : record.PlayerType[0];
+    Game.PlayerType[1] = twoComputers ? ptHuman : record.PlayerType[1];
+}
+
+}  // namespace
+
+// After the record is loaded: its settings as a confirmed Options dialog would set them, its
+// seats when it names them (a PSQ game names none of ours: the window's stay), and its
+// position with its marker; Step Back takes its moves back.
+void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
+    if (namesSeats) {
+        TakeSeatsOf(record);
+    }
     RedoList.Clear();
     KeyboardCursor1->Hide();  // its cell may not be on the new board
     SetClientDimExecute(nullptr);
@@ -195,4 +208,5 @@ void TForm1::ShowOpenedGame() {
     } else {
         SetSimpleText(StatusBar1, ResultText());
     }
+    UpdateMoveCommands();
 }
