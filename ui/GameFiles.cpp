@@ -118,12 +118,10 @@ std::string FileText(const QString& path) {
 }
 
 // The record's game loaded into Game with one replay, or the error box's text naming the
-// source and Game as it was.
-// The record, checked in full by replaying it, or the error box's text naming the source;
-// `game` counts the games of an SGF collection from 1.
-TGameRecord ReadGame(std::string_view text, std::string_view source, int32_t game = 1) {
+// source and Game as it was; `game` counts the games of an SGF collection from 1.
+TGameRecord LoadGame(std::string_view text, std::string_view source, int32_t game = 1) {
     try {
-        return ReadGameText(text, game);
+        return LoadGameText(text, game);
     } catch (const ERecordError& error) {
         throw Exception(RecordErrorText(source, error));
     }
@@ -163,7 +161,7 @@ void TForm1::OpenGame1Click(QObject*) {
 
 void TForm1::OpenGameFile(const QString& path, int32_t game) {
     const std::string text = FileText(path);
-    ShowOpenedGame(ReadGame(text, path.toStdString(), game), NamesSeats(text));
+    ShowOpenedGame(LoadGame(text, path.toStdString(), game), NamesSeats(text));
 }
 
 // The game as it stands when the command is chosen: computer seats may go on
@@ -185,7 +183,7 @@ void TForm1::PasteGame1Click(QObject*) {
         return;
     }
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    ShowOpenedGame(ReadGame(text, ClipboardSource), NamesSeats(text));
+    ShowOpenedGame(LoadGame(text, ClipboardSource), NamesSeats(text));
 }
 
 namespace {
@@ -200,11 +198,10 @@ void TakeSeatsOf(const TGameRecord& record) {
 
 }  // namespace
 
-// The record's settings as a confirmed Options dialog would set them, its seats
-// when it names them (a PSQ game names none of ours: the window's stay), and its
+// After the record is loaded: its settings as a confirmed Options dialog would set them, its
+// seats when it names them (a PSQ game names none of ours: the window's stay), and its
 // position with its marker; Step Back takes its moves back.
 void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
-    LoadRecord(record);
     if (namesSeats) {
         TakeSeatsOf(record);
     }

@@ -43,7 +43,7 @@ foreach(unreadable ${WORK}/pipe.gridmoor /dev/zero /dev/urandom ${WORK})
   expect("${err}" "^${unreadable}: cannot be read \\(not a plain file\\)\n$")
 endforeach()
 
-# 16 MiB is read (and refused as a record: it is all NUL bytes); one byte more is not read.
+# 16 MiB is read (and refused as no record: it is all NUL bytes); one byte more is not read.
 execute_process(COMMAND truncate -s 16777216 ${WORK}/largest.gridmoor)
 run_tool(1 ${WORK}/largest.gridmoor)
 expect("${err}" "largest.gridmoor, line 1: this is not a Gridmoor record, a PSQ game or SGF")
