@@ -1,6 +1,7 @@
 #include "match/MatchRecords.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,12 +28,6 @@ void WriteFile(const std::string& name, const std::string& text) {
     if (const int error = ReplaceFileText(name, text)) {
         throw Exception("cannot write " + name + ": " + std::strerror(error));
     }
-}
-
-std::string CommandText(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-    return text;
 }
 
 // The program an engine runs, without its folder or arguments.
@@ -79,8 +74,15 @@ TSgfGame SgfGameOf(const TMatchOptions& options, const TGameResult& result,
 // Appends in one write to a file opened for appending, so that the games that
 // workers finish at once land whole, one after the other.
 void AppendFile(const std::string& name, const std::string& text) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Without waiting, and only to a plain file: a pipe without a reader would hold the worker.
+    const int fd =
+        ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) throw Exception("cannot append to " + name + ": " + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw Exception("cannot append to " + name + ": not a plain file");
+    }
     const ssize_t wrote = ::write(fd, text.data(), text.size());
     const int error = errno;
     ::close(fd);

@@ -285,9 +285,13 @@ int ReplaceFileText(const std::string& fileName, std::string_view text) {
     std::string target;
     if (const int error = FollowLinks(fileName, target)) return error;
     // Opening the old file for writing asks whether this user may change it: a rename over it
-    // would not.
-    TFileDescriptor old(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    // would not. The open does not wait (a pipe with no reader would), and a pipe or a device is
+    // never written nor renamed over. Writes to a plain file do not wait in any case.
+    TFileDescriptor old(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (old.Get() < 0 && errno != ENOENT) return errno;
+    struct stat oldInfo {};
+    if (old.Get() >= 0 && (::fstat(old.Get(), &oldInfo) != 0 || !S_ISREG(oldInfo.st_mode)))
+        return EINVAL;
     std::string tempName;
     TFileDescriptor temp(CreateTemporary(target, tempName));
     const int createError = temp.Get() < 0 ? errno : 0;

@@ -37,11 +37,11 @@ std::string ReadFailureText(TReadResult result, int error, uint64_t largest);
 // a link and the file it leads to gets the text. A temporary file in that file's folder is
 // written, flushed to disk and renamed over it, so that the file is never seen half written;
 // where the folder takes no new file, an existing file is rewritten in place instead. The file
-// keeps its permissions, and one that this user may not write is left alone. Temporary files
-// of processes that were killed before their rename are removed after the first write of each
-// file in a process. Returns 0, or
-// the errno of the step that failed (the temporary file is then removed and the old file left
-// as it was).
+// keeps its permissions, and one that this user may not write is left alone, as is one that is
+// not a plain file (EINVAL; a pipe without a reader gives ENXIO): nothing waits on a pipe.
+// Temporary files of processes that were killed before their rename are removed after the first
+// write of each file in a process. Returns 0, or the errno of the step that failed (the temporary
+// file is then removed and the old file left as it was).
 //
 // A rewrite in place reserves the new size first (posix_fallocate), so that a full disk fails
 // it before the old text is touched; then writes the new text from offset 0, flushes it,
