@@ -115,6 +115,12 @@ TSprtBounds ParseSprtBounds(const std::string& text) {
                             "' (elo0,elo1[,alpha,beta], elo0 < elo1, 0 < alpha, beta < 1)");
 }
 
+std::string CommandText(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text.append(text.empty() ? "" : " ").append(word);
+    return text;
+}
+
 std::vector<std::string> SplitCommand(const std::string& text) {
     std::vector<std::string> words;
     for (auto [word, rest] = SplitWord(text); !word.empty(); std::tie(word, rest) = SplitWord(rest))

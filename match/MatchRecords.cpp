@@ -21,12 +21,6 @@ void WriteFile(const std::string& name, const std::string& text) {
     }
 }
 
-std::string CommandText(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-    return text;
-}
-
 }  // namespace
 
 std::string RecordFileName(const TMatchOptions& options, int32_t number, const char* extension) {
