@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/MoveReasonText.h"
 #include "ui/TilePictures.h"
+#include "ui/Unit1.h"
 
 namespace gridmoor {
 
@@ -210,7 +212,7 @@ QString CellName(int32_t row, int32_t col) {
     QString name =
         QStringLiteral("row %1, column %2, %3").arg(row + 1).arg(col + 1).arg(TileWord(look & 3));
     if (look & LookLastMove) name += QStringLiteral(", last move");
-    if (look & LookHint) name += QStringLiteral(", hint");
+    if (look & LookHint) name += QStringLiteral(", hint, ") + MoveReasonText(HintReason);
     if (look & LookWinningLine) name += QStringLiteral(", winning line");
     return name;
 }

@@ -16,6 +16,7 @@
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
+#include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
@@ -66,6 +67,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     setCentralWidget(PaintBox1);
     ConnectBoardEvents();
     KeyboardCursor1 = new TKeyboardCursor(this);
+    new THintToolTip(PaintBox1);
 
     ImageList1 = new TImageList(TileSize, TileSize, this);
     for (int32_t code = 0; code < TileCount; ++code) {

@@ -31,6 +31,7 @@ QImage TileBitmap[4];
 QImage BackBuffer;
 std::unique_ptr<TIniFile> IniFile;
 TRedoList RedoList;
+TMoveReason HintReason;
 const QString TileName[2] = {QStringLiteral("Cross"), QStringLiteral("Circle")};
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ai/MoveReason.h"
 #include "ui/RedoList.h"
 
 class QAction;
@@ -132,6 +133,8 @@ extern QImage BackBuffer;
 extern std::unique_ptr<gridmoor::TIniFile> IniFile;
 // The moves Step Back took back, for Step Forward.
 extern gridmoor::TRedoList RedoList;
+// Why the hint level chose the hinted cell; meaningful while Game.HintShown.
+extern gridmoor::TMoveReason HintReason;
 
 // Display names of the two playing tiles: [0] for tileCross, [1] for tileCircle.
 extern const QString TileName[2];
