@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -65,5 +66,8 @@ void TForm1::PaintBox1Paint(QObject*) {
     }
     canvas->setRenderHint(QPainter::SmoothPixmapTransform, false);
     canvas->drawImage(0, 0, BackBuffer);
+    PaintOverBoard(*canvas);
     KeyboardCursor1->Paint(*canvas);
 }
+
+void TForm1::PaintOverBoard(QPainter& canvas) { ThreatMarks1->Paint(canvas); }

@@ -18,6 +18,7 @@
 #include "platform/PaintBox.h"
 #include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -36,6 +37,14 @@ QAction* AddItem(QMenu* menu, const char* caption, Handler handler,
     QAction* item = menu->addAction(QString::fromLatin1(caption));
     item->setShortcut(shortcut);
     QObject::connect(item, &QAction::triggered, menu, Dispatch(std::move(handler)));
+    return item;
+}
+
+// A checkable menu item whose click runs `handler` guarded.
+template <class Handler>
+QAction* AddCheckItem(QMenu* menu, const char* caption, Handler handler) {
+    QAction* item = AddItem(menu, caption, std::move(handler));
+    item->setCheckable(true);
     return item;
 }
 
@@ -76,6 +85,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
 
     ActionList1 = new QObject(this);
     CreateActions();
+    ThreatMarks1 = std::make_unique<TThreatMarks>();
+    RestoreViewChoices();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
@@ -121,6 +132,8 @@ void TForm1::CreateMenu() {
         AddItem(Tools1, "Switch to COM1", [this] { SwitchtoCOM11Click(SwitchtoCOM11); });
     SwitchtoCOM21 =
         AddItem(Tools1, "Switch to COM2", [this] { SwitchtoCOM21Click(SwitchtoCOM21); });
+    ShowThreats1 =
+        AddCheckItem(Tools1, "Show Threats", [this] { ShowThreats1Click(ShowThreats1); });
 
     N1 = MainMenu1->addMenu(QStringLiteral("?"));
     About1 = AddItem(N1, "About...", [this] { About1Click(About1); });

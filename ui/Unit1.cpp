@@ -22,6 +22,7 @@
 #include "settings/IniFile.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Program.h"
+#include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 
 using namespace gridmoor;

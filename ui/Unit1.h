@@ -14,6 +14,7 @@ class QAction;
 class QEvent;
 class QMenu;
 class QMenuBar;
+class QPainter;
 class QStatusBar;
 class QTimer;
 
@@ -22,6 +23,7 @@ class TIniFile;
 class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
+class TThreatMarks;
 struct TGameRecord;
 }  // namespace gridmoor
 
@@ -63,6 +65,9 @@ public:
     QAction* StepForward1 = nullptr;
     // Keyboard play and the board's face for assistive technology (KeyboardCursor.cpp).
     gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
+    // What the board can show besides the game (ViewCommands.cpp).
+    QAction* ShowThreats1 = nullptr;
+    std::unique_ptr<gridmoor::TThreatMarks> ThreatMarks1;
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -76,6 +81,9 @@ public:
     // BoardPicture.cpp: the board picture and its painting.
     void MakeBMPExecute(QObject* Sender);
     void PaintBox1Paint(QObject* Sender);
+    // What the View and Tools choices draw over the board picture at paint
+    // time, in board-picture pixels; the keyboard cursor comes after.
+    void PaintOverBoard(QPainter& canvas);
 
     // TurnFlow.cpp: the mouse on the board, the timer, the Tools menu and Quit.
     void PaintBox1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
@@ -90,6 +98,9 @@ public:
     void SwitchtoCOM11Click(QObject* Sender);
     void SwitchtoCOM21Click(QObject* Sender);
     void Quit1Click(QObject* Sender);
+
+    // ViewCommands.cpp: what the board shows besides the game.
+    void ShowThreats1Click(QObject* Sender);
 
     // OptionsCommand.cpp: the commands that show the two dialogs.
     void Options1Click(QObject* Sender);
@@ -122,6 +133,7 @@ private:
     // FormDesign.cpp: the form as designed.
     void CreateMenu();
     void CreateActions();
+    void RestoreViewChoices();  // ViewCommands.cpp
     void ConnectBoardEvents();
 };
 

@@ -105,7 +105,7 @@ private slots:
                          "Copy Game[Ctrl+C] | Paste Game[Ctrl+V] | Options... | Quit"));
         QCOMPARE(MenuText(Form1->Tools1),
                  QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Hint[F4] | Switch to "
-                         "COM1 | Switch to COM2"));
+                         "COM1 | Switch to COM2 | Show Threats"));
         QCOMPARE(MenuText(Form1->N1), QString("?: About..."));
         // The three actions are on no menu or control.
         for (QAction* action : {Form1->MakeBMP, Form1->SetClientDim, Form1->SS_ShowNextPlayer}) {
