@@ -4,6 +4,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
@@ -53,6 +54,7 @@ void TForm1::MakeBMPExecute(QObject*) {
     canvas.end();
 
     KeyboardCursor1->Rendered();
+    DeadBoard1->Rendered();
     PaintBox1Paint(nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
+#include "ui/DeadBoardNotice.h"
 #include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/ThreatMarks.h"
@@ -76,6 +77,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     setCentralWidget(PaintBox1);
     ConnectBoardEvents();
     KeyboardCursor1 = new TKeyboardCursor(this);
+    DeadBoard1 = new TDeadBoardNotice(PaintBox1);
     new THintToolTip(PaintBox1);
 
     ImageList1 = new TImageList(TileSize, TileSize, this);
@@ -135,8 +137,17 @@ void TForm1::CreateMenu() {
     ShowThreats1 =
         AddCheckItem(Tools1, "Show Threats", [this] { ShowThreats1Click(ShowThreats1); });
 
+    CreateViewMenu();
+
     N1 = MainMenu1->addMenu(QStringLiteral("?"));
     About1 = AddItem(N1, "About...", [this] { About1Click(About1); });
+}
+
+// What the board shows besides the game; every item is off until chosen.
+void TForm1::CreateViewMenu() {
+    View1 = MainMenu1->addMenu(QStringLiteral("View"));
+    DeadBoardNotice1 = AddCheckItem(View1, "Dead-Board Notice",
+                                    [this] { DeadBoardNotice1Click(DeadBoardNotice1); });
 }
 
 void TForm1::CreateActions() {

@@ -18,6 +18,7 @@
 #include "records/Replay.h"
 #include "settings/Exception.h"
 #include "settings/FileText.h"
+#include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/NewGameQuestion.h"
 #include "ui/Preferences.h"
@@ -185,6 +186,7 @@ void TForm1::ShowOpenedGame(const TGameRecord& record) {
     Game.PlayerType[1] = ptHuman;
     RedoList.Clear();
     KeyboardCursor1->Hide();  // its cell may not be on the new board
+    DeadBoard1->NewGame();
     SetClientDimExecute(nullptr);
     MakeBMPExecute(nullptr);
     if (Game.Outcome == goPlaying) {

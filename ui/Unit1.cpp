@@ -20,6 +20,7 @@
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
 #include "settings/IniFile.h"
+#include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Program.h"
 #include "ui/ThreatMarks.h"
@@ -115,6 +116,7 @@ void TForm1::SetClientDimExecute(QObject*) {
 
 void TForm1::New1Click(QObject*) {
     KeyboardCursor1->Hide();
+    DeadBoard1->NewGame();
     ClearGame();
     RedoList.Clear();
     MakeBMPExecute(nullptr);

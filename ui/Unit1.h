@@ -24,6 +24,7 @@ class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
 class TThreatMarks;
+class TDeadBoardNotice;
 struct TGameRecord;
 }  // namespace gridmoor
 
@@ -68,6 +69,9 @@ public:
     // What the board can show besides the game (ViewCommands.cpp).
     QAction* ShowThreats1 = nullptr;
     std::unique_ptr<gridmoor::TThreatMarks> ThreatMarks1;
+    QMenu* View1 = nullptr;
+    QAction* DeadBoardNotice1 = nullptr;
+    gridmoor::TDeadBoardNotice* DeadBoard1 = nullptr;
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -101,6 +105,7 @@ public:
 
     // ViewCommands.cpp: what the board shows besides the game.
     void ShowThreats1Click(QObject* Sender);
+    void DeadBoardNotice1Click(QObject* Sender);
 
     // OptionsCommand.cpp: the commands that show the two dialogs.
     void Options1Click(QObject* Sender);
@@ -133,6 +138,7 @@ private:
     // FormDesign.cpp: the form as designed.
     void CreateMenu();
     void CreateActions();
+    void CreateViewMenu();
     void RestoreViewChoices();  // ViewCommands.cpp
     void ConnectBoardEvents();
 };
