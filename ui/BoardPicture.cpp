@@ -6,6 +6,7 @@
 #include "platform/PaintBox.h"
 #include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/MoveNumbers.h"
 #include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
@@ -72,4 +73,9 @@ void TForm1::PaintBox1Paint(QObject*) {
     KeyboardCursor1->Paint(*canvas);
 }
 
-void TForm1::PaintOverBoard(QPainter& canvas) { ThreatMarks1->Paint(canvas); }
+void TForm1::PaintOverBoard(QPainter& canvas) {
+    if (MoveNumbers1->isChecked()) {
+        PaintMoveNumbers(canvas);
+    }
+    ThreatMarks1->Paint(canvas);
+}

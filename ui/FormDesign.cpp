@@ -146,6 +146,7 @@ void TForm1::CreateMenu() {
 // What the board shows besides the game; every item is off until chosen.
 void TForm1::CreateViewMenu() {
     View1 = MainMenu1->addMenu(QStringLiteral("View"));
+    MoveNumbers1 = AddCheckItem(View1, "Move Numbers", [this] { MoveNumbers1Click(MoveNumbers1); });
     DeadBoardNotice1 = AddCheckItem(View1, "Dead-Board Notice",
                                     [this] { DeadBoardNotice1Click(DeadBoardNotice1); });
 }

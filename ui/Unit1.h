@@ -70,6 +70,7 @@ public:
     QAction* ShowThreats1 = nullptr;
     std::unique_ptr<gridmoor::TThreatMarks> ThreatMarks1;
     QMenu* View1 = nullptr;
+    QAction* MoveNumbers1 = nullptr;
     QAction* DeadBoardNotice1 = nullptr;
     gridmoor::TDeadBoardNotice* DeadBoard1 = nullptr;
 
@@ -105,6 +106,7 @@ public:
 
     // ViewCommands.cpp: what the board shows besides the game.
     void ShowThreats1Click(QObject* Sender);
+    void MoveNumbers1Click(QObject* Sender);
     void DeadBoardNotice1Click(QObject* Sender);
 
     // OptionsCommand.cpp: the commands that show the two dialogs.

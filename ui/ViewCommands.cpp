@@ -1,5 +1,6 @@
 // What the board can show besides the game, each choice kept in Qt's settings
-// store: the threats of the player to move and the note on a dead board.
+// store: the threats of the player to move, the move numbers and the note on
+// a dead board.
 #include <QAction>
 
 #include "platform/PaintBox.h"
@@ -13,6 +14,7 @@ using namespace gridmoor;
 namespace {
 
 const QString ShowThreatsKey = QStringLiteral("View/ShowThreats");
+const QString MoveNumbersKey = QStringLiteral("View/MoveNumbers");
 const QString DeadBoardNoticeKey = QStringLiteral("View/DeadBoardNotice");
 
 }  // namespace
@@ -20,6 +22,7 @@ const QString DeadBoardNoticeKey = QStringLiteral("View/DeadBoardNotice");
 void TForm1::RestoreViewChoices() {
     ShowThreats1->setChecked(Preference(ShowThreatsKey, false).toBool());
     ThreatMarks1->SetShown(ShowThreats1->isChecked());
+    MoveNumbers1->setChecked(Preference(MoveNumbersKey, false).toBool());
     DeadBoardNotice1->setChecked(Preference(DeadBoardNoticeKey, false).toBool());
     DeadBoard1->SetEnabled(DeadBoardNotice1->isChecked());
 }
@@ -27,6 +30,11 @@ void TForm1::RestoreViewChoices() {
 void TForm1::ShowThreats1Click(QObject*) {
     ThreatMarks1->SetShown(ShowThreats1->isChecked());
     SetPreference(ShowThreatsKey, ShowThreats1->isChecked());
+    PaintBox1->update();
+}
+
+void TForm1::MoveNumbers1Click(QObject*) {
+    SetPreference(MoveNumbersKey, MoveNumbers1->isChecked());
     PaintBox1->update();
 }
 
