@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/BoardZoom.h"
 #include "ui/MoveReasonText.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
@@ -129,7 +130,8 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
         if (!widget()->rect().contains(local)) return nullptr;
-        return cellAt(local.y() / TileSize, local.x() / TileSize);
+        const QPoint picture = PicturePoint(local);
+        return cellAt(picture.y() / TileSize, picture.x() / TileSize);
     }
     QAccessibleInterface* focusChild() const override {
         const std::optional<TCellPos> focus = owner_->FocusCell();
@@ -183,8 +185,8 @@ private:
 
 QRect TCellAccessible::rect() const {
     if (!isValid()) return {};
-    const QPoint topLeft = board_->mapToGlobal(QPoint(cell_.Col * TileSize, cell_.Row * TileSize));
-    return {topLeft, QSize(TileSize, TileSize)};
+    const QRect square = CellSquare(cell_);
+    return {board_->mapToGlobal(square.topLeft()), square.size()};
 }
 
 QAccessible::State TCellAccessible::state() const {

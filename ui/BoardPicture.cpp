@@ -4,6 +4,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "ui/BoardZoom.h"
 #include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/MoveNumbers.h"
@@ -59,7 +60,8 @@ void TForm1::MakeBMPExecute(QObject*) {
     PaintBox1Paint(nullptr);
 }
 
-// Inside a paint event: copy the last rendering, unscaled and unsmoothed.
+// Inside a paint event: copy the last rendering, scaled by the zoom's whole
+// pixels and unsmoothed, and what is drawn over it.
 // Called from anywhere else, it has the paint box paint itself at once.
 void TForm1::PaintBox1Paint(QObject*) {
     QPainter* canvas = PaintBox1->Canvas();
@@ -68,6 +70,7 @@ void TForm1::PaintBox1Paint(QObject*) {
         return;
     }
     canvas->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    canvas->scale(BoardZoom(), BoardZoom());
     canvas->drawImage(0, 0, BackBuffer);
     PaintOverBoard(*canvas);
     KeyboardCursor1->Paint(*canvas);

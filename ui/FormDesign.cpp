@@ -1,6 +1,7 @@
 // The main window as designed: window settings, menu, actions, paint box,
 // status bar, image list and timer, with their events connected.
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
@@ -16,6 +17,7 @@
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
+#include "ui/BoardZoom.h"
 #include "ui/DeadBoardNotice.h"
 #include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
@@ -147,6 +149,16 @@ void TForm1::CreateMenu() {
 void TForm1::CreateViewMenu() {
     View1 = MainMenu1->addMenu(QStringLiteral("View"));
     MoveNumbers1 = AddCheckItem(View1, "Move Numbers", [this] { MoveNumbers1Click(MoveNumbers1); });
+    Zoom1 = View1->addMenu(QStringLiteral("Zoom"));
+    auto* zooms = new QActionGroup(Zoom1);
+    for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
+        QAction* item = Zoom1->addAction(QStringLiteral("%1\u00d7").arg(zoom));
+        item->setCheckable(true);
+        item->setActionGroup(zooms);
+        connect(item, &QAction::triggered, Zoom1, Dispatch([this, zoom] { ZoomClick(zoom); }));
+        ZoomItems1[zoom - MinZoom] = item;
+    }
+    connect(Zoom1, &QMenu::aboutToShow, this, Dispatch([this] { OfferZooms(); }));
     DeadBoardNotice1 = AddCheckItem(View1, "Dead-Board Notice",
                                     [this] { DeadBoardNotice1Click(DeadBoardNotice1); });
 }
@@ -160,13 +172,21 @@ void TForm1::CreateActions() {
 }
 
 void TForm1::ConnectBoardEvents() {
+    // The handlers see board-picture pixels at every zoom.
     PaintBox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                                    int y) { PaintBox1MouseDown(PaintBox1, button, shift, x, y); };
+                                    int y) {
+        const QPoint at = PicturePoint({x, y});
+        PaintBox1MouseDown(PaintBox1, button, shift, at.x(), at.y());
+    };
     PaintBox1->OnMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) {
-        PaintBox1MouseMove(PaintBox1, shift, x, y);
+        const QPoint at = PicturePoint({x, y});
+        PaintBox1MouseMove(PaintBox1, shift, at.x(), at.y());
     };
     PaintBox1->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                                  int y) { PaintBox1MouseUp(PaintBox1, button, shift, x, y); };
+                                  int y) {
+        const QPoint at = PicturePoint({x, y});
+        PaintBox1MouseUp(PaintBox1, button, shift, at.x(), at.y());
+    };
     PaintBox1->OnPaint = [this] { PaintBox1Paint(PaintBox1); };
 }
 

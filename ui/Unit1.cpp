@@ -20,6 +20,7 @@
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
 #include "settings/IniFile.h"
+#include "ui/BoardZoom.h"
 #include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Program.h"
@@ -107,8 +108,11 @@ void TForm1::FormDestroy(QObject*) {
 void TForm1::SetClientDimExecute(QObject*) {
     const int width = Game.SizeX * TileSize;
     const int height = Game.SizeY * TileSize;
-    // The paint box fills the client area above the status bar.
-    PaintBox1->setFixedSize(width, height);
+    // The paint box fills the client area above the status bar, at the zoom;
+    // the picture stays at the board's own size.
+    SetBoardZoom(ZoomToUse());
+    PaintBox1->setFixedSize(width * BoardZoom(), height * BoardZoom());
+    OfferZooms();
     BackBuffer = QImage(width, height, QImage::Format_RGB32);
     BackBuffer.fill(Qt::black);
     layout()->activate();

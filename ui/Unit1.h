@@ -71,6 +71,8 @@ public:
     std::unique_ptr<gridmoor::TThreatMarks> ThreatMarks1;
     QMenu* View1 = nullptr;
     QAction* MoveNumbers1 = nullptr;
+    QMenu* Zoom1 = nullptr;
+    QAction* ZoomItems1[3] = {};  // 1x, 2x, 3x
     QAction* DeadBoardNotice1 = nullptr;
     gridmoor::TDeadBoardNotice* DeadBoard1 = nullptr;
 
@@ -107,6 +109,7 @@ public:
     // ViewCommands.cpp: what the board shows besides the game.
     void ShowThreats1Click(QObject* Sender);
     void MoveNumbers1Click(QObject* Sender);
+    void ZoomClick(int zoom);
     void DeadBoardNotice1Click(QObject* Sender);
 
     // OptionsCommand.cpp: the commands that show the two dialogs.
@@ -142,6 +145,10 @@ private:
     void CreateActions();
     void CreateViewMenu();
     void RestoreViewChoices();  // ViewCommands.cpp
+    // ViewCommands.cpp: the zooms whose window fits the screen, and the one in use.
+    bool ZoomFits(int zoom) const;
+    int ZoomToUse() const;
+    void OfferZooms();
     void ConnectBoardEvents();
 };
 

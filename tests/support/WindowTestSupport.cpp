@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
+#include "ui/BoardZoom.h"
 #include "ui/Preferences.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
@@ -85,7 +86,10 @@ std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys) {
 
 void StopWindow() { Application.DestroyForms(); }
 
-QPoint CellCentre(int row, int col) { return {col * 16 + 8, row * 16 + 8}; }
+QPoint CellCentre(int row, int col) {
+    const QRect square = CellSquare({row, col});
+    return square.topLeft() + QPoint(square.width() / 2, square.height() / 2);
+}
 
 void ClickCell(int row, int col, Qt::MouseButton button) {
     QTest::mouseClick(Form1->PaintBox1, button, Qt::NoModifier, CellCentre(row, col));

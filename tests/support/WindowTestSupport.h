@@ -60,7 +60,7 @@ std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys);
 // Destroys the forms (the main window's destroy event writes the settings).
 void StopWindow();
 
-// The centre of a cell in the pixels of the board.
+// The centre of a cell in the paint box's pixels, at the zoom in use.
 QPoint CellCentre(int row, int col);
 
 // A press and release of `button` at a cell's centre.

@@ -1,7 +1,9 @@
 // The board on a high-density screen: at the device pixel ratio this process
-// runs at (QT_SCALE_FACTOR, one process per ratio), the paint box shows the
-// board picture scaled without smoothing: only the tiles' own colours and
-// their negatives, each device pixel the colour of the board pixel under its centre.
+// runs at (QT_SCALE_FACTOR, one process per ratio) and at every zoom, the
+// paint box shows the board picture scaled without smoothing: only the tiles'
+// own colours and their negatives, each device pixel the colour of the board
+// pixel under its centre. The screen is large enough for every zoom.
+#include <QMenu>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -78,13 +80,13 @@ class HighDensityTest : public QObject {
     QSet<QRgb> shownColours_;
 
     // The paint box as the screen shows it, in device pixels, against the board picture.
-    void CheckShownBoard(const char* stage) {
+    void CheckShownBoard(const char* stage, int zoom) {
         const double ratio = ExpectedRatio();
         const QPixmap grabbed = Form1->PaintBox1->grab();
         QCOMPARE(grabbed.devicePixelRatio(), ratio);
         const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), QSize(qRound(256 * ratio), qRound(256 * ratio)));
-        const QString mismatch = Mismatch(shown, BackBuffer, ratio);
+        QCOMPARE(shown.size(), QSize(qRound(256 * zoom * ratio), qRound(256 * zoom * ratio)));
+        const QString mismatch = Mismatch(shown, BackBuffer, ratio * zoom);
         QVERIFY2(mismatch.isEmpty(), qPrintable(QString("%1: %2").arg(stage, mismatch)));
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
@@ -101,7 +103,16 @@ private slots:
         QCOMPARE(Form1->PaintBox1->size(), QSize(256, 256));
     }
 
+    void boardIsSharpAtEveryStageOfAGame_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+        QTest::newRow("3x") << 3;
+    }
+
     void boardIsSharpAtEveryStageOfAGame() {
+        QFETCH(int, zoom);
+        shownColours_.clear();
         settings_ = StartOn({{"SizeY", 16},
                              {"SizeX", 16},
                              {"ConnectLength", 4},
@@ -109,7 +120,13 @@ private slots:
                              {"PlayerType1", ptHuman},
                              {"HintType", htCOM1}});
         QVERIFY(settings_ != nullptr);
-        CheckShownBoard("empty board");
+        QVERIFY(ClickMenuItem(Form1->View1, Form1->Zoom1->menuAction()));
+        QTRY_VERIFY(Form1->Zoom1->isVisible());
+        QVERIFY(Form1->ZoomItems1[zoom - 1]->isVisible());
+        QTest::mouseClick(Form1->Zoom1, Qt::LeftButton, Qt::NoModifier,
+                          Form1->Zoom1->actionGeometry(Form1->ZoomItems1[zoom - 1]).center());
+        QTRY_COMPARE(Form1->PaintBox1->size(), QSize(256 * zoom, 256 * zoom));
+        CheckShownBoard("empty board", zoom);
         for (int col = 0; col < 3; ++col) {
             ClickCell(5, 5 + col);
             ClickCell(6, 5 + col);
@@ -117,16 +134,17 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_F4);
         QVERIFY(Game.HintShown);
         QTest::mousePress(Form1->PaintBox1, Qt::LeftButton, {}, CellCentre(10, 2));
-        CheckShownBoard("crosses, circles, the last move, a hint and a pressed cell");
+        CheckShownBoard("crosses, circles, the last move, a hint and a pressed cell", zoom);
         // Released right of the board, where it places no tile.
-        QTest::mouseMove(Form1->PaintBox1, QPoint(16 * 16, 40));
-        QTest::mouseRelease(Form1->PaintBox1, Qt::LeftButton, {}, QPoint(16 * 16, 40));
+        const QPoint outside(16 * 16 * zoom, 40);
+        QTest::mouseMove(Form1->PaintBox1, outside);
+        QTest::mouseRelease(Form1->PaintBox1, Qt::LeftButton, {}, outside);
         QCOMPARE(Game.MoveCount, 6);
         ModalBoxAnswer ok("OK");
         ClickCell(5, 8);
         QVERIFY(ok.Answered());
         QCOMPARE(Game.Outcome, goWon);
-        CheckShownBoard("the winning line");
+        CheckShownBoard("the winning line", zoom);
         // Every tile colour and every marker's negative was on the board at some stage.
         QCOMPARE(shownColours_, TileColours());
     }

@@ -106,7 +106,8 @@ private slots:
         QCOMPARE(MenuText(Form1->Tools1),
                  QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Hint[F4] | Switch to "
                          "COM1 | Switch to COM2 | Show Threats"));
-        QCOMPARE(MenuText(Form1->View1), QString("View: Move Numbers | Dead-Board Notice"));
+        QCOMPARE(MenuText(Form1->View1), QString("View: Move Numbers | Zoom | Dead-Board Notice"));
+        QCOMPARE(MenuText(Form1->Zoom1), QString::fromUtf8("Zoom: 1× | 2× | 3×"));
         QCOMPARE(MenuText(Form1->N1), QString("?: About..."));
         QCOMPARE(Form1->MainMenu1->actions().at(2), Form1->View1->menuAction());
         // The three actions are on no menu or control.
