@@ -108,6 +108,17 @@ bool ClickMenuItem(QMenu* menu, QAction* item) {
     return true;
 }
 
+bool ChooseZoom(int zoom) {
+    QAction* item = Form1->ZoomItems1[zoom - 1];
+    if (!ClickMenuItem(Form1->View1, Form1->Zoom1->menuAction()) ||
+        !QTest::qWaitFor([] { return Form1->Zoom1->isVisible(); }) || !item->isVisible()) {
+        return false;
+    }
+    QTest::mouseClick(Form1->Zoom1, Qt::LeftButton, Qt::NoModifier,
+                      Form1->Zoom1->actionGeometry(item).center());
+    return QTest::qWaitFor([] { return !Form1->View1->isVisible(); });
+}
+
 QImage GrabBoard() {
     return Form1->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

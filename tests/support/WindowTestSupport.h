@@ -73,6 +73,10 @@ QString StatusText();
 // the menu bar and clicks `item` in it.
 bool ClickMenuItem(QMenu* menu, QAction* item);
 
+// Picks View → Zoom → `zoom`× with the mouse; false if a menu did not come or
+// the item is not offered.
+bool ChooseZoom(int zoom);
+
 // The board as the paint box shows it on screen.
 QImage GrabBoard();
 

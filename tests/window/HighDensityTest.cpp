@@ -3,7 +3,6 @@
 // paint box shows the board picture scaled without smoothing: only the tiles'
 // own colours and their negatives, each device pixel the colour of the board
 // pixel under its centre. The screen is large enough for every zoom.
-#include <QMenu>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -120,11 +119,7 @@ private slots:
                              {"PlayerType1", ptHuman},
                              {"HintType", htCOM1}});
         QVERIFY(settings_ != nullptr);
-        QVERIFY(ClickMenuItem(Form1->View1, Form1->Zoom1->menuAction()));
-        QTRY_VERIFY(Form1->Zoom1->isVisible());
-        QVERIFY(Form1->ZoomItems1[zoom - 1]->isVisible());
-        QTest::mouseClick(Form1->Zoom1, Qt::LeftButton, Qt::NoModifier,
-                          Form1->Zoom1->actionGeometry(Form1->ZoomItems1[zoom - 1]).center());
+        QVERIFY(ChooseZoom(zoom));
         QTRY_COMPARE(Form1->PaintBox1->size(), QSize(256 * zoom, 256 * zoom));
         CheckShownBoard("empty board", zoom);
         for (int col = 0; col < 3; ++col) {

@@ -21,15 +21,6 @@ namespace {
 
 QAction* ZoomItem(int zoom) { return Form1->ZoomItems1[zoom - 1]; }
 
-// View, then Zoom, then the item, each clicked with the mouse.
-bool ChooseZoom(int zoom) {
-    if (!ClickMenuItem(Form1->View1, Form1->Zoom1->menuAction())) return false;
-    if (!QTest::qWaitFor([] { return Form1->Zoom1->isVisible(); })) return false;
-    QTest::mouseClick(Form1->Zoom1, Qt::LeftButton, Qt::NoModifier,
-                      Form1->Zoom1->actionGeometry(ZoomItem(zoom)).center());
-    return QTest::qWaitFor([] { return !Form1->View1->isVisible(); });
-}
-
 QList<int> OfferedZooms() {
     QList<int> offered;
     for (int zoom = 1; zoom <= 3; ++zoom) {
