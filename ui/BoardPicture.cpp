@@ -4,6 +4,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "ui/BoardAccessibility.h"
 #include "ui/BoardZoom.h"
 #include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
@@ -55,7 +56,7 @@ void TForm1::MakeBMPExecute(QObject*) {
     canvas.setCompositionMode(copyMode);
     canvas.end();
 
-    KeyboardCursor1->Rendered();
+    BoardAccessibility1->SendChangedNames();
     DeadBoard1->Rendered();
     PaintBox1Paint(nullptr);
 }

@@ -104,8 +104,9 @@ private slots:
                  QString("Game: New[F2] | Open Game...[Ctrl+O] | Save Game...[Ctrl+S] | "
                          "Copy Game[Ctrl+C] | Paste Game[Ctrl+V] | Options... | Quit"));
         QCOMPARE(MenuText(Form1->Tools1),
-                 QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Hint[F4] | Switch to "
-                         "COM1 | Switch to COM2 | Show Threats"));
+                 QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Undo Move[Ctrl+Z] | "
+                         "Redo Move[Ctrl+Shift+Z] | Hint[F4] | Switch to COM1 | Switch to COM2 | "
+                         "Show Threats"));
         QCOMPARE(MenuText(Form1->View1), QString("View: Move Numbers | Zoom | Dead-Board Notice"));
         QCOMPARE(MenuText(Form1->Zoom1), QString::fromUtf8("Zoom: 1× | 2× | 3×"));
         QCOMPARE(MenuText(Form1->N1), QString("?: About..."));
