@@ -73,9 +73,11 @@ void TForm1::OfferZooms() {
     }
 }
 
+// The window refitted, and the picture, which refitting clears, rendered again.
 void TForm1::ZoomClick(int zoom) {
     SetPreference(ZoomKey, zoom);
     SetClientDimExecute(nullptr);
+    MakeBMPExecute(nullptr);
 }
 
 void TForm1::DeadBoardNotice1Click(QObject*) {

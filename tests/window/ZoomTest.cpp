@@ -130,6 +130,35 @@ private slots:
         }
     }
 
+    // The move numbers and threat marks grow with the board: at every zoom each
+    // screen pixel is the 1x screen's pixel under it.
+    void marksAndNumbersScaleByWholePixels() {
+        QVERIFY(Start(16, 16));
+        for (const TCellPos cell : {TCellPos{7, 7}, {8, 8}, {7, 8}, {9, 9}, {7, 9}, {12, 3}}) {
+            ClickCell(cell.Row, cell.Col);
+        }
+        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ShowThreats1));
+        QVERIFY(ClickMenuItem(Form1->View1, Form1->MoveNumbers1));
+        QTRY_VERIFY(GrabBoard() != BackBuffer.convertToFormat(QImage::Format_RGB32));
+        const QImage at1 = GrabBoard();
+        for (const int zoom : {2, 3}) {
+            QVERIFY(ChooseZoom(zoom));
+            QTRY_COMPARE(Form1->PaintBox1->size(), QSize(256 * zoom, 256 * zoom));
+            const QImage screen = GrabBoard();
+            for (int y = 0; y < screen.height(); ++y) {
+                for (int x = 0; x < screen.width(); ++x) {
+                    QVERIFY2(screen.pixel(x, y) == at1.pixel(x / zoom, y / zoom),
+                             qPrintable(QString("%1x, pixel %2,%3: %4 for %5")
+                                            .arg(zoom)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(screen.pixel(x, y), 0, 16)
+                                            .arg(at1.pixel(x / zoom, y / zoom), 0, 16)));
+                }
+            }
+        }
+    }
+
     void theZoomIsKept() {
         QVERIFY(Start(32, 32));
         QVERIFY(ChooseZoom(2));
