@@ -2,6 +2,7 @@
 // offered; the paint box shows the board picture scaled by whole pixels;
 // Game's mouse fields stay in picture pixels; mouse and keyboard play land
 // on the right cell at every zoom; the zoom is kept from one run to the next.
+#include <QAccessible>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -112,6 +113,14 @@ private slots:
         QVERIFY(Press(Qt::Key_Space));
         QCOMPARE(Game.MoveCount, 4);
         QVERIFY(Game.Moves[3] == (TCellPos{6, 11}));
+
+        // Assistive technology finds the cell's square on the screen, and the cell at a point.
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Form1->PaintBox1);
+        QVERIFY(board != nullptr && board->tableInterface() != nullptr);
+        QAccessibleInterface* cell = board->tableInterface()->cellAt(6, 11);
+        const QPoint corner = Form1->PaintBox1->mapToGlobal(QPoint(11 * 16 * zoom, 6 * 16 * zoom));
+        QCOMPARE(cell->rect(), QRect(corner, QSize(16 * zoom, 16 * zoom)));
+        QCOMPARE(board->childAt(corner.x() + 16 * zoom - 1, corner.y()), cell);
 
         // Every screen pixel is the board pixel under it, the cursor's frame apart.
         const QImage screen = GrabBoard();
