@@ -53,19 +53,27 @@ QList<int> BoardPixelsUnder(int i, double ratio, int boardSize) {
 // of a board pixel under its centre, else the first pixel that is not.
 QString Mismatch(const QImage& shown, const QImage& board, double ratio) {
     const QSet<QRgb> colours = TileColours();
+    // The board rows and columns under each device row and column, worked out once.
+    QList<QList<int>> rowsUnder;
+    QList<QList<int>> colsUnder;
+    for (int y = 0; y < shown.height(); ++y)
+        rowsUnder << BoardPixelsUnder(y, ratio, board.height());
+    for (int x = 0; x < shown.width(); ++x) colsUnder << BoardPixelsUnder(x, ratio, board.width());
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb colour = shown.pixel(x, y) | 0xff000000u;
-            const QString where = QString("device pixel (%1,%2), %3: ")
-                                      .arg(x)
-                                      .arg(y)
-                                      .arg(colour & 0xffffff, 6, 16, QChar('0'));
-            if (!colours.contains(colour)) return where + "not a tile colour";
+            const auto where = [&] {
+                return QString("device pixel (%1,%2), %3: ")
+                    .arg(x)
+                    .arg(y)
+                    .arg(colour & 0xffffff, 6, 16, QChar('0'));
+            };
+            if (!colours.contains(colour)) return where() + "not a tile colour";
             bool under = false;
-            for (int by : BoardPixelsUnder(y, ratio, board.height()))
-                for (int bx : BoardPixelsUnder(x, ratio, board.width()))
+            for (int by : rowsUnder[y])
+                for (int bx : colsUnder[x])
                     under = under || (board.pixel(bx, by) | 0xff000000u) == colour;
-            if (!under) return where + "not the board pixel under its centre";
+            if (!under) return where() + "not the board pixel under its centre";
         }
     return {};
 }
