@@ -228,7 +228,7 @@ TEST(Threats, MatchTheReferenceOverRandomPositions) {
     for (const Shape& shape : Shapes(random)) {
         {
             StartEmpty(shape, random() % 2 == 0 ? btCross : btCircle);
-            FillClusters(random, shape.Rows * shape.Cols / 4);
+            FillClusters(random, shape.Rows * shape.Cols / 2);
             Game.CurrentPlayer = random() % 2;
             static TThreatMap map;
             const GameUntouched untouched;
