@@ -185,7 +185,7 @@ void TEngine::Done(std::string& reply) {
 
 void TEngine::PlayOwnMove(std::string& reply) {
     assert(Game.Outcome == goPlaying);
-    const TCellPos cell = choose_(level_);
+    const TCellPos cell = choose_(level_, nullptr);
     PlaceTile(cell.Row, cell.Col);
     assert(DerivedStateMatchesBoard());
     Reply(reply, CellText(cell.Col, cell.Row));

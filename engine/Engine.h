@@ -19,8 +19,8 @@ enum TEngineAction : int32_t {
 };
 
 // How the engine picks its own move: the cell `level` plays for the player to move, in a game
-// in play, leaving the position as it found it (as ChooseMove does).
-using TMoveChoice = TCellPos (*)(int32_t level);
+// in play, leaving the position as it found it (as ChooseMove does, whose signature it is).
+using TMoveChoice = TCellPos (*)(int32_t level, TMoveReason* reason);
 
 class TEngine {
 public:
