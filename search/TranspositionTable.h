@@ -1,0 +1,44 @@
+// A fixed-size table of searched positions, keyed by the board's Zobrist key:
+// one entry a slot, replaced by the newer or deeper search.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace gridmoor {
+
+enum TBound : uint8_t { bdNone, bdUpper, bdLower, bdExact };
+
+struct TTableEntry {
+    uint32_t Lock = 0;  // the key's high half
+    int16_t Score = 0;
+    int16_t Move = -1;  // a board cell, or -1
+    int8_t Depth = 0;
+    uint8_t Bound = bdNone;
+    uint8_t Age = 0;
+};
+
+class TTranspositionTable {
+public:
+    // At most bytes, a power of two of entries, at least MinEntries.
+    void Resize(int64_t bytes);
+    void Clear();
+    void NewSearch() { ++age_; }
+    int64_t Bytes() const { return static_cast<int64_t>(entries_.size() * sizeof(TTableEntry)); }
+
+    // The entry of key, or nullptr.
+    const TTableEntry* Probe(uint64_t key) const {
+        const TTableEntry& e = entries_[key & mask_];
+        return e.Bound != bdNone && e.Lock == static_cast<uint32_t>(key >> 32) ? &e : nullptr;
+    }
+    void Store(uint64_t key, int32_t score, int32_t move, int32_t depth, TBound bound);
+
+    static constexpr int64_t MinEntries = 1024;
+
+private:
+    std::vector<TTableEntry> entries_;
+    uint64_t mask_ = 0;
+    uint8_t age_ = 0;
+};
+
+}  // namespace gridmoor
