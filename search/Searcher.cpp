@@ -18,7 +18,7 @@ constexpr int32_t MaxIterations = 48;
 constexpr int32_t BranchWidth = 20;    // moves tried at a quiet node below the root
 constexpr int32_t LeafFours = 12;      // plies of fours searched at a leaf
 constexpr int32_t RootFourPlies = 40;  // and at the root
-constexpr int32_t StopCheckNodes = 256;
+constexpr int32_t StopCheckNodes = 64;
 
 int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
 bool IsDecisive(int32_t score) { return score > SearchWinBound || score < -SearchWinBound; }

@@ -81,7 +81,7 @@ public:
     TSearcher(const TSearcher&) = delete;
     TSearcher& operator=(const TSearcher&) = delete;
 
-    static constexpr int64_t DefaultTableBytes = int64_t{64} << 20;
+    static constexpr int64_t DefaultTableBytes = int64_t{32} << 20;
 
     // Sizes the table to at most bytes (a power of two of entries, at least one
     // thousand of them) and empties it. Not during a search.

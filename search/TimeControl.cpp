@@ -7,7 +7,7 @@ namespace gridmoor {
 namespace {
 
 // Starting, reading and answering take a few milliseconds, more on a busy machine.
-int64_t Reserve(int64_t limitMs) { return 15 + limitMs / 8; }
+int64_t Reserve(int64_t limitMs) { return 20 + limitMs / 5; }
 
 // How many more moves of ours the rest of the game's time is shared among.
 constexpr int32_t MovesToShare = 25;

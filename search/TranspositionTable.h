@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace gridmoor {
 
@@ -24,7 +25,7 @@ public:
     void Resize(int64_t bytes);
     void Clear();
     void NewSearch() { ++age_; }
-    int64_t Bytes() const { return static_cast<int64_t>(entries_.size() * sizeof(TTableEntry)); }
+    int64_t Bytes() const { return static_cast<int64_t>(count_ * sizeof(TTableEntry)); }
 
     // The entry of key, or nullptr.
     const TTableEntry* Probe(uint64_t key) const {
@@ -36,7 +37,12 @@ public:
     static constexpr int64_t MinEntries = 1024;
 
 private:
-    std::vector<TTableEntry> entries_;
+    struct TFree {
+        void operator()(TTableEntry* p) const { std::free(p); }
+    };
+    // Zeroed pages from the system: a large table costs nothing until used.
+    std::unique_ptr<TTableEntry[], TFree> entries_;
+    uint64_t count_ = 0;
     uint64_t mask_ = 0;
     uint8_t age_ = 0;
 };
