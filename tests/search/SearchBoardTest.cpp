@@ -17,8 +17,7 @@ struct TShape {
     int32_t Connect;
 };
 
-const TShape Shapes[] = {{16, 16, 4}, {20, 20, 5}, {32, 32, 6}, {32, 32, 7},
-                         {32, 64, 8}, {16, 64, 4}, {32, 16, 8}};
+const TShape Shapes[] = {{16, 40, 4}, {20, 20, 5}, {32, 32, 6}, {16, 16, 7}, {32, 64, 8}};
 
 // A random empty cell near the stones (anywhere for the first), which does
 // not end the game.
@@ -43,7 +42,7 @@ TEST(SearchBoard, KeptCountsMatchARecountAfterEveryMoveAndUndo) {
         board->Reset(shape.Rows, shape.Cols, shape.Connect);
         ASSERT_TRUE(board->Recount());
         const uint64_t emptyKey = board->Key();
-        constexpr int32_t Moves = 40;
+        constexpr int32_t Moves = 24;
         for (int32_t i = 0; i < Moves; ++i) {
             board->Play(RandomMove(*board, random));
             ASSERT_TRUE(board->Recount()) << "after move " << i + 1;

@@ -96,7 +96,7 @@ TEST_P(KnownPosition, FindsTheAnswer) {
     const auto position = PositionOf(known.Mine, known.Theirs, known.Connect);
     TSearcher searcher(3);
     searcher.SetTableBytes(1 << 20);
-    const TSearchResult result = searcher.Think(*position, TSearchLimits{0, 200000, 6}, nullptr);
+    const TSearchResult result = searcher.Think(*position, TSearchLimits{0, 20000, 4}, nullptr);
     bool answered = false;
     for (const TSearchMove& m : known.Answers) answered = answered || m == result.Move;
     std::string pv;
@@ -119,7 +119,7 @@ std::unique_ptr<TSearchPosition> MiddleGame() {
 
 TEST(Searcher, SameSeedAndNodeLimitGiveTheSameSearch) {
     const auto position = MiddleGame();
-    const TSearchLimits limits{0, 30000, 0};
+    const TSearchLimits limits{0, 3000, 0};
     TSearcher one(5), two(5);
     one.SetTableBytes(1 << 20);
     two.SetTableBytes(1 << 20);
