@@ -112,6 +112,11 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.busy = owner_->Busy();
+        return state;
+    }
 
     int childCount() const override { return Game.SizeY * Game.SizeX; }
     QAccessibleInterface* child(int index) const override {
@@ -253,6 +258,16 @@ void TBoardAccessibility::SendChangedNames() {
         }
     }
     namesSent_ = true;
+}
+
+void TBoardAccessibility::SetBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (!QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.busy = true;
+    QAccessibleStateChangeEvent event(board_, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TBoardAccessibility::SendCellEvent(TCellPos cell, int eventType) const {

@@ -1,7 +1,8 @@
 // The board as assistive technology sees it: a table of the board's rows and
 // columns whose cells are named by position and content ("row 5, column 12,
 // cross, last move"). The focused cell is the keyboard cursor's; every cell
-// whose name a rendering changed is announced.
+// whose name a rendering changed is announced. While the strong level
+// thinks the board is busy.
 #pragma once
 
 #include <QObject>
@@ -32,6 +33,9 @@ public:
     // Sends a name change for every cell whose name differs from the last one
     // sent. Only while assistive technology is active, as every event here.
     void SendChangedNames();
+    // Busy while the strong level thinks, of a move or of a hint.
+    bool Busy() const { return busy_; }
+    void SetBusy(bool busy);
 
 private:
     void SendCellEvent(TCellPos cell, int eventType) const;
@@ -41,6 +45,7 @@ private:
     // What made each cell's last name: its tile and its markers.
     uint8_t sentLook_[MaxRows][MaxCols] = {};
     bool namesSent_ = false;  // sentLook_ holds the names last sent
+    bool busy_ = false;
 };
 
 }  // namespace gridmoor

@@ -17,6 +17,7 @@
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/StrongLevel.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -119,6 +120,13 @@ void TForm1::CreateMenu() {
         AddItem(Tools1, "Switch to COM1", [this] { SwitchtoCOM11Click(SwitchtoCOM11); });
     SwitchtoCOM21 =
         AddItem(Tools1, "Switch to COM2", [this] { SwitchtoCOM21Click(SwitchtoCOM21); });
+    SwitchtoStrong1 =
+        AddItem(Tools1, "Switch to Strong", [this] { SwitchtoStrong1Click(SwitchtoStrong1); });
+    StrongHint1 = AddItem(
+        Tools1, "Strong Hint", [this] { StrongHint1Click(StrongHint1); },
+        QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    StrongTime1 = Tools1->addMenu(QStringLiteral("Strong Time per Move"));
+    CreateStrongItems();  // the times, the mark of the strong seats and the search
 
     N1 = MainMenu1->addMenu(QStringLiteral("?"));
     About1 = AddItem(N1, "About...", [this] { About1Click(About1); });

@@ -184,9 +184,12 @@ void TForm1::PasteGame1Click(QObject*) {
 // The record's settings as a confirmed Options dialog would set them, both seats
 // human, and its position with its marker; Step Back takes its moves back.
 void TForm1::ShowOpenedGame(const TGameRecord& record) {
+    DropStrongSearch();
     LoadRecord(record);
     Game.PlayerType[0] = ptHuman;
     Game.PlayerType[1] = ptHuman;
+    ClearStrongSeat(0);
+    ClearStrongSeat(1);
     RedoList.Clear();
     KeyboardCursor1->Hide();  // its cell may not be on the new board
     SetClientDimExecute(nullptr);

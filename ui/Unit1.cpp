@@ -22,6 +22,7 @@
 #include "settings/IniFile.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Program.h"
+#include "ui/StrongLevel.h"
 #include "ui/TilePictures.h"
 
 using namespace gridmoor;
@@ -86,12 +87,14 @@ void TForm1::FormCreate(QObject*) {
         settings.FileName, settings.MakeFolder ? TMissingFolder::Make : TMissingFolder::Fail);
     ReadSettings(*IniFile);
     ClampSettings();
+    ReadStrongSeats();
     SetClientDimExecute(nullptr);
     New1Click(nullptr);
 }
 
 void TForm1::FormDestroy(QObject*) {
     if (IniFile) {
+        WriteStrongSeats();
         WriteSettings(*IniFile);
         IniFile.reset();
     }
@@ -112,6 +115,8 @@ void TForm1::SetClientDimExecute(QObject*) {
 }
 
 void TForm1::New1Click(QObject*) {
+    DropStrongSearch();
+    ShowStrongSeats();  // by the tiles, which the Options dialog may have swapped
     KeyboardCursor1->Hide();
     ClearGame();
     RedoList.Clear();

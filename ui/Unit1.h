@@ -10,7 +10,9 @@
 #include "ui/RedoList.h"
 
 class QAction;
+class QCloseEvent;
 class QEvent;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -22,6 +24,7 @@ class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
 struct TGameRecord;
+struct TStrongLevel;
 }  // namespace gridmoor
 
 class TForm1 : public QMainWindow {
@@ -62,6 +65,13 @@ public:
     QAction* StepForward1 = nullptr;
     // Keyboard play and the board's face for assistive technology (KeyboardCursor.cpp).
     gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
+    // The strong level (StrongLevel.cpp): its Tools items, its time per move,
+    // the mark beside the menu bar naming the seats it plays, and its search.
+    QAction* SwitchtoStrong1 = nullptr;
+    QAction* StrongHint1 = nullptr;
+    QMenu* StrongTime1 = nullptr;
+    QLabel* StrongSeats1 = nullptr;
+    std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -90,6 +100,15 @@ public:
     void SwitchtoCOM21Click(QObject* Sender);
     void Quit1Click(QObject* Sender);
 
+    // StrongLevel.cpp: the strong level's commands; whether it plays a seat.
+    void SwitchtoStrong1Click(QObject* Sender);
+    void StrongHint1Click(QObject* Sender);
+    void StrongTimeClick(QObject* Sender, int64_t moveMs);
+    bool StrongPlays(int32_t player) const;
+    // A search of the strong level's runs, for a move or a hint, and its move
+    // has not been played or shown yet.
+    bool StrongThinking() const;
+
     // OptionsCommand.cpp: the commands that show the two dialogs.
     void Options1Click(QObject* Sender);
     void About1Click(QObject* Sender);
@@ -113,6 +132,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // StrongLevel.cpp
 
 private:
     void PlayMove(int32_t row, int32_t col);                   // TurnFlow.cpp
@@ -122,6 +142,20 @@ private:
     void CreateMenu();
     void CreateActions();
     void ConnectBoardEvents();
+    // StrongLevel.cpp: its menu items and mark, its seats' flags, its turn on
+    // the timer and its search.
+    void CreateStrongItems();
+    void ReadStrongSeats();
+    void WriteStrongSeats() const;
+    void ClearStrongSeat(int32_t player);
+    void ShowStrongSeats();
+    bool StrongToMove() const;
+    void StrongTurn();
+    void StrongHintTurn();
+    void StartStrongSearch(bool forHint);
+    bool DropStrongSearch();
+    void StopStrongThinking();
+    void ShowThinking(bool thinking);
 };
 
 extern TForm1* Form1;
@@ -135,3 +169,5 @@ extern gridmoor::TRedoList RedoList;
 
 // Display names of the two playing tiles: [0] for tileCross, [1] for tileCircle.
 extern const QString TileName[2];
+// The status line while a computer level computes a move or a hint.
+extern const QString ThinkingText;

@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
+#include "ui/Preferences.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 
@@ -67,6 +68,7 @@ bool StartWindow(const QString& settingsPath) {
 }
 
 std::unique_ptr<SettingsFolder> StartOnText(const QString& iniText) {
+    ForgetPreferences(QStringLiteral("Strong"));
     auto folder = std::make_unique<SettingsFolder>();
     if (!iniText.isEmpty()) {
         folder->Write(iniText);

@@ -50,7 +50,8 @@ QString SettingsFileText(const TSettings& settings);
 bool StartWindow(const QString& settingsPath);
 
 // Writes `iniText` to a fresh settings file (none when the text is empty) and
-// starts the window on it; null if the window did not come up.
+// starts the window on it, with the strong level's preferences as never set;
+// null if the window did not come up.
 std::unique_ptr<SettingsFolder> StartOnText(const QString& iniText);
 
 // StartOnText with the settings file of `keys`.

@@ -105,7 +105,10 @@ private slots:
                          "Copy Game[Ctrl+C] | Paste Game[Ctrl+V] | Options... | Quit"));
         QCOMPARE(MenuText(Form1->Tools1),
                  QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Hint[F4] | Switch to "
-                         "COM1 | Switch to COM2"));
+                         "COM1 | Switch to COM2 | Switch to Strong | Strong Hint[Shift+F4] | "
+                         "Strong Time per Move"));
+        QCOMPARE(MenuText(Form1->StrongTime1),
+                 QString("Strong Time per Move: 0.3 s | 1 s | 3 s | 10 s"));
         QCOMPARE(MenuText(Form1->N1), QString("?: About..."));
         // The three actions are on no menu or control.
         for (QAction* action : {Form1->MakeBMP, Form1->SetClientDim, Form1->SS_ShowNextPlayer}) {
