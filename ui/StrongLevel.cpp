@@ -30,6 +30,17 @@ std::function<TSearchLimits(int64_t moveMs)> StrongLimits = [](int64_t moveMs) {
     return TSearchLimits{moveMs, 0, 0};
 };
 
+TSearchPosition PositionOfGame() {
+    TSearchPosition position;
+    position.Rows = Game.SizeY;
+    position.Cols = Game.SizeX;
+    position.ConnectLength = Game.ConnectLength;
+    for (int32_t i = 0; i < Game.MoveCount; ++i) {
+        position.Add(Game.Moves[i].Row, Game.Moves[i].Col);
+    }
+    return position;
+}
+
 }  // namespace gridmoor
 
 using namespace gridmoor;
@@ -53,18 +64,6 @@ QString MoveTimeCaption(int64_t moveMs) {
 }
 
 bool HumanToMove() { return Game.PlayerType[Game.CurrentPlayer] == ptHuman; }
-
-// The game on the board as the searcher takes it: its size, line length and moves.
-TSearchPosition PositionOfGame() {
-    TSearchPosition position;
-    position.Rows = Game.SizeY;
-    position.Cols = Game.SizeX;
-    position.ConnectLength = Game.ConnectLength;
-    for (int32_t i = 0; i < Game.MoveCount; ++i) {
-        position.Add(Game.Moves[i].Row, Game.Moves[i].Col);
-    }
-    return position;
-}
 
 // Every command that changes the position drops the search first.
 [[maybe_unused]] bool IsGamePosition(const TSearchPosition& position) {
