@@ -1,8 +1,9 @@
 // The board as assistive technology sees it: a table of the board's rows and
 // columns whose cells are named by position and content ("row 5, column 12,
 // cross, last move"). The focused cell is the keyboard cursor's; every cell
-// whose name a rendering changed is announced. While the strong level
-// thinks the board is busy.
+// whose name a rendering changed is announced, and so is a change of the
+// board's size. The main window owns it, the keyboard cursor moves its focus.
+// While the strong level thinks the board is busy.
 #pragma once
 
 #include <QObject>
@@ -33,6 +34,9 @@ public:
     // Sends a name change for every cell whose name differs from the last one
     // sent. Only while assistive technology is active, as every event here.
     void SendChangedNames();
+    // After the board took a new number of rows or columns: the table's size
+    // and all its cells are to be read again.
+    void SendSizeChanged();
     // Busy while the strong level thinks, of a move or of a hint.
     bool Busy() const { return busy_; }
     void SetBusy(bool busy);

@@ -151,6 +151,7 @@ void TForm1::SwitchtoStrong1Click(QObject*) {
     Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
     StrongLevel1->Flag[Game.CurrentPlayer] = true;
     ShowStrongSeats();
+    UpdateMoveCommands();
 }
 
 // As Hint, with the strong level in place of the hint level; a hint on its

@@ -68,6 +68,7 @@ void TForm1::ReleaseOnBoard(bool leftButton, int32_t row, int32_t col) {
             ClearStrongSeat(1);
             StopStrongThinking();
         }
+        UpdateMoveCommands();
     }
 }
 
@@ -115,6 +116,7 @@ void TForm1::PlayMove(int32_t row, int32_t col) {
     KeyboardCursor1->Follow({row, col});
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
+    UpdateMoveCommands();
     ShowResult();
 }
 
@@ -149,18 +151,7 @@ void TForm1::StepBack1Click(QObject*) {
     ClearStrongSeat(Game.CurrentPlayer);
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
-}
-
-// Plays again the move Step Back took back last, as a real move; the seats stay as they are.
-void TForm1::StepForward1Click(QObject*) {
-    if (!HumanToMove() && Game.Outcome == goPlaying) {
-        return;
-    }
-    if (RedoList.Empty() || Game.Outcome != goPlaying) {
-        return;
-    }
-    const TCellPos cell = RedoList.Next();
-    PlayMove(cell.Row, cell.Col);
+    UpdateMoveCommands();
 }
 
 void TForm1::Hint1Click(QObject*) {
@@ -181,6 +172,7 @@ void TForm1::SwitchtoCOM11Click(QObject*) {
         StopStrongThinking();  // a strong hint for the human
         Game.PlayerType[Game.CurrentPlayer] = ptCOM1;
         ClearStrongSeat(Game.CurrentPlayer);
+        UpdateMoveCommands();
     }
 }
 
@@ -189,6 +181,7 @@ void TForm1::SwitchtoCOM21Click(QObject*) {
         StopStrongThinking();  // a strong hint for the human
         Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
         ClearStrongSeat(Game.CurrentPlayer);
+        UpdateMoveCommands();
     }
 }
 

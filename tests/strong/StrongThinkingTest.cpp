@@ -1,6 +1,6 @@
 // While the strong level thinks the window goes on: it shows that it is busy,
 // treats clicks and commands as in any computer's turn, plays the move behind
-// the Options dialog, and New, Options, Open, Paste and Quit drop the search
+// the Options dialog, and New, Options, Open, Paste, Undo and Quit drop the search
 // with its move. The searches here end only when dropped, so nothing depends
 // on how fast the machine is.
 #include <QClipboard>
@@ -91,6 +91,7 @@ private slots:
         QTest::newRow("Options") << "Options";
         QTest::newRow("Open") << "Open";
         QTest::newRow("Paste") << "Paste";
+        QTest::newRow("Undo") << "Undo";
         QTest::newRow("Quit") << "Quit";
     }
     void commandsDropTheSearch() {
@@ -129,6 +130,10 @@ private slots:
             QCOMPARE(Game.SizeX, 20);
             QVERIFY(Dropped(2));
             QCOMPARE(StrongMark(), QString());
+        } else if (command == "Undo") {
+            QVERIFY(PressKey(Qt::Key_Z, Qt::ControlModifier));  // Cross's move goes
+            QVERIFY(Dropped(0));
+            QCOMPARE(StrongMark(), QString("Strong: Circle"));  // Undo never changes a seat
         } else {
             QVERIFY(Choose(Form1->Game1, Form1->Quit1));
             QVERIFY(!Form1->isVisible());

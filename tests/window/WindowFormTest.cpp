@@ -104,9 +104,9 @@ private slots:
                  QString("Game: New[F2] | Open Game...[Ctrl+O] | Save Game...[Ctrl+S] | "
                          "Copy Game[Ctrl+C] | Paste Game[Ctrl+V] | Options... | Quit"));
         QCOMPARE(MenuText(Form1->Tools1),
-                 QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Hint[F4] | Switch to "
-                         "COM1 | Switch to COM2 | Switch to Strong | Strong Hint[Shift+F4] | "
-                         "Strong Time per Move"));
+                 QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Undo Move[Ctrl+Z] | "
+                         "Redo Move[Ctrl+Shift+Z] | Hint[F4] | Switch to COM1 | Switch to COM2 | "
+                         "Switch to Strong | Strong Hint[Shift+F4] | Strong Time per Move"));
         QCOMPARE(MenuText(Form1->StrongTime1),
                  QString("Strong Time per Move: 0.3 s | 1 s | 3 s | 10 s"));
         QCOMPARE(MenuText(Form1->N1), QString("?: About..."));
