@@ -179,14 +179,12 @@ int32_t TSearchContext::Fours(int32_t ply, int32_t pliesLeft) {
     const int32_t me = Board.SideToMove();
     const int32_t opp = 1 - me;
     if (Board.CountAtLeast(me, clWin) > 0) return WinIn(ply + 1);
-    int32_t forced = -1;  // the opponent's completion, which we must take
-    if (Board.CountAtLeast(opp, clWin) > 0) {
-        if (Board.CountAtLeast(opp, clWin) > 1) return 0;
-        forced = FindCell(opp, clWin);
-        if (forced < 0 || Board.Level(forced, me) < clFour) return 0;
-    } else if (Board.CountAtLeast(me, clFlex4) > 0) {
-        return WinIn(ply + 3);
-    }
+    const int32_t oppWins = Board.CountAtLeast(opp, clWin);
+    if (oppWins > 1) return 0;
+    const int32_t forced = oppWins == 1 ? FindCell(opp, clWin) : -1;  // we must take it
+    if (forced < 0 && Board.CountAtLeast(me, clFlex4) > 0) return WinIn(ply + 3);
+    if (forced >= 0 && Board.Level(forced, me) >= clFlex4) return WinIn(ply + 3);
+    if (forced >= 0 && Board.Level(forced, me) < clFour) return 0;
     if (pliesLeft <= 0 || ply + 2 >= MaxPly) return 0;
     const auto area = Board.Area();
     for (int32_t r = area.Top; r <= area.Bottom; ++r)
@@ -307,6 +305,17 @@ bool Replay(TSearchBoard& board, const TSearchPosition& position) {
 TSearchMove MoveOf(int32_t cell) { return {TSearchBoard::RowOf(cell), TSearchBoard::ColOf(cell)}; }
 
 }  // namespace
+
+bool TSearcher::WinsByFours(const TSearchPosition& position, int32_t maxFours) {
+    assert(maxFours >= 0 && 2 * maxFours < MaxPly);
+    [[maybe_unused]] const bool valid = Replay(*board_, position);
+    assert(valid);
+    TSearchContext& s = *context_;
+    s.Begin();
+    s.Limits = TSearchLimits{};
+    s.Stop = nullptr;
+    return s.Fours(0, 2 * maxFours) > 0;
+}
 
 TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLimits& limits,
                                const std::atomic<bool>* stop) {

@@ -97,6 +97,10 @@ public:
     TSearchResult Think(const TSearchPosition& position, const TSearchLimits& limits,
                         const std::atomic<bool>* stop);
 
+    // Whether the side to move wins by at most maxFours fours, each answered
+    // by its only block, the last making a line or two threats of one.
+    bool WinsByFours(const TSearchPosition& position, int32_t maxFours);
+
 private:
     std::unique_ptr<TSearchBoard> board_;
     std::unique_ptr<TTranspositionTable> table_;
