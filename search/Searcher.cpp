@@ -337,12 +337,16 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
     s.Start = TClock::now();
     s.Deadline = s.Start + std::chrono::milliseconds(limits.TimeMs);
     table_->NewSearch();
+    const int64_t probes = table_->Probes();
+    const int64_t hits = table_->Hits();
 
     TSearchResult result;
     auto finish = [&](int32_t cell, int32_t score) {
         result.Move = MoveOf(cell);
         result.Score = score;
         result.Nodes = s.Nodes;
+        result.TableProbes = table_->Probes() - probes;
+        result.TableHits = table_->Hits() - hits;
         if (result.PvLength == 0) {
             result.Pv[0] = result.Move;
             result.PvLength = 1;

@@ -70,6 +70,8 @@ struct TSearchResult {
     int64_t TimeMs = 0;    // wall time taken
     int32_t PvLength = 0;  // the principal variation, Move first
     TSearchMove Pv[SearchMaxPv];
+    int64_t TableProbes = 0;  // of this search
+    int64_t TableHits = 0;
 };
 
 class TSearcher {
