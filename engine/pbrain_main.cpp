@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/LineReader.h"
 #include "game/GameState.h"
+#include "version/ProgramVersion.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ Options ParseArguments(int argc, char** argv) {
             std::fputs(Usage, stdout);
             std::exit(0);
         }
+        if (flag == "--version") {
+            std::fputs(VersionText("pbrain-gridmoor").c_str(), stdout);
+            std::exit(0);
+        }
         if (value == nullptr) Fail("missing value for", argv[i]);
         if (flag == "--level") {
             if (std::string_view(value) == "COM1")
@@ -67,7 +72,8 @@ Options ParseArguments(int argc, char** argv) {
         } else if (flag == "--seed") {
             const char* end = value + std::strlen(value);
             const auto [ptr, ec] = std::from_chars(value, end, options.Seed);
-            if (ec != std::errc{} || ptr != end || *value == '\0') Fail("bad seed", value);
+            if (ec != std::errc{} || ptr != end || *value == '\0')
+                Fail("a seed is a number from 0 to 4294967295, not", value);
             options.Seeded = true;
         } else {
             Fail("unknown option", argv[i]);

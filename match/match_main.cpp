@@ -9,6 +9,7 @@
 #include "match/MatchRecords.h"
 #include "match/MatchRunner.h"
 #include "match/MatchTable.h"
+#include "version/ProgramVersion.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
             std::fputs(MatchUsage, stdout);
+            return 0;
+        }
+        if (std::string_view(argv[i]) == "--version") {
+            std::fputs(VersionText("gridmoor-match").c_str(), stdout);
             return 0;
         }
     }

@@ -25,12 +25,14 @@ constexpr size_t KeyCount = std::size(KeyNames);
 
 std::string Name(size_t key) { return std::string(KeyNames[key]); }
 
+ERecordError NotAGameFile() {
+    return ERecordError(1, "this is not a Gridmoor record or a PSQ game (a record begins with \"" +
+                               std::string(FormatName) + " " + std::string(FormatVersion) + "\")");
+}
+
 void CheckFirstLine(std::string_view line) {
     const auto [name, version] = SplitWord(line);
-    if (name != FormatName)
-        throw ERecordError(1,
-                           "this is not a Gridmoor record or a PSQ game (a record begins with \"" +
-                               std::string(FormatName) + " " + std::string(FormatVersion) + "\")");
+    if (name != FormatName) throw NotAGameFile();
     if (version.empty())
         throw ERecordError(1,
                            "the first line names no version of the format; Gridmoor reads "
@@ -60,7 +62,7 @@ public:
 
     TGameRecord Read() {
         std::string_view line;
-        if (!lines_.Next(line)) throw ERecordError(0, "the record is empty");
+        if (!FirstLine(line)) throw ERecordError(0, "the record is empty");
         CheckFirstLine(Trim(line));
         bool inMoves = false;
         while (lines_.Next(line)) {
@@ -81,6 +83,15 @@ public:
 
 private:
     int32_t Line() const { return lines_.Number(); }
+
+    // A first line that is not text begins no record: a picture, say.
+    bool FirstLine(std::string_view& line) {
+        try {
+            return lines_.Next(line);
+        } catch (const ERecordError&) {
+            throw NotAGameFile();
+        }
+    }
 
     // True for the "moves" line, which ends the header.
     bool ReadHeaderLine(std::string_view line) {

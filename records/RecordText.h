@@ -21,7 +21,7 @@ std::string WriteRecordText(const TGameRecord& record);
 TGameRecord ReadGameText(std::string_view text);
 
 // "SOURCE, line N: reason" (or "SOURCE: reason" for the record as a whole),
-// the text of the error box; SOURCE is a file name or "the clipboard".
+// the text of the error box; SOURCE is a file name or "The clipboard".
 std::string RecordErrorText(std::string_view source, const ERecordError& error);
 
 }  // namespace gridmoor

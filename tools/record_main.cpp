@@ -9,12 +9,13 @@
 #include "records/RecordText.h"
 #include "records/RecordWords.h"
 #include "settings/FileText.h"
+#include "version/ProgramVersion.h"
 
 namespace {
 
 using namespace gridmoor;
 
-const char* const Usage = "usage: gridmoor-record FILE\n";
+const char* const Usage = "usage: gridmoor-record FILE | --help | --version\n";
 
 void PrintSummary(const TGameRecord& record, bool psq) {
     std::printf("format %s\n", psq ? "PSQ" : "gridmoor-record 1");
@@ -36,6 +37,10 @@ void PrintSummary(const TGameRecord& record, bool psq) {
 int main(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs(VersionText("gridmoor-record").c_str(), stdout);
         return 0;
     }
     if (argc != 2 || argv[1][0] == '\0') {

@@ -16,9 +16,11 @@
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "records/RecordText.h"
+#include "records/RecordWords.h"
 #include "records/Replay.h"
 #include "settings/FileText.h"
 #include "tools/SelfPlay.h"
+#include "version/ProgramVersion.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ const char* const Usage =
     "usage: gridmoor-selfplay [--rows N] [--cols N] [--connect N] [--begin 0|1]\n"
     "                         [--p0 COM1|COM2|strong] [--p1 COM1|COM2|strong] [--seed N]\n"
     "                         [--games N] [--moves] [--records DIR] [--strong-nodes N]\n"
+    "                         [--help] [--version]\n"
     "The strong level searches N positions a move (20000), the same game for the same seed.\n";
 
 [[noreturn]] void Fail(const char* what, const char* value) {
@@ -52,7 +55,9 @@ T ParseNumber(const char* flag, const char* text, T low, T high) {
     const char* end = text + std::strlen(text);
     const auto [ptr, ec] = std::from_chars(text, end, value);
     if (ec != std::errc{} || ptr != end || *text == '\0' || value < low || value > high) {
-        Fail("bad value for option", text);
+        std::fprintf(stderr, "gridmoor-selfplay: bad value for %s: '%s' (%s..%s)\n%s", flag, text,
+                     std::to_string(low).c_str(), std::to_string(high).c_str(), Usage);
+        std::exit(2);
     }
     return value;
 }
@@ -79,6 +84,10 @@ Options ParseArguments(int argc, char** argv) {
             std::fputs(Usage, stdout);
             std::exit(0);
         }
+        if (flag == "--version") {
+            std::fputs(VersionText("gridmoor-selfplay").c_str(), stdout);
+            std::exit(0);
+        }
         if (flag == "--records") {
             if (value == nullptr || *value == '\0') Fail("missing folder for", "--records");
             options.RecordsFolder = value;
@@ -87,11 +96,12 @@ Options ParseArguments(int argc, char** argv) {
         }
         TSettings& s = options.Settings;
         if (flag == "--rows")
-            s.SizeY = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+            s.SizeY = ParseNumber<int32_t>(argv[i], value, MinSizeY, MaxSizeY);
         else if (flag == "--cols")
-            s.SizeX = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+            s.SizeX = ParseNumber<int32_t>(argv[i], value, MinSizeX, MaxSizeX);
         else if (flag == "--connect")
-            s.ConnectLength = ParseNumber<int32_t>(argv[i], value, INT32_MIN, INT32_MAX);
+            s.ConnectLength =
+                ParseNumber<int32_t>(argv[i], value, MinConnectLength, MaxConnectLength);
         else if (flag == "--begin")
             s.BeginTile = ParseNumber<int32_t>(argv[i], value, MinBeginTile, MaxBeginTile);
         else if (flag == "--p0")
@@ -111,9 +121,11 @@ Options ParseArguments(int argc, char** argv) {
     return options;
 }
 
-const char* OutcomeText(const SelfPlayResult& result) {
-    if (result.Outcome == goDrawn) return "draw";
-    return result.Winner == tileCross ? "Cross wins" : "Circle wins";
+// In the words of the records: "cross wins", "circle wins", "draw".
+std::string_view OutcomeText(const SelfPlayResult& result) {
+    if (result.Outcome == goDrawn) return ResultWord(TRecordResult::Draw);
+    return ResultWord(result.Winner == tileCross ? TRecordResult::CrossWins
+                                                 : TRecordResult::CircleWins);
 }
 
 void PrintMoves() {
@@ -169,8 +181,9 @@ int main(int argc, char** argv) {
         const SelfPlayResult result = PlaySelfPlayGame(strong);
         if (options.PrintMoves) PrintMoves();
         if (!options.RecordsFolder.empty()) WriteRecord(options.RecordsFolder, game);
-        std::printf("game %ld: %s, %d moves, hash %016" PRIx64 "\n", game, OutcomeText(result),
-                    result.Moves, result.Hash);
+        const std::string_view outcome = OutcomeText(result);
+        std::printf("game %ld: %.*s, %d moves, hash %016" PRIx64 "\n", game,
+                    static_cast<int>(outcome.size()), outcome.data(), result.Moves, result.Hash);
         totalMoves += result.Moves;
     }
     const double seconds =

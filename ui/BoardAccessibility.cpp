@@ -255,6 +255,20 @@ void TBoardAccessibility::SendChangedNames() {
     namesSent_ = true;
 }
 
+// The desktop's bridge of Qt 6.4 forwards no table model change, and its
+// reorder event reaches the bus malformed; a cell made anew reaches a screen
+// reader as the table's children changed, after which it reads the table again.
+void TBoardAccessibility::SendSizeChanged() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    namesSent_ = false;  // the cells are new: none of their old names counts
+    QAccessibleTableModelChangeEvent modelReset(board_,
+                                                QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&modelReset);
+    SendCellEvent({Game.SizeY - 1, Game.SizeX - 1}, QAccessible::ObjectCreated);
+}
+
 void TBoardAccessibility::SendCellEvent(TCellPos cell, int eventType) const {
     QAccessibleEvent event(board_, static_cast<QAccessible::Event>(eventType));
     event.setChild(ChildIndex(cell));

@@ -1,7 +1,8 @@
 // The board as assistive technology sees it: a table of the board's rows and
 // columns whose cells are named by position and content ("row 5, column 12,
 // cross, last move"). The focused cell is the keyboard cursor's; every cell
-// whose name a rendering changed is announced.
+// whose name a rendering changed is announced, and so is a change of the
+// board's size. The main window owns it, the keyboard cursor moves its focus.
 #pragma once
 
 #include <QObject>
@@ -32,6 +33,9 @@ public:
     // Sends a name change for every cell whose name differs from the last one
     // sent. Only while assistive technology is active, as every event here.
     void SendChangedNames();
+    // After the board took a new number of rows or columns: the table's size
+    // and all its cells are to be read again.
+    void SendSizeChanged();
 
 private:
     void SendCellEvent(TCellPos cell, int eventType) const;

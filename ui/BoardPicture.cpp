@@ -4,6 +4,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "ui/BoardAccessibility.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
@@ -51,7 +52,7 @@ void TForm1::MakeBMPExecute(QObject*) {
     canvas.setCompositionMode(copyMode);
     canvas.end();
 
-    KeyboardCursor1->Rendered();
+    BoardAccessibility1->SendChangedNames();
     PaintBox1Paint(nullptr);
 }
 

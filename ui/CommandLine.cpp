@@ -1,5 +1,7 @@
 #include "ui/CommandLine.h"
 
+#include "version/ProgramVersion.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -98,7 +100,7 @@ private:
 
     void Option(std::string_view argument) {
         const TOption option = SplitOption(argument);
-        if (argument == "--help") {
+        if (argument == "--help" || argument == "-h") {
             line_.Action = TCommandAction::Help;
         } else if (argument == "--version") {
             line_.Action = TCommandAction::Version;
@@ -147,7 +149,7 @@ std::string HelpText() {
            "\n"
            "  --settings FILE  read and write the seven settings in FILE\n"
            "  --seed N         seed the computer's random choices with N, not the clock\n"
-           "  --help           show this help and exit\n"
+           "  -h, --help       show this help and exit\n"
            "  --version        show the version and exit\n"
            "  --               end of the options: what follows is the RECORD\n"
            "  RECORD           a game record to open\n"
@@ -158,6 +160,6 @@ std::string HelpText() {
            "program's path with its extension replaced by .INI. See gridmoor(6).\n";
 }
 
-std::string VersionText() { return std::string("gridmoor ") + GRIDMOOR_VERSION + "\n"; }
+std::string VersionText() { return VersionText("gridmoor"); }
 
 }  // namespace gridmoor

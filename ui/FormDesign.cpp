@@ -16,6 +16,7 @@
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
+#include "ui/BoardAccessibility.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     PaintBox1->setFixedSize(688, 407);
     setCentralWidget(PaintBox1);
     ConnectBoardEvents();
+    BoardAccessibility1 = new TBoardAccessibility(PaintBox1);
     KeyboardCursor1 = new TKeyboardCursor(this);
 
     ImageList1 = new TImageList(TileSize, TileSize, this);
@@ -113,6 +115,12 @@ void TForm1::CreateMenu() {
     StepForward1 = AddItem(
         Tools1, "Step Forward", [this] { StepForward1Click(StepForward1); },
         QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    UndoMove1 = AddItem(
+        Tools1, "Undo Move", [this] { UndoMove1Click(UndoMove1); },
+        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    RedoMove1 = AddItem(
+        Tools1, "Redo Move", [this] { RedoMove1Click(RedoMove1); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     Hint1 = AddItem(
         Tools1, "Hint", [this] { Hint1Click(Hint1); }, QKeySequence(Qt::Key_F4));
     SwitchtoCOM11 =

@@ -33,7 +33,7 @@ const QString AnyGameFilter = QStringLiteral("Gridmoor and PSQ games (*.gridmoor
 const QString AllFilesFilter = QStringLiteral("All files (*)");
 const QString RecordSuffix = QStringLiteral("gridmoor");
 const QString PsqSuffix = QStringLiteral("psq");
-constexpr std::string_view ClipboardSource = "the clipboard";
+constexpr std::string_view ClipboardSource = "The clipboard";  // begins the sentence
 
 // The folder of the last game file chosen, in Qt's own settings store (never the
 // settings file beside the program, which keeps its seven settings only).
@@ -156,7 +156,8 @@ void TForm1::OpenGame1Click(QObject*) {
 }
 
 void TForm1::OpenGameFile(const QString& path) {
-    ShowOpenedGame(ReadGame(FileText(path), path.toStdString()));
+    const std::string text = FileText(path);
+    ShowOpenedGame(ReadGame(text, path.toStdString()), !LooksLikePsq(text));
 }
 
 // The game as it stands when the command is chosen: computer seats may go on
@@ -178,15 +179,29 @@ void TForm1::PasteGame1Click(QObject*) {
         return;
     }
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    ShowOpenedGame(ReadGame(text, ClipboardSource));
+    ShowOpenedGame(ReadGame(text, ClipboardSource), !LooksLikePsq(text));
 }
 
-// The record's settings as a confirmed Options dialog would set them, both seats
-// human, and its position with its marker; Step Back takes its moves back.
-void TForm1::ShowOpenedGame(const TGameRecord& record) {
+namespace {
+
+// The seats the record names: a game against a computer goes on against it, but a
+// game of two computers opens between two people rather than playing itself out at once.
+void TakeSeatsOf(const TGameRecord& record) {
+    const bool twoComputers = record.PlayerType[0] != ptHuman && record.PlayerType[1] != ptHuman;
+    Game.PlayerType[0] = twoComputers ? ptHuman : record.PlayerType[0];
+    Game.PlayerType[1] = twoComputers ? ptHuman : record.PlayerType[1];
+}
+
+}  // namespace
+
+// The record's settings as a confirmed Options dialog would set them, its seats
+// when it names them (a PSQ game names none of ours: the window's stay), and its
+// position with its marker; Step Back takes its moves back.
+void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
     LoadRecord(record);
-    Game.PlayerType[0] = ptHuman;
-    Game.PlayerType[1] = ptHuman;
+    if (namesSeats) {
+        TakeSeatsOf(record);
+    }
     RedoList.Clear();
     KeyboardCursor1->Hide();  // its cell may not be on the new board
     SetClientDimExecute(nullptr);
@@ -196,4 +211,5 @@ void TForm1::ShowOpenedGame(const TGameRecord& record) {
     } else {
         SetSimpleText(StatusBar1, ResultText());
     }
+    UpdateMoveCommands();
 }

@@ -65,7 +65,7 @@ TKeyboardCursor::TKeyboardCursor(TForm1* form)
     : QObject(form),
       form_(form),
       board_(form->PaintBox1),
-      accessibility_(new TBoardAccessibility(board_)) {
+      accessibility_(form->BoardAccessibility1) {
     // Keys the board ignores go on to the window, where the filter takes them.
     board_->setFocusPolicy(Qt::StrongFocus);
     form->installEventFilter(this);
@@ -86,8 +86,6 @@ void TKeyboardCursor::Hide() {
     accessibility_->SetFocusCell(std::nullopt);
     board_->update();
 }
-
-void TKeyboardCursor::Rendered() { accessibility_->SendChangedNames(); }
 
 void TKeyboardCursor::Paint(QPainter& canvas) const {
     if (!shown_) {

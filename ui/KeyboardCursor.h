@@ -3,8 +3,7 @@
 // as a left-button release there would. Hidden until the first such key;
 // drawn as a frame over the board picture at paint time, so it never changes
 // the game or the picture's tiles. The next mouse event on the board and a
-// new game hide it. It also carries the board's face for assistive
-// technology, whose focused cell is the cursor's.
+// new game hide it. The board's accessible focus follows it.
 #pragma once
 
 #include <QColor>
@@ -39,8 +38,6 @@ public:
     // cell of a move just made, or of a hint.
     void Follow(TCellPos cell);
     void Hide();
-    // After every rendering of the board: the cells whose names changed are announced.
-    void Rendered();
     // Draws the frame, if shown, over the board picture just painted.
     void Paint(QPainter& canvas) const;
 

@@ -64,6 +64,7 @@ void TForm1::ReleaseOnBoard(bool leftButton, int32_t row, int32_t col) {
             Game.PlayerType[0] = remembered[0];
             Game.PlayerType[1] = remembered[1];
         }
+        UpdateMoveCommands();
     }
 }
 
@@ -104,6 +105,7 @@ void TForm1::PlayMove(int32_t row, int32_t col) {
     KeyboardCursor1->Follow({row, col});
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
+    UpdateMoveCommands();
     ShowResult();
 }
 
@@ -136,18 +138,7 @@ void TForm1::StepBack1Click(QObject*) {
     Game.PlayerType[Game.CurrentPlayer] = ptHuman;
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
-}
-
-// Plays again the move Step Back took back last, as a real move; the seats stay as they are.
-void TForm1::StepForward1Click(QObject*) {
-    if (!HumanToMove() && Game.Outcome == goPlaying) {
-        return;
-    }
-    if (RedoList.Empty() || Game.Outcome != goPlaying) {
-        return;
-    }
-    const TCellPos cell = RedoList.Next();
-    PlayMove(cell.Row, cell.Col);
+    UpdateMoveCommands();
 }
 
 void TForm1::Hint1Click(QObject*) {
@@ -165,12 +156,14 @@ void TForm1::Hint1Click(QObject*) {
 void TForm1::SwitchtoCOM11Click(QObject*) {
     if (HumanToMove()) {
         Game.PlayerType[Game.CurrentPlayer] = ptCOM1;
+        UpdateMoveCommands();
     }
 }
 
 void TForm1::SwitchtoCOM21Click(QObject*) {
     if (HumanToMove()) {
         Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
+        UpdateMoveCommands();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
 #include "settings/IniFile.h"
+#include "ui/BoardAccessibility.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Program.h"
 #include "ui/TilePictures.h"
@@ -102,6 +103,8 @@ void TForm1::FormDestroy(QObject*) {
 }
 
 void TForm1::SetClientDimExecute(QObject*) {
+    const bool resized =
+        BackBuffer.width() != Game.SizeX * TileSize || BackBuffer.height() != Game.SizeY * TileSize;
     const int width = Game.SizeX * TileSize;
     const int height = Game.SizeY * TileSize;
     // The paint box fills the client area above the status bar.
@@ -109,6 +112,9 @@ void TForm1::SetClientDimExecute(QObject*) {
     BackBuffer = QImage(width, height, QImage::Format_RGB32);
     BackBuffer.fill(Qt::black);
     layout()->activate();
+    if (resized) {
+        BoardAccessibility1->SendSizeChanged();
+    }
 }
 
 void TForm1::New1Click(QObject*) {
@@ -117,6 +123,7 @@ void TForm1::New1Click(QObject*) {
     RedoList.Clear();
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
+    UpdateMoveCommands();
 }
 
 void TForm1::SS_ShowNextPlayerExecute(QObject*) {

@@ -18,6 +18,7 @@ class QTimer;
 
 namespace gridmoor {
 class TIniFile;
+class TBoardAccessibility;
 class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
@@ -60,8 +61,13 @@ public:
     QAction* CopyGame1 = nullptr;
     QAction* PasteGame1 = nullptr;
     QAction* StepForward1 = nullptr;
-    // Keyboard play and the board's face for assistive technology (KeyboardCursor.cpp).
+    // Undo and Redo as players of the genre know them (MoveHistory.cpp).
+    QAction* UndoMove1 = nullptr;
+    QAction* RedoMove1 = nullptr;
+    // Keyboard play (KeyboardCursor.cpp) and the board's face for assistive
+    // technology (BoardAccessibility.cpp).
     gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
+    gridmoor::TBoardAccessibility* BoardAccessibility1 = nullptr;
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -84,11 +90,16 @@ public:
                           int X, int Y);
     void Timer1Timer(QObject* Sender);
     void StepBack1Click(QObject* Sender);
-    void StepForward1Click(QObject* Sender);
     void Hint1Click(QObject* Sender);
     void SwitchtoCOM11Click(QObject* Sender);
     void SwitchtoCOM21Click(QObject* Sender);
     void Quit1Click(QObject* Sender);
+
+    // MoveHistory.cpp: Step Forward, Undo and Redo, and which of them can do anything now.
+    void StepForward1Click(QObject* Sender);
+    void UndoMove1Click(QObject* Sender);
+    void RedoMove1Click(QObject* Sender);
+    void UpdateMoveCommands();
 
     // OptionsCommand.cpp: the commands that show the two dialogs.
     void Options1Click(QObject* Sender);
@@ -115,9 +126,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void PlayMove(int32_t row, int32_t col);                   // TurnFlow.cpp
-    QString ResultText() const;                                // TurnFlow.cpp
-    void ShowOpenedGame(const gridmoor::TGameRecord& record);  // GameFiles.cpp
+    void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
+    QString ResultText() const;               // TurnFlow.cpp
+    // GameFiles.cpp; `namesSeats` for a record that says who played.
+    void ShowOpenedGame(const gridmoor::TGameRecord& record, bool namesSeats);
     // FormDesign.cpp: the form as designed.
     void CreateMenu();
     void CreateActions();

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{"-display", ":1", "-name", "x", "-sync", "-nograb"}, Run}));
 
 INSTANTIATE_TEST_SUITE_P(Answers, CommandLineCase,
-                         testing::Values(LineCase{{"--help"}, Help},
+                         testing::Values(LineCase{{"--help"}, Help}, LineCase{{"-h"}, Help},
                                          LineCase{{"--version"}, Version},
                                          LineCase{{"--seed", "5", "--help", "--bogus"}, Help},
                                          LineCase{{"--version", "--help"}, Version},

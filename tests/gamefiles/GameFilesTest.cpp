@@ -239,6 +239,69 @@ private slots:
         QCOMPARE(SettingsKeysOf(settings_->Read()), SevenKeys(expected));
     }
 
+    // The seats an opened game plays on, and what Quit writes of them: a record's
+    // own (a game of two computers between two people instead), a PSQ game's none,
+    // so the window's stay; the next start has them again.
+    void seatsAfterOpenAndPasteAcrossARestart_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<int>("windowSeat2");  // the first seat is human in every window
+        QTest::addColumn<int>("seat1");
+        QTest::addColumn<int>("seat2");
+        const QString header =
+            "gridmoor-record 1\nrows 16\ncolumns 16\nconnect 4\nresult unfinished\n";
+        const QString moves = "moves\n8,8\n8,9\n";
+        for (const bool paste : {false, true}) {
+            const char* how = paste ? "pasted" : "opened";
+            QTest::addRow("a record against COM2, %s", how)
+                << header + "seat1 human\nseat2 COM2\n" + moves << paste << int{ptHuman}
+                << int{ptHuman} << int{ptCOM2};
+            QTest::addRow("a record of two computers, %s", how)
+                << header + "seat1 COM1\nseat2 COM2\n" + moves << paste << int{ptCOM1}
+                << int{ptHuman} << int{ptHuman};
+            QTest::addRow("a PSQ game, %s", how)
+                << ArchiveGame << paste << int{ptCOM1} << int{ptHuman} << int{ptCOM1};
+        }
+    }
+
+    void seatsAfterOpenAndPasteAcrossARestart() {
+        QFETCH(QString, text);
+        QFETCH(bool, paste);
+        QFETCH(int, windowSeat2);
+        QFETCH(int, seat1);
+        QFETCH(int, seat2);
+        Start({16, 16, 4, {ptHuman, windowSeat2}, htNone, btCross});
+        if (paste) {
+            QGuiApplication::clipboard()->setText(text);
+            QVERIFY(Choose(Form1->Game1, Form1->PasteGame1));
+        } else {
+            const QString path = GamePath("seats.gridmoor");
+            WriteFile(path, text);
+            TModalScript script;
+            AddFileDialog(script, path);
+            QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, script));
+        }
+        QCOMPARE(Game.PlayerType[0], seat1);
+        QCOMPARE(Game.PlayerType[1], seat2);
+        const int32_t opened = Game.MoveCount;
+        QVERIFY(LetTicksPass(3));
+        QCOMPARE(Game.MoveCount, opened);  // no computer plays on by itself
+        if (seat2 != ptHuman && Game.Outcome == goPlaying) {
+            ClickCell(0, 0);
+            QTRY_COMPARE(Game.MoveCount, opened + 2);  // and the computer replies
+        }
+
+        QVERIFY(Choose(Form1->Game1, Form1->Quit1));
+        QVERIFY(!Form1->isVisible());
+        StopWindow();  // the program's end: the settings are written
+        const QStringList keys = SettingsKeysOf(settings_->Read());
+        QVERIFY2(keys.contains(QString("PlayerType0=%1").arg(seat1)), qPrintable(keys.join(' ')));
+        QVERIFY2(keys.contains(QString("PlayerType1=%1").arg(seat2)), qPrintable(keys.join(' ')));
+        QVERIFY(StartWindow(settings_->FilePath()));
+        QCOMPARE(Game.PlayerType[0], seat1);
+        QCOMPARE(Game.PlayerType[1], seat2);
+    }
+
     // Copy puts the record on the clipboard; Paste in a fresh window, over a game
     // in progress, asks first: No changes nothing, Yes opens the game.
     void copyThenPaste() {
@@ -365,6 +428,32 @@ private slots:
         QVERIFY(TWindowState() == shown);
         StopWindow();
         QCOMPARE(SettingsKeysOf(settings_->Read()), SevenKeys(LinesOfFive.Settings));
+    }
+
+    // A picture is refused as no game file of ours; a message that names the
+    // clipboard begins its sentence with a capital.
+    void refusalsNameWhatWasRead_data() {
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("a picture opened") << false;
+        QTest::newRow("a text pasted") << true;
+    }
+
+    void refusalsNameWhatWasRead() {
+        QFETCH(bool, paste);
+        Start(Unfinished.Settings);
+        const QString path = GamePath("board.png");
+        QVERIFY(GrabBoard().save(path, "PNG"));
+        const TGameCopy before;
+        TModalScript script;
+        if (!paste) AddFileDialog(script, path);
+        AddErrorBox(script);
+        QGuiApplication::clipboard()->setText("Hello\n");
+        QVERIFY(ChooseScripted(Form1->Game1, paste ? Form1->PasteGame1 : Form1->OpenGame1, script));
+        QCOMPARE(script.BoxTexts,
+                 QStringList{(paste ? QString("The clipboard") : path) +
+                             ", line 1: this is not a Gridmoor record or a PSQ game (a record "
+                             "begins with \"gridmoor-record 1\")"});
+        QVERIFY(before.SameBytes());
     }
 
     void archiveGameOpens() {

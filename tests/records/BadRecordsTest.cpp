@@ -110,6 +110,10 @@ const TBadRecord BadRecords[] = {
     {"NotUtf8", Header + "# caf\xE9\n", "game.gridmoor, line 8: this line is not UTF-8 text"},
     {"NulByte", Header + std::string("# a\0b\n", 6),
      "game.gridmoor, line 8: this line is not UTF-8 text"},
+    // A picture is no game file of any kind, not a record with a bad line.
+    {"Picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+     "game.gridmoor, line 1: this is not a Gridmoor record or a PSQ game (a record begins with "
+     "\"gridmoor-record 1\")"},
     {"PsqSmallBoard", "Piskvorky 15x15, 8:8, 0\n8,8,0\n",
      "game.gridmoor, line 1: the board 15x15 is outside Gridmoor's sizes (16 to 64 columns, 16 to "
      "32 rows)"},
@@ -203,8 +207,8 @@ TEST(DrawnRecord, AFullBoardIsADrawAndNoMoveFollowsIt) {
         CheckReplay(record);
         ADD_FAILURE() << "a move after the full board was accepted";
     } catch (const ERecordError& error) {
-        EXPECT_EQ(RecordErrorText("the clipboard", error),
-                  "the clipboard: the record has more moves than the board's 256 cells");
+        EXPECT_EQ(RecordErrorText("The clipboard", error),
+                  "The clipboard: the record has more moves than the board's 256 cells");
     }
     record.Moves.pop_back();
     record.Moves.back() = record.Moves.front();
@@ -212,8 +216,8 @@ TEST(DrawnRecord, AFullBoardIsADrawAndNoMoveFollowsIt) {
         CheckReplay(record);
         ADD_FAILURE() << "a move on a taken cell was accepted";
     } catch (const ERecordError& error) {
-        EXPECT_EQ(RecordErrorText("the clipboard", error),
-                  "the clipboard: move 256 (1,1) goes on a cell that move 1 took");
+        EXPECT_EQ(RecordErrorText("The clipboard", error),
+                  "The clipboard: move 256 (1,1) goes on a cell that move 1 took");
     }
     EXPECT_EQ(std::memcmp(&Before, &Game, sizeof Game), 0);
 }

@@ -167,11 +167,13 @@ private slots:
 
     // Answered on the terminal by the real executable before any display is opened.
     void helpAndVersionWorkWithoutADisplay() {
-        const TRun help = RunExecutable({"--help"}, WithoutDisplay());
-        QCOMPARE(help.ExitCode, 0);
-        QVERIFY2(help.Out.startsWith("Usage: gridmoor [--settings FILE] [--seed N] [RECORD]\n"),
-                 qPrintable(help.Out));
-        QCOMPARE(help.Err, QString());
+        for (const char* option : {"--help", "-h"}) {
+            const TRun help = RunExecutable({option}, WithoutDisplay());
+            QCOMPARE(help.ExitCode, 0);
+            QVERIFY2(help.Out.startsWith("Usage: gridmoor [--settings FILE] [--seed N] [RECORD]\n"),
+                     qPrintable(help.Out));
+            QCOMPARE(help.Err, QString());
+        }
         const TRun version = RunExecutable({"-platform", "xcb", "--version"}, WithoutDisplay());
         QCOMPARE(version.ExitCode, 0);
         QCOMPARE(version.Out, QString("gridmoor " GRIDMOOR_VERSION "\n"));

@@ -104,8 +104,8 @@ private slots:
                  QString("Game: New[F2] | Open Game...[Ctrl+O] | Save Game...[Ctrl+S] | "
                          "Copy Game[Ctrl+C] | Paste Game[Ctrl+V] | Options... | Quit"));
         QCOMPARE(MenuText(Form1->Tools1),
-                 QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Hint[F4] | Switch to "
-                         "COM1 | Switch to COM2"));
+                 QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Undo Move[Ctrl+Z] | "
+                         "Redo Move[Ctrl+Shift+Z] | Hint[F4] | Switch to COM1 | Switch to COM2"));
         QCOMPARE(MenuText(Form1->N1), QString("?: About..."));
         // The three actions are on no menu or control.
         for (QAction* action : {Form1->MakeBMP, Form1->SetClientDim, Form1->SS_ShowNextPlayer}) {
