@@ -19,6 +19,7 @@ constexpr int32_t BranchWidth = 20;    // moves tried at a quiet node below the 
 constexpr int32_t LeafFours = 12;      // plies of fours searched at a leaf
 constexpr int32_t RootFourPlies = 40;  // and at the root
 constexpr int32_t StopCheckNodes = 64;
+constexpr int32_t ThreatBonus = 2000;  // a double threat that cannot be met by a four
 
 int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
 bool IsDecisive(int32_t score) { return score > SearchWinBound || score < -SearchWinBound; }
@@ -105,9 +106,17 @@ bool TSearchContext::ShouldStop() {
     return false;
 }
 
+// The line values of both sides, and the threats that decide the next moves:
+// a double threat of the side to move wins unless the other has a four.
 int32_t TSearchContext::Evaluate() const {
     const int32_t me = Board.SideToMove();
-    return (Board.Potential(me) * 6 - Board.Potential(1 - me) * 5) / 8;
+    const int32_t opp = 1 - me;
+    int32_t score = (Board.Potential(me) * 6 - Board.Potential(opp) * 5) / 8;
+    if (Board.CountAtLeast(opp, clFour) == 0 && Board.CountAtLeast(me, clDoubleThree) > 0)
+        score += ThreatBonus;
+    if (Board.CountAtLeast(me, clFour) == 0 && Board.CountAtLeast(opp, clDoubleThree) > 0)
+        score -= ThreatBonus / 4;
+    return score;
 }
 
 int32_t TSearchContext::ScoreCell(int32_t cell, int32_t me) const {
