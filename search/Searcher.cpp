@@ -15,7 +15,7 @@ using TClock = std::chrono::steady_clock;
 
 constexpr int32_t MaxPly = 64;
 constexpr int32_t MaxIterations = 48;
-constexpr int32_t BranchWidth = 20;    // moves tried at a quiet node below the root
+constexpr int32_t BranchWidth = 14;    // moves tried at a quiet node below the root
 constexpr int32_t LeafFours = 12;      // plies of fours searched at a leaf
 constexpr int32_t RootFourPlies = 40;  // and at the root
 constexpr int32_t StopCheckNodes = 64;
