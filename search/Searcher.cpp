@@ -289,7 +289,10 @@ TSearcher::TSearcher(uint64_t seed)
 
 TSearcher::~TSearcher() = default;
 
-void TSearcher::SetTableBytes(int64_t bytes) { table_->Resize(bytes); }
+void TSearcher::SetTableBytes(int64_t bytes) {
+    assert(bytes >= 0);
+    table_->Resize(bytes);
+}
 
 int64_t TSearcher::TableBytes() const { return table_->Bytes(); }
 
@@ -351,6 +354,8 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
 
     TSearchResult result;
     auto finish = [&](int32_t cell, int32_t score) {
+        assert(board.MoveCount() == position.MoveCount && board.Recount());
+        assert(board.IsEmpty(cell));
         result.Move = MoveOf(cell);
         result.Score = score;
         result.Nodes = s.Nodes;
@@ -424,7 +429,6 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
             std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - s.Start);
         if (limits.TimeMs > 0 && elapsed.count() * 5 > limits.TimeMs * 2) break;
     }
-    assert(board.MoveCount() == position.MoveCount);
     return finish(bestCell, bestScore);
 }
 
