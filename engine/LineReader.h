@@ -47,6 +47,9 @@ public:
     // The bytes of a line still waiting for its end, as far as they are kept.
     std::string_view Pending() const { return text_; }
 
+    // The line still waiting for its end is already longer than the limit.
+    bool PendingTooLong() const { return tooLong_; }
+
 private:
     void Append(char c) {
         if (text_.size() < MaxLineLength)

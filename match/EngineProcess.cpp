@@ -26,7 +26,8 @@ void CloseFd(int& fd) {
 }
 
 // In the child between fork and exec: only async-signal-safe calls.
-[[noreturn]] void RunChild(pid_t parent, int input, int output, int report, char* const* argv) {
+[[noreturn]] void RunChild(pid_t parent, int input, int output, int errors, int report,
+                           char* const* argv) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) ::_exit(127);
     ::signal(SIGPIPE, SIG_DFL);
@@ -35,10 +36,9 @@ void CloseFd(int& fd) {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(input, 0);
     ::dup2(output, 1);
-    if (null >= 0) ::dup2(null, 2);
+    if (errors >= 0) ::dup2(errors, 2);
     ::execvp(argv[0], argv);
     const int error = errno;
     [[maybe_unused]] ssize_t ignored = ::write(report, &error, sizeof error);
@@ -53,7 +53,13 @@ TEngineProcess::~TEngineProcess() {
     CloseFd(fromEngine_);
 }
 
-std::string TEngineProcess::Start(const std::vector<std::string>& argv) {
+void TEngineProcess::Attach(TConversationLog& log, int32_t engine) {
+    log_ = &log;
+    engine_ = engine;
+}
+
+std::string TEngineProcess::Start(const std::vector<std::string>& argv,
+                                  const std::string& errorFile) {
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -62,9 +68,13 @@ std::string TEngineProcess::Start(const std::vector<std::string>& argv) {
         ::pipe2(report, O_CLOEXEC) != 0) {
         return std::string("cannot make pipes: ") + std::strerror(errno);
     }
+    constexpr int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    int error = errorFile.empty() ? -1 : ::open(errorFile.c_str(), flags, 0644);
+    if (error < 0) error = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     const pid_t parent = ::getpid();
     pid_ = ::fork();
-    if (pid_ == 0) RunChild(parent, in[0], out[1], report[1], args.data());
+    if (pid_ == 0) RunChild(parent, in[0], out[1], error, report[1], args.data());
+    if (error >= 0) ::close(error);
     ::close(in[0]);
     ::close(out[1]);
     ::close(report[1]);
@@ -74,20 +84,27 @@ std::string TEngineProcess::Start(const std::vector<std::string>& argv) {
         ::close(report[0]);
         return std::string("cannot fork: ") + std::strerror(errno);
     }
-    int error = 0;
+    int execError = 0;
     ssize_t got;
-    do got = ::read(report[0], &error, sizeof error);
+    do got = ::read(report[0], &execError, sizeof execError);
     while (got < 0 && errno == EINTR);
     ::close(report[0]);
-    if (got == sizeof error) {
+    if (got == sizeof execError) {
         WaitExit(TClock::now() + std::chrono::seconds(5));
-        return "cannot run " + argv[0] + ": " + std::strerror(error);
+        return "cannot run " + argv[0] + ": " + std::strerror(execError);
     }
     ::fcntl(fromEngine_, F_SETFL, ::fcntl(fromEngine_, F_GETFL) | O_NONBLOCK);
     return {};
 }
 
 bool TEngineProcess::Send(const std::string& line) {
+    if (log_ != nullptr) {
+        for (size_t at = 0; at <= line.size();) {
+            const size_t end = std::min(line.find('\n', at), line.size());
+            log_->Sent(engine_, std::string_view(line).substr(at, end - at));
+            at = end + 1;
+        }
+    }
     const std::string text = line + "\n";
     size_t done = 0;
     while (done < text.size()) {
@@ -108,6 +125,17 @@ bool TEngineProcess::TakeLine(std::string& line, bool& tooLong) {
         return false;
     });
     unread_.erase(0, used);
+    if (taken) endlessTold_ = false;
+    // An endless line is judged at its first byte over the limit, not at a deadline.
+    if (!taken && lines_.PendingTooLong() && !endlessTold_) {
+        line = lines_.Pending();
+        tooLong = taken = endlessTold_ = true;
+    }
+    if (taken && log_ != nullptr) {
+        log_->Received(engine_, tooLong ? line + " [longer than " +
+                                              std::to_string(TLineReader::MaxLineLength) + " bytes]"
+                                        : line);
+    }
     return taken;
 }
 

@@ -1,6 +1,7 @@
 // One engine program run as a child process, talked to through pipes: lines
 // to its standard input, lines read back from its standard output with a
-// deadline. Its standard error goes to /dev/null.
+// deadline, each of them in the game's conversation log. Its standard error
+// goes to a file of its own or to /dev/null, never to a pipe that could fill.
 #pragma once
 
 #include <sys/types.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/LineReader.h"
+#include "match/ConversationLog.h"
 
 namespace gridmoor {
 
@@ -18,7 +20,7 @@ enum class TReadStatus {
     Line,     // a whole line, without its end
     Timeout,  // nothing whole before the deadline
     Closed,   // the engine closed its output (it exited or crashed)
-    TooLong,  // a line longer than TLineReader::MaxLineLength
+    TooLong,  // a line longer than TLineReader::MaxLineLength, as soon as it is
 };
 
 class TEngineProcess {
@@ -28,12 +30,17 @@ public:
     TEngineProcess& operator=(const TEngineProcess&) = delete;
     ~TEngineProcess();
 
-    // Runs argv[0] (searched in PATH) with the arguments; the child stays in
-    // the caller's process group and is killed when the caller dies. Empty on
-    // success, otherwise why the program could not be run.
-    std::string Start(const std::vector<std::string>& argv);
+    // Lines sent and read from now on go to the log as engine `engine`'s.
+    void Attach(TConversationLog& log, int32_t engine);
 
-    // Writes the line and its LF; false when the engine no longer reads.
+    // Runs argv[0] (searched in PATH) with the arguments, its standard error
+    // written to errorFile (/dev/null when empty); the child stays in the
+    // caller's process group and is killed when the caller dies. Empty on
+    // success, otherwise why the program could not be run.
+    std::string Start(const std::vector<std::string>& argv, const std::string& errorFile = {});
+
+    // Writes the line and its LF (each line of a text of several); false when the
+    // engine no longer reads.
     bool Send(const std::string& line);
 
     // The next line that is not empty (ended by LF, CR LF or CR) before the deadline.
@@ -58,7 +65,10 @@ private:
     bool exited_ = false;
     bool closed_ = false;
     TLineReader lines_;
-    std::string unread_;  // bytes read from the engine that lines_ has not taken yet
+    TConversationLog* log_ = nullptr;
+    int32_t engine_ = 0;
+    bool endlessTold_ = false;  // the line still waiting for its end was reported too long
+    std::string unread_;        // bytes read from the engine that lines_ has not taken yet
 };
 
 }  // namespace gridmoor

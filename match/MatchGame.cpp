@@ -1,12 +1,14 @@
 #include "match/MatchGame.h"
 
 #include <cctype>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
+#include "match/ConversationLog.h"
 #include "match/EngineProcess.h"
 #include "match/MoveReply.h"
 
@@ -18,8 +20,8 @@ using std::chrono::milliseconds;
 
 // Why an engine lost the game by its own fault.
 struct TFault {
-    std::string Reason;
-    bool OnTime = false;
+    TGameEnd End;
+    std::string Detail;
 };
 
 std::string Cell(TCellPos cell) {
@@ -34,6 +36,12 @@ std::string Shown(const std::string& line) {
     return "'" + text + "'";
 }
 
+std::string OpeningText(const TOpening& opening) {
+    std::string text;
+    for (const TCellPos stone : opening.Stones) text += (text.empty() ? "" : " ") + Cell(stone);
+    return text;
+}
+
 class TReferee {
 public:
     TReferee(const TMatchOptions& options, int32_t index)
@@ -43,21 +51,30 @@ public:
 
 private:
     int32_t EngineOf(int32_t seat) const { return seat ^ firstEngine_; }
+    void OpenLog();
     std::optional<TFault> StartEngine(int32_t seat);
     std::optional<TFault> AskMove(int32_t seat, TCellPos& move);
     std::optional<TFault> ReadReply(int32_t seat, TClock::time_point deadline, int64_t limitMs,
                                     std::string& reply);
     std::string MoveRequest(int32_t seat) const;
     void StopEngines(std::optional<int32_t> faulty);
+    std::string Tolerance() const;
 
     const TMatchOptions& options_;
     int32_t index_;
     int32_t firstEngine_;
+    TConversationLog log_;
     TEngineProcess process_[2];  // by seat
     bool told_[2] = {false, false};
     int64_t usedUs_[2] = {0, 0};
     TGameResult result_;
 };
+
+std::string TReferee::Tolerance() const {
+    return options_.ToleranceMs == 0
+               ? ""
+               : " (+" + std::to_string(options_.ToleranceMs) + " ms tolerance)";
+}
 
 std::optional<TFault> TReferee::ReadReply(int32_t seat, TClock::time_point deadline,
                                           int64_t limitMs, std::string& reply) {
@@ -65,23 +82,37 @@ std::optional<TFault> TReferee::ReadReply(int32_t seat, TClock::time_point deadl
         switch (process_[seat].ReadLine(deadline, reply)) {
             case TReadStatus::Line: break;
             case TReadStatus::Timeout:
-                return TFault{"no reply within " + std::to_string(limitMs) + " ms", true};
+                return TFault{TGameEnd::NoReply, std::to_string(limitMs) + " ms" + Tolerance()};
             case TReadStatus::TooLong:
-                return TFault{"garbled reply: a line of more than " +
-                              std::to_string(TLineReader::MaxLineLength) + " bytes"};
+                return TFault{
+                    TGameEnd::Garbled,
+                    "a line of more than " + std::to_string(TLineReader::MaxLineLength) + " bytes"};
             case TReadStatus::Closed:
-                return TFault{"crashed: " +
+                return TFault{TGameEnd::Crashed,
                               process_[seat].ExitText(TClock::now() + milliseconds(500))};
         }
         if (!IsChatter(reply)) return std::nullopt;
     }
 }
 
+void TReferee::OpenLog() {
+    if (options_.LogFolder.empty()) return;
+    const std::string error = log_.Open(LogFileName(options_, index_ + 1, ".log"));
+    if (!error.empty()) std::fprintf(stderr, "gridmoor-match: %s\n", error.c_str());
+    log_.Note("game " + std::to_string(index_ + 1) + ", opening " + result_.Opening);
+}
+
 std::optional<TFault> TReferee::StartEngine(int32_t seat) {
     const int32_t engine = EngineOf(seat);
+    process_[seat].Attach(log_, engine);
+    const std::string errors =
+        options_.LogFolder.empty()
+            ? std::string()
+            : LogFileName(options_, index_ + 1, "-engine" + std::to_string(engine + 1) + ".stderr");
     const std::string error = process_[seat].Start(
-        EngineArguments(options_.Engine[engine], EngineSeed(options_.Seed, index_, engine)));
-    if (!error.empty()) return TFault{"cannot start: " + error};
+        EngineArguments(options_.Engine[engine], EngineSeed(options_.Seed, index_, engine)),
+        errors);
+    if (!error.empty()) return TFault{TGameEnd::CannotStart, error};
     if (options_.ConnectLength != 5) {
         process_[seat].Send("INFO connect " + std::to_string(options_.ConnectLength));
     }
@@ -92,14 +123,24 @@ std::optional<TFault> TReferee::StartEngine(int32_t seat) {
     // A failed write is not yet a fault: the engine may have answered before it went
     // away, and an engine that is gone is found out by reading.
     process_[seat].Send(start);
+    const int64_t turnMs = TurnMsOf(options_, engine);
+    const auto sent = TClock::now();
     std::string reply;
     const auto fault =
-        ReadReply(seat, TClock::now() + milliseconds(options_.TurnMs), options_.TurnMs, reply);
-    if (fault) return TFault{fault->Reason + " to " + start, fault->OnTime};
-    if (!StartsWithWord(reply, "OK")) return TFault{"refused " + start + ": " + Shown(reply)};
-    process_[seat].Send("INFO timeout_turn " + std::to_string(options_.TurnMs));
+        ReadReply(seat, sent + milliseconds(turnMs + options_.ToleranceMs), turnMs, reply);
+    if (fault)
+        return TFault{TGameEnd::RefusedStart,
+                      start + ": " + GameEndText(fault->End, fault->Detail)};
+    if (!StartsWithWord(reply, "OK")) {
+        return TFault{TGameEnd::RefusedStart, start + ": " + Shown(reply)};
+    }
+    if (TClock::now() - sent > milliseconds(turnMs)) ++result_.Times[engine].Late;
+    process_[seat].Send("INFO timeout_turn " + std::to_string(turnMs));
     process_[seat].Send("INFO timeout_match " + std::to_string(options_.GameMs));
     process_[seat].Send("INFO rule 0");
+    for (const std::string& info : options_.EngineInfo[engine]) {
+        process_[seat].Send("INFO " + info);
+    }
     return std::nullopt;
 }
 
@@ -115,32 +156,38 @@ std::string TReferee::MoveRequest(int32_t seat) const {
     return text + "\nDONE";
 }
 
+// The reply is due within the turn time or what is left of the game time; one
+// within the tolerance after that counts, as late, and its time counts towards
+// the game time.
 std::optional<TFault> TReferee::AskMove(int32_t seat, TCellPos& move) {
-    const int64_t leftMs = options_.GameMs - usedUs_[seat] / 1000;
-    const int64_t limitMs = std::min(options_.TurnMs, leftMs);
+    const int32_t engine = EngineOf(seat);
+    const int64_t turnMs = TurnMsOf(options_, engine);
+    const int64_t leftMs = std::max<int64_t>(0, options_.GameMs - usedUs_[seat] / 1000);
+    const int64_t limitMs = std::min(turnMs, leftMs);
     process_[seat].Send("INFO time_left " + std::to_string(leftMs));
     const auto sent = TClock::now();
     process_[seat].Send(MoveRequest(seat));
     told_[seat] = true;
     std::string reply;
-    auto fault = ReadReply(seat, sent + milliseconds(limitMs), limitMs, reply);
+    auto fault =
+        ReadReply(seat, sent + milliseconds(limitMs + options_.ToleranceMs), limitMs, reply);
     const int64_t us =
         std::chrono::duration_cast<std::chrono::microseconds>(TClock::now() - sent).count();
     usedUs_[seat] += us;
     if (fault) {
-        if (fault->OnTime && limitMs < options_.TurnMs) {
-            fault->Reason = "out of time: " + std::to_string(options_.GameMs) + " ms for the game";
+        if (fault->End == TGameEnd::NoReply && limitMs < turnMs) {
+            return TFault{TGameEnd::OutOfTime,
+                          std::to_string(options_.GameMs) + " ms for the game" + Tolerance()};
         }
         return fault;
     }
-    result_.Times[EngineOf(seat)].Add(us);
+    result_.Times[engine].Add(us);
+    if (us > limitMs * 1000) ++result_.Times[engine].Late;
     const auto cell = ParseMoveReply(reply);
-    if (!cell) return TFault{"garbled reply: " + Shown(reply)};
+    if (!cell) return TFault{TGameEnd::Garbled, Shown(reply)};
     move = *cell;
-    if (!IsInside(move.Row, move.Col)) return TFault{"played off the board: " + Cell(move)};
-    if (Game.Board[move.Row][move.Col] != tileEmpty) {
-        return TFault{"played an occupied cell: " + Cell(move)};
-    }
+    if (!IsInside(move.Row, move.Col)) return TFault{TGameEnd::OffBoard, Cell(move)};
+    if (Game.Board[move.Row][move.Col] != tileEmpty) return TFault{TGameEnd::Occupied, Cell(move)};
     return std::nullopt;
 }
 
@@ -163,6 +210,8 @@ TGameResult TReferee::Play(const TOpening& opening) {
     for (const TCellPos stone : opening.Stones) PlaceTile(stone.Row, stone.Col);
     result_.Number = index_ + 1;
     result_.FirstEngine = firstEngine_;
+    result_.Opening = OpeningText(opening);
+    OpenLog();
     std::optional<TFault> fault;
     int32_t faulty = 0;
     for (int32_t seat = 0; seat < 2 && !fault; ++seat) {
@@ -175,19 +224,24 @@ TGameResult TReferee::Play(const TOpening& opening) {
         fault = AskMove(faulty, move);
         if (!fault) PlaceTile(move.Row, move.Col);
     }
+    // The line that shows the fault: the reply, or the request that got none.
+    if (fault) result_.LogLine = log_.LastLine();
     StopEngines(fault ? std::optional<int32_t>(faulty) : std::nullopt);
-    result_.Stones = Game.MoveCount;
+    result_.MoveCount = Game.MoveCount;
     if (fault) {
         result_.Winner = EngineOf(faulty ^ 1);
-        result_.Forfeit = true;
-        result_.OnTime = fault->OnTime;
-        result_.Reason = fault->Reason;
+        result_.End = fault->End;
+        result_.Detail = fault->Detail;
     } else if (Game.Outcome == goWon) {
         result_.Winner = EngineOf(Game.CurrentPlayer ^ 1);
-        result_.Reason = "line of " + std::to_string(options_.ConnectLength);
+        result_.End = TGameEnd::Line;
+        result_.Detail = std::to_string(options_.ConnectLength);
     } else {
-        result_.Reason = "full board";
+        result_.End = TGameEnd::FullBoard;
     }
+    const std::string outcome =
+        result_.Winner < 0 ? "draw" : "engine " + std::to_string(result_.Winner + 1) + " wins";
+    log_.Note(outcome + ": " + GameEndText(result_));
     return result_;
 }
 
@@ -197,12 +251,10 @@ TGameResult PlayMatchGame(const TMatchOptions& options, int32_t index, const TOp
     return TReferee(options, index).Play(opening);
 }
 
-TOpening OpeningOfGame(const TMatchOptions& options, int32_t index) {
-    const int32_t pair = index / 2;
-    if (!options.FileOpenings.empty()) {
-        return options.FileOpenings[static_cast<size_t>(pair) % options.FileOpenings.size()];
-    }
-    return RandomOpening(options.Seed, pair, options.OpeningStones, options.SizeY, options.SizeX);
+std::string LogFileName(const TMatchOptions& options, int32_t number, const std::string& suffix) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/game-%04d", number);
+    return options.LogFolder + name + suffix;
 }
 
 }  // namespace gridmoor

@@ -11,12 +11,14 @@
 
 namespace gridmoor {
 
-// Game `index` (from 0) of the match. Openings come in pairs: the engine on
-// seat 0, which places the first stone, is engine index % 2. Leaves the game's
-// final position in Game; the engines are stopped and reaped on return.
+// Game `index` (from 0) of the match from the opening given. Openings come in
+// pairs: the engine on seat 0, which places the first stone, is engine index % 2.
+// With a log folder the conversation goes to game-NNNN.log there and each
+// engine's standard error to game-NNNN-engineE.stderr. Leaves the game's final
+// position in Game; the engines are stopped and reaped on return.
 TGameResult PlayMatchGame(const TMatchOptions& options, int32_t index, const TOpening& opening);
 
-// The opening of game `index`: from the record files in turn, or drawn from the seed.
-TOpening OpeningOfGame(const TMatchOptions& options, int32_t index);
+// "game-0007.log" and the like in the log folder.
+std::string LogFileName(const TMatchOptions& options, int32_t number, const std::string& suffix);
 
 }  // namespace gridmoor

@@ -1,7 +1,10 @@
 #include "match/MatchOptions.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -22,6 +25,17 @@ const char* const MatchUsage =
     "  --concurrency N    games played at once (the number of cores)\n"
     "  --records DIR      folder for the game records (match-records)\n"
     "  --psq              also write each game as PSQ (lines of five only)\n"
+    "  --sprt E0,E1[,A,B] stop when the test of Elo E1 against E0 over game pairs\n"
+    "                     decides, at error rates A and B (0.05 each)\n"
+    "  --tolerance-ms N   a reply this late after --turn-ms still counts, as late (100)\n"
+    "  --turn-ms1 N, --turn-ms2 N   one engine's own time for each reply\n"
+    "  --info1 'KEY VALUE', --info2 ...   send INFO KEY VALUE to that engine before\n"
+    "                     each game (repeatable)\n"
+    "  --log DIR          write each game's conversation and the engines' standard\n"
+    "                     error to DIR\n"
+    "  --shard K/N        play only the pairs p with (p - 1) mod N = K - 1\n"
+    "  --results FILE     write the games as TSV for --merge\n"
+    "gridmoor-match --merge FILE...  prints the table of results files together.\n"
     "In an engine command, {seed} is replaced by a seed drawn for each process.\n";
 
 namespace {
@@ -54,7 +68,54 @@ int32_t Cores() {
     return cores < 1 ? 1 : static_cast<int32_t>(cores);
 }
 
+// "K/N", 1 <= K <= N.
+void ParseShard(const char* text, TMatchOptions& options) {
+    const std::string value = text;
+    const size_t slash = value.find('/');
+    if (slash != std::string::npos) {
+        options.ShardIndex = static_cast<int32_t>(
+            ParseNumber("--shard", value.substr(0, slash).c_str(), 1, 1000000));
+        options.ShardCount = static_cast<int32_t>(
+            ParseNumber("--shard", value.substr(slash + 1).c_str(), 1, 1000000));
+        if (options.ShardIndex <= options.ShardCount) return;
+    }
+    throw EMatchOptionError("bad value for --shard: '" + value + "' (K/N, 1 <= K <= N)");
+}
+
 }  // namespace
+
+int64_t TurnMsOf(const TMatchOptions& options, int32_t engine) {
+    return options.EngineTurnMs[engine] > 0 ? options.EngineTurnMs[engine] : options.TurnMs;
+}
+
+TSprtBounds ParseSprtBounds(const std::string& text) {
+    std::vector<double> values;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t comma = std::min(text.find(',', at), text.size());
+        const std::string part = text.substr(at, comma - at);
+        char* end = nullptr;
+        const double value = std::strtod(part.c_str(), &end);
+        if (part.empty() || *end != '\0' || !std::isfinite(value)) {
+            values.clear();
+            break;
+        }
+        values.push_back(value);
+        at = comma + 1;
+    }
+    TSprtBounds bounds;
+    if (values.size() == 2 || values.size() == 4) {
+        bounds.Elo0 = values[0];
+        bounds.Elo1 = values[1];
+        if (values.size() == 4) {
+            bounds.Alpha = values[2];
+            bounds.Beta = values[3];
+        }
+        auto rate = [](double p) { return p > 0.0 && p < 1.0; };
+        if (bounds.Elo0 < bounds.Elo1 && rate(bounds.Alpha) && rate(bounds.Beta)) return bounds;
+    }
+    throw EMatchOptionError("bad value for --sprt: '" + text +
+                            "' (elo0,elo1[,alpha,beta], elo0 < elo1, 0 < alpha, beta < 1)");
+}
 
 std::vector<std::string> SplitCommand(const std::string& text) {
     std::vector<std::string> words;
@@ -115,6 +176,24 @@ TMatchOptions ParseMatchOptions(int argc, const char* const* argv) {
             options.Seed = static_cast<uint64_t>(ParseNumber(flag, value, 0, INT64_MAX));
         } else if (flag == "--concurrency") {
             options.Concurrency = static_cast<int32_t>(ParseNumber(flag, value, 1, 256));
+        } else if (flag == "--sprt") {
+            options.Sprt = ParseSprtBounds(value);
+        } else if (flag == "--tolerance-ms") {
+            options.ToleranceMs = ParseNumber(flag, value, 0, 86400000);
+        } else if (flag == "--turn-ms1" || flag == "--turn-ms2") {
+            options.EngineTurnMs[flag == "--turn-ms2"] = ParseNumber(flag, value, 1, 86400000);
+        } else if (flag == "--info1" || flag == "--info2") {
+            if (SplitCommand(value).size() < 2 || std::strpbrk(value, "\t\r\n") != nullptr) {
+                throw EMatchOptionError("bad value for " + std::string(flag) + ": '" + value +
+                                        "' (KEY VALUE)");
+            }
+            options.EngineInfo[flag == "--info2"].emplace_back(value);
+        } else if (flag == "--log") {
+            options.LogFolder = value;
+        } else if (flag == "--shard") {
+            ParseShard(value, options);
+        } else if (flag == "--results") {
+            options.ResultsFile = value;
         } else if (flag == "--records") {
             options.RecordFolder = value;
         } else {

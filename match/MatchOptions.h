@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "match/Openings.h"
+#include "match/Sprt.h"
 #include "settings/Exception.h"
 
 namespace gridmoor {
@@ -27,7 +29,18 @@ struct TMatchOptions {
     int32_t Concurrency = 1;
     std::string RecordFolder = "match-records";
     bool Psq = false;
+    std::optional<TSprtBounds> Sprt;   // stop as soon as the test over pairs decides
+    int64_t ToleranceMs = 100;         // a reply this much after the turn time counts, as late
+    int64_t EngineTurnMs[2] = {0, 0};  // by engine, a handicap; 0 for TurnMs
+    std::vector<std::string> EngineInfo[2];  // "KEY VALUE", sent as INFO before each game
+    std::string LogFolder;                   // conversation logs and standard errors, or none
+    int32_t ShardIndex = 1;                  // of ShardCount: plays the pairs p (from 1) with
+    int32_t ShardCount = 1;                  // (p - 1) mod ShardCount = ShardIndex - 1
+    std::string ResultsFile;                 // the games as TSV, or none
 };
+
+// The time for each of the engine's replies.
+int64_t TurnMsOf(const TMatchOptions& options, int32_t engine);
 
 // A command line that cannot be a match: what is wrong, for the usage message.
 class EMatchOptionError : public Exception {
@@ -39,6 +52,9 @@ extern const char* const MatchUsage;
 
 // Reads argv[1..]; the concurrency defaults to the number of cores.
 TMatchOptions ParseMatchOptions(int argc, const char* const* argv);
+
+// "elo0,elo1[,alpha,beta]", elo0 below elo1, the error rates between 0 and 1.
+TSprtBounds ParseSprtBounds(const std::string& text);
 
 // The words of a command line split at blanks.
 std::vector<std::string> SplitCommand(const std::string& text);

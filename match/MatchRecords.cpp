@@ -1,7 +1,8 @@
 #include "match/MatchRecords.h"
 
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 
 #include "game/GameState.h"
 #include "records/PsqText.h"
@@ -13,10 +14,11 @@ namespace gridmoor {
 
 namespace {
 
+// Through the atomic writer: an old record is never left half written or empty.
 void WriteFile(const std::string& name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) throw Exception("cannot write " + name);
+    if (const int error = ReplaceFileText(name, text)) {
+        throw Exception("cannot write " + name + ": " + std::strerror(error));
+    }
 }
 
 std::string CommandText(const std::vector<std::string>& words) {
@@ -48,10 +50,16 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
     record.Comments.push_back("second: " + run(1 - first));
     const std::string outcome =
         result.Winner < 0 ? "draw" : "engine " + std::to_string(result.Winner + 1) + " wins";
-    record.Comments.push_back("result: " + outcome + ", " + (result.Forfeit ? "the loser " : "") +
-                              result.Reason);
+    record.Comments.push_back("result: " + outcome + ", " +
+                              (IsFault(result.End) ? "the loser " : "") + GameEndText(result));
     WriteFile(RecordFileName(options, result.Number, "gridmoor"), WriteRecordText(record));
     if (options.Psq) WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
+}
+
+void RemoveGameRecords(const TMatchOptions& options, int32_t number) {
+    std::error_code ignored;
+    std::filesystem::remove(RecordFileName(options, number, "gridmoor"), ignored);
+    std::filesystem::remove(RecordFileName(options, number, "psq"), ignored);
 }
 
 std::vector<TOpening> ReadOpenings(const TMatchOptions& options) {

@@ -17,6 +17,9 @@ std::string RecordFileName(const TMatchOptions& options, int32_t number, const c
 // a fault is written as unfinished, the fault in a comment.
 void WriteGameRecords(const TMatchOptions& options, const TGameResult& result);
 
+// Removes the records of a game that is left out of the match (after the SPRT decided).
+void RemoveGameRecords(const TMatchOptions& options, int32_t number);
+
 // The position of each file as an opening; EMatchOptionError naming the file for
 // one that is no record, holds a finished game or another board size.
 std::vector<TOpening> ReadOpenings(const TMatchOptions& options);

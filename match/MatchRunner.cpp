@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -43,14 +46,44 @@ void CatchStopSignals() {
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
+// The children of this process, from /proc/self/task/*/children.
+std::vector<pid_t> Children() {
+    std::vector<pid_t> pids;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t pid; list >> pid;) pids.push_back(pid);
+    }
+    return pids;
+}
+
+// Kills and reaps every child left, the orphans this subreaper inherited included, until
+// none is left.
+void KillChildren() {
+    for (std::vector<pid_t> pids; !(pids = Children()).empty();) {
+        for (const pid_t pid : pids) ::kill(pid, SIGKILL);
+        for (const pid_t pid : pids) {
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+        }
+    }
+}
+
 [[noreturn]] void RunWorker(const TMatchOptions& options, int32_t index, int fd, pid_t master,
                             const TGameDone& inWorker) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != master) ::_exit(1);
     ::signal(SIGPIPE, SIG_IGN);
+    // Descendants of the engines that leave their process group come here when orphaned.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     try {
         const TGameResult result = PlayMatchGame(options, index, OpeningOfGame(options, index));
-        if (inWorker) inWorker(options, result);
+        KillChildren();
+        // A game whose record cannot be written still counts.
+        try {
+            if (inWorker) inWorker(options, result);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "gridmoor-match: game %d: %s\n", index + 1, error.what());
+        }
         const std::string line = ResultLine(result) + "\n";
         size_t done = 0;
         while (done < line.size()) {
@@ -60,6 +93,7 @@ void CatchStopSignals() {
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gridmoor-match: game %d: %s\n", index + 1, error.what());
+        KillChildren();
         ::_exit(1);
     }
     ::_exit(0);
@@ -99,16 +133,6 @@ void EndWorker(const TWorker& worker) {
     ::close(worker.Fd);
 }
 
-// Engines whose worker died before them come to this process (a subreaper); reap them.
-void ReapOrphans() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const pid_t pid = ::waitpid(-1, nullptr, WNOHANG);
-        if (pid < 0 && errno != EINTR) return;
-        if (pid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
 // Reads what the worker wrote; true once it has closed its end.
 bool ReadWorker(TWorker& worker) {
     char chunk[512];
@@ -119,19 +143,47 @@ bool ReadWorker(TWorker& worker) {
     return false;
 }
 
+// Ends the games at or after `end`, which are no longer wanted.
+void StopUnwanted(std::vector<TWorker>& workers, int32_t end) {
+    std::erase_if(workers, [&](const TWorker& worker) {
+        if (worker.Index < end) return false;
+        EndWorker(worker);
+        return true;
+    });
+}
+
 }  // namespace
 
+std::vector<int32_t> MatchGames(const TMatchOptions& options) {
+    std::vector<int32_t> games;
+    for (int32_t index = 0; index < options.Games; ++index) {
+        if ((index / 2) % options.ShardCount == options.ShardIndex - 1) games.push_back(index);
+    }
+    return games;
+}
+
+TOpening OpeningOfGame(const TMatchOptions& options, int32_t index) {
+    const int32_t pair = index / 2;
+    if (!options.FileOpenings.empty()) {
+        return options.FileOpenings[static_cast<size_t>(pair) % options.FileOpenings.size()];
+    }
+    return RandomOpening(options.Seed, pair, options.OpeningStones, options.SizeY, options.SizeX);
+}
+
 TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
-                   const std::function<void(const TGameResult&)>& onResult) {
+                   const TGameEnded& onResult) {
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     stopSignal = 0;
     CatchStopSignals();
     TMatchRun run;
     std::vector<TWorker> workers;
-    int32_t next = 0;
-    while (stopSignal == 0 && (next < options.Games || !workers.empty())) {
-        while (static_cast<int32_t>(workers.size()) < options.Concurrency && next < options.Games) {
-            workers.push_back(StartWorker(options, next++, inWorker));
+    const std::vector<int32_t> games = MatchGames(options);
+    size_t next = 0;
+    int32_t end = std::numeric_limits<int32_t>::max();
+    auto more = [&] { return next < games.size() && games[next] < end; };
+    while (stopSignal == 0 && (more() || !workers.empty())) {
+        while (static_cast<int32_t>(workers.size()) < options.Concurrency && more()) {
+            workers.push_back(StartWorker(options, games[next++], inWorker));
         }
         std::vector<pollfd> waits{{wakePipe[0], POLLIN, 0}};
         for (const TWorker& worker : workers) waits.push_back({worker.Fd, POLLIN, 0});
@@ -141,20 +193,28 @@ TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
         for (size_t i = workers.size(); i-- > 0;) {
             if (waits[i + 1].revents == 0 || !ReadWorker(workers[i])) continue;
             EndWorker(workers[i]);
-            const auto result = ParseResultLine(workers[i].Text);
+            std::string_view text = workers[i].Text;
+            if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+            const auto result = ParseResultLine(text);
             if (result) {
                 run.Results.push_back(*result);
-                onResult(*result);
+                end = std::min(end, onResult(*result));
             } else {
                 ++run.FailedWorkers;
             }
             workers.erase(workers.begin() + static_cast<std::ptrdiff_t>(i));
         }
+        StopUnwanted(workers, end);
     }
     for (const TWorker& worker : workers) ::killpg(worker.Pid, SIGKILL);
     for (const TWorker& worker : workers) EndWorker(worker);
-    ReapOrphans();
+    // What the workers that were killed left (engines, and what those started) came here.
+    KillChildren();
     run.Interrupted = stopSignal != 0;
+    std::erase_if(run.Results, [&](const TGameResult& r) { return r.Number - 1 >= end; });
+    for (size_t i = 0; i < next; ++i) {
+        if (games[i] >= end) run.LeftOut.push_back(games[i]);
+    }
     std::sort(run.Results.begin(), run.Results.end(),
               [](const TGameResult& a, const TGameResult& b) { return a.Number < b.Number; });
     return run;

@@ -9,6 +9,7 @@
 
 #include "match/GameResult.h"
 #include "match/MatchOptions.h"
+#include "match/Openings.h"
 
 namespace gridmoor {
 
@@ -19,12 +20,24 @@ struct TMatchRun {
     std::vector<TGameResult> Results;  // sorted by game number
     bool Interrupted = false;          // SIGINT or SIGTERM stopped the match
     int32_t FailedWorkers = 0;         // workers that ended without a result
+    std::vector<int32_t> LeftOut;      // games started, then stopped or left out as unwanted
 };
 
-// Plays the games, at most options.Concurrency at once. onResult runs in this
-// process after each game, in the order they end. SIGINT and SIGTERM kill the
-// games in play, which are then missing from the results.
+// Runs in this process after each game, in the order they end, and returns the
+// end of the games still wanted: games from that index on are stopped (or never
+// started) and left out of the results.
+using TGameEnded = std::function<int32_t(const TGameResult&)>;
+
+// The games (indices from 0, ascending) this run plays: all of them, or those
+// of the shard's pairs, exactly the games the whole match plays there.
+std::vector<int32_t> MatchGames(const TMatchOptions& options);
+
+// The opening of game `index`: from the record files in turn, or drawn from the seed.
+TOpening OpeningOfGame(const TMatchOptions& options, int32_t index);
+
+// Plays the games, at most options.Concurrency at once. SIGINT and SIGTERM kill
+// the games in play, which are then missing from the results.
 TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
-                   const std::function<void(const TGameResult&)>& onResult);
+                   const TGameEnded& onResult);
 
 }  // namespace gridmoor

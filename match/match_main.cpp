@@ -1,20 +1,29 @@
 // gridmoor-match: plays a match between two engines of the genre's protocol,
-// judges every game on the core's rules and prints the results table.
+// judges every game on the core's rules and prints the results table; or
+// prints the table of results files written by the shards of one match.
 #include <unistd.h>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "match/MatchOptions.h"
 #include "match/MatchRecords.h"
 #include "match/MatchRunner.h"
 #include "match/MatchTable.h"
+#include "match/PairSequence.h"
+#include "match/ResultsFile.h"
+#include "settings/FileText.h"
 #include "version/ProgramVersion.h"
 
 namespace {
 
 using namespace gridmoor;
 
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+constexpr int ExitUnplayable = 3;
 constexpr int ExitInterrupted = 130;
 
 TMatchOptions OptionsOrExit(int argc, char** argv) {
@@ -22,11 +31,95 @@ TMatchOptions OptionsOrExit(int argc, char** argv) {
         TMatchOptions options = ParseMatchOptions(argc, argv);
         options.FileOpenings = ReadOpenings(options);
         std::filesystem::create_directories(options.RecordFolder);
+        if (!options.LogFolder.empty()) std::filesystem::create_directories(options.LogFolder);
         return options;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gridmoor-match: %s\n%s", error.what(), MatchUsage);
     }
-    std::exit(2);
+    std::exit(ExitUsage);
+}
+
+// The table of the union of results files, cut at the SPRT's deciding pair as the whole match is.
+int Merge(const std::vector<std::string>& files) {
+    try {
+        TResults merged = MergeResults(files);
+        TPairSequence pairs = MatchPairs(merged.Options);
+        for (const TGameResult& game : merged.Games) pairs.Add(game);
+        std::erase_if(merged.Games,
+                      [&](const TGameResult& game) { return game.Number - 1 >= pairs.GameEnd(); });
+        std::fputs(MatchTable(merged.Options, merged.Games, false).c_str(), stdout);
+        std::printf("merged from %zu results files\n", files.size());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gridmoor-match: %s\n", error.what());
+        return ExitUsage;
+    }
+}
+
+// An engine that could not be started or refused START in the first game cannot play at all.
+bool CannotPlay(const TMatchOptions& options, const TGameResult& result) {
+    const std::vector<int32_t> games = MatchGames(options);
+    return !games.empty() && result.Number == games.front() + 1 &&
+           (result.End == TGameEnd::CannotStart || result.End == TGameEnd::RefusedStart);
+}
+
+std::string CommandText(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+int PlayMatch(const TMatchOptions& options) {
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<TGameResult> sofar;
+    TPairSequence pairs = MatchPairs(options);
+    std::optional<TGameResult> unplayable;
+    const auto planned = static_cast<int32_t>(MatchGames(options).size());
+    const TMatchRun run = RunMatch(options, WriteGameRecords, [&](const TGameResult& result) {
+        if (CannotPlay(options, result)) {
+            unplayable = result;
+            return 0;
+        }
+        pairs.Add(result);
+        if (result.Number - 1 < pairs.GameEnd()) sofar.push_back(result);
+        if (terminal) {
+            const std::chrono::duration<double> elapsed =
+                std::chrono::steady_clock::now() - started;
+            std::fprintf(
+                stderr, "\r%s\033[K",
+                ProgressLine(TallyResults(sofar), planned, elapsed.count(), pairs.Sprt()).c_str());
+        }
+        return pairs.GameEnd();
+    });
+    if (terminal) std::fputs("\r\033[K", stderr);
+    if (unplayable) {
+        const int32_t engine = 1 - unplayable->Winner;
+        std::fprintf(stderr, "gridmoor-match: engine %d (%s) cannot play: %s\n", engine + 1,
+                     CommandText(options.Engine[engine]).c_str(), GameEndText(*unplayable).c_str());
+        return ExitUnplayable;
+    }
+    // Games of pairs after the deciding one may have ended before they were stopped.
+    for (const int32_t index : run.LeftOut) RemoveGameRecords(options, index + 1);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    std::fputs(MatchTable(options, run.Results, run.Interrupted).c_str(), stdout);
+    std::printf("wall time %.1f s, %d at once, records in %s\n", elapsed.count(),
+                options.Concurrency, options.RecordFolder.c_str());
+    int status = run.Interrupted ? ExitInterrupted : 0;
+    if (!options.ResultsFile.empty()) {
+        if (const int error =
+                ReplaceFileText(options.ResultsFile, ResultsText(options, run.Results))) {
+            std::fprintf(stderr, "gridmoor-match: cannot write %s: %s\n",
+                         options.ResultsFile.c_str(), std::strerror(error));
+            if (status == 0) status = ExitFailed;
+        }
+    }
+    if (run.FailedWorkers > 0) {
+        std::fprintf(stderr, "gridmoor-match: %d games ended without a result\n",
+                     run.FailedWorkers);
+        if (status == 0) status = ExitFailed;
+    }
+    return status;
 }
 
 }  // namespace
@@ -42,26 +135,12 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    const TMatchOptions options = OptionsOrExit(argc, argv);
-    const bool terminal = ::isatty(STDERR_FILENO) == 1;
-    const auto started = std::chrono::steady_clock::now();
-    std::vector<TGameResult> sofar;
-    const TMatchRun run = RunMatch(options, WriteGameRecords, [&](const TGameResult& result) {
-        sofar.push_back(result);
-        if (!terminal) return;
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-        std::fprintf(stderr, "\r%s\033[K",
-                     ProgressLine(TallyResults(sofar), options.Games, elapsed.count()).c_str());
-    });
-    if (terminal) std::fputs("\r\033[K", stderr);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    std::fputs(MatchTable(options, run.Results, run.Interrupted).c_str(), stdout);
-    std::printf("wall time %.1f s, %d at once, records in %s\n", elapsed.count(),
-                options.Concurrency, options.RecordFolder.c_str());
-    if (run.FailedWorkers > 0) {
-        std::fprintf(stderr, "gridmoor-match: %d games ended without a result\n",
-                     run.FailedWorkers);
+    if (argc >= 2 && std::string_view(argv[1]) == "--merge") {
+        if (argc == 2) {
+            std::fprintf(stderr, "gridmoor-match: --merge needs results files\n%s", MatchUsage);
+            return ExitUsage;
+        }
+        return Merge(std::vector<std::string>(argv + 2, argv + argc));
     }
-    if (run.Interrupted) return ExitInterrupted;
-    return run.FailedWorkers > 0 ? 1 : 0;
+    return PlayMatch(OptionsOrExit(argc, argv));
 }

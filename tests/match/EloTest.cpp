@@ -49,5 +49,20 @@ TEST(EloTest, ClearSweepHasAnOpenUpperEnd) {
     EXPECT_NEAR(mixed.Low, EloOfScore(0.9 - 1.959964 * 0.3 / std::sqrt(10.0)), 1e-3);
 }
 
+TEST(EloTest, PairIntervalFromTheSpreadOfPairScores) {
+    // Pairs at 0, 1/4, 1/2, 3/4, 1 seen 1, 2, 3, 3, 1 times: mean 0.525, variance 0.080625,
+    // standard error sqrt(0.080625 / 10) = 0.0897915, margin 0.1759892.
+    const TEloEstimate e = EstimatePairElo({1, 2, 3, 3, 1});
+    EXPECT_DOUBLE_EQ(e.Score, 0.525);
+    EXPECT_NEAR(e.Elo, 17.3863, 1e-4);
+    EXPECT_NEAR(e.Low, -108.2930, 1e-3);  // EloOfScore(0.3490108)
+    EXPECT_NEAR(e.High, 148.0088, 1e-3);  // EloOfScore(0.7009892)
+    // Ten pairs split 1-1 are twenty games at 50%: the game-level interval is +-163 Elo,
+    // but pairs without spread leave none.
+    const TEloEstimate even = EstimatePairElo({0, 0, 10, 0, 0});
+    EXPECT_DOUBLE_EQ(even.Low, 0.0);
+    EXPECT_DOUBLE_EQ(even.High, 0.0);
+}
+
 }  // namespace
 }  // namespace gridmoor

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -101,10 +102,18 @@ std::map<std::string, std::string> FolderTexts(const std::string& folder) {
     return texts;
 }
 
+std::vector<std::string> FileLines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadText(file));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 struct TFaultCase {
     const char* Name;
     std::string Engine;
     std::string Reason;
+    std::string LogShows;  // what the log line named by game 1's reason holds
     std::vector<std::string> Extra = {};
 
     friend void PrintTo(const TFaultCase& c, std::ostream* out) { *out << c.Name; }
@@ -115,10 +124,13 @@ class MatchFaultTest : public ::testing::TestWithParam<TFaultCase> {};
 TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
     TempFolder folder;
     const TFaultCase c = GetParam();
-    std::vector<std::string> args{"--engine1", Stub + " legal", "--engine2",
-                                  c.Engine,    "--games",       "2",
-                                  "--turn-ms", "200",           "--concurrency",
-                                  "2",         "--records",     folder.File("records")};
+    std::vector<std::string> args{"--engine1",     Stub + " legal",
+                                  "--engine2",     c.Engine,
+                                  "--games",       "2",
+                                  "--turn-ms",     "200",
+                                  "--concurrency", "2",
+                                  "--records",     folder.File("records"),
+                                  "--log",         folder.File("logs")};
     args.insert(args.end(), c.Extra.begin(), c.Extra.end());
     const TRun run = RunMatch(args);
     ASSERT_EQ(run.Status, 0) << run.Output;
@@ -142,25 +154,208 @@ TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
         EXPECT_NE(comments.find("engine 1 wins, the loser " + c.Reason), std::string::npos)
             << comments;
     }
+    // The reason names the log's line that shows the fault; the log ends with the result.
+    std::smatch named;
+    ASSERT_TRUE(std::regex_search(run.Output, named,
+                                  std::regex("game 1: engine 2 lost: .* \\(game-0001.log line "
+                                             "([0-9]+)\\)")))
+        << run.Output;
+    const auto log = FileLines(folder.File("logs/game-0001.log"));
+    const size_t line = std::stoul(named[1]);
+    ASSERT_GE(line, 1u);
+    ASSERT_LE(line, log.size());
+    EXPECT_NE(log[line - 1].find(c.LogShows), std::string::npos) << log[line - 1];
+    EXPECT_NE(log.back().find("engine 1 wins: " + c.Reason), std::string::npos) << log.back();
+    EXPECT_NE(ReadText(folder.File("logs/game-0001-engine2.stderr")).find(" starts"),
+              std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stubs, MatchFaultTest,
-    ::testing::Values(TFaultCase{"Hang", Stub + " hang", "no reply within 200 ms"},
-                      TFaultCase{"Crash", Stub + " crash", "crashed: exited with status 3"},
-                      TFaultCase{"Garbage", Stub + " garbage", "garbled reply: 'MOVE 7 7 please'"},
-                      TFaultCase{"Flood", Stub + " flood",
-                                 "garbled reply: a line of more than 4096 bytes"},
-                      TFaultCase{"Occupied", Stub + " occupied", "played an occupied cell: "},
-                      TFaultCase{"OffBoard", Stub + " offboard", "played off the board: 20,0"},
-                      TFaultCase{"Missing", "/nonexistent/pbrain-none",
-                                 "cannot start: cannot run /nonexistent/pbrain-none: No such file"},
-                      TFaultCase{"RefusesTheBoard", "/bin/echo ERROR", "refused START 20: 'ERROR'"},
-                      TFaultCase{"GameTime",
-                                 Stub + " hang",
-                                 "out of time: 150 ms for the game",
-                                 {"--turn-ms", "5000", "--game-ms", "150"}}),
+    ::testing::Values(
+        TFaultCase{"Hang", Stub + " hang", "no reply within 200 ms (+100 ms tolerance)", "2> DONE"},
+        TFaultCase{"Crash", Stub + " crash", "crashed: exited with status 3", "2> DONE"},
+        TFaultCase{"Garbage", Stub + " garbage", "garbled reply: 'MOVE 7 7 please'",
+                   "2< MOVE 7 7 please"},
+        TFaultCase{"Flood", Stub + " flood", "garbled reply: a line of more than 4096 bytes",
+                   "2< 7777777777"},
+        // Judged at the 4097th byte: waiting for a line end would give "no reply".
+        TFaultCase{"Endless", Stub + " endless", "garbled reply: a line of more than 4096 bytes",
+                   "7777 [longer than 4096 bytes]"},
+        TFaultCase{"Occupied", Stub + " occupied", "played an occupied cell: ", "2< "},
+        TFaultCase{"OffBoard", Stub + " offboard", "played off the board: 20,0", "2< 20,0"},
+        TFaultCase{"GameTime",
+                   Stub + " hang",
+                   "out of time: 150 ms for the game",
+                   "2> DONE",
+                   {"--turn-ms", "5000", "--game-ms", "150"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+struct TUnplayableCase {
+    const char* Name;
+    std::vector<std::string> Engines;
+    std::string Message;
+
+    friend void PrintTo(const TUnplayableCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class MatchUnplayableTest : public ::testing::TestWithParam<TUnplayableCase> {};
+
+// An engine that cannot play at all ends the match at its first game: no table, status 3.
+TEST_P(MatchUnplayableTest, EndsTheMatchNamingTheEngine) {
+    TempFolder folder;
+    const TUnplayableCase c = GetParam();
+    std::vector<std::string> args{"--games", "40",        "--concurrency",
+                                  "4",       "--records", folder.File("records")};
+    args.insert(args.end(), c.Engines.begin(), c.Engines.end());
+    const TRun run = RunMatch(args);
+    EXPECT_EQ(run.Status, 3) << run.Output;
+    EXPECT_NE(run.Output.find(c.Message), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find("wins"), std::string::npos) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engines, MatchUnplayableTest,
+    ::testing::Values(
+        TUnplayableCase{"Missing",
+                        {"--engine1", "/nonexistent/pbrain-none", "--engine2", Stub},
+                        "engine 1 (/nonexistent/pbrain-none) cannot play: cannot start: cannot "
+                        "run /nonexistent/pbrain-none: No such file"},
+        TUnplayableCase{"RefusesTheBoard",
+                        {"--engine1", Stub, "--engine2", "/bin/echo ERROR"},
+                        "engine 2 (/bin/echo ERROR) cannot play: refused START 20: 'ERROR'"},
+        TUnplayableCase{"ExitsAtStart",
+                        {"--engine1", Stub, "--engine2", "/bin/false"},
+                        "engine 2 (/bin/false) cannot play: refused START 20: crashed: exited "
+                        "with status 1"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A refusal after the first game is one lost game, and the match goes on.
+TEST(MatchUnplayableTest, ALaterRefusalLosesOneGame) {
+    TempFolder folder;
+    const TRun run =
+        RunMatch({"--engine1", Stub, "--engine2", Stub + " refuse-again " + folder.File("started"),
+                  "--games", "3", "--concurrency", "1", "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_NE(run.Output.find("game 2: engine 2 lost: refused START 20: 'ERROR not again'"),
+              std::string::npos)
+        << run.Output;
+    EXPECT_NE(run.Output.find("3 of 3 games played"), std::string::npos) << run.Output;
+}
+
+// The late column of engine 1 and engine 2.
+std::vector<int> LateColumn(const std::string& output) {
+    std::smatch one, two;
+    const std::regex row1("engine 1 +[0-9]+ +[0-9]+ +[0-9]+ +[0-9.]+ +([0-9]+)\n");
+    const std::regex row2("engine 2 +[0-9]+ +[0-9]+ +[0-9]+ +[0-9.]+ +([0-9]+)\n");
+    if (!std::regex_search(output, one, row1) || !std::regex_search(output, two, row2)) return {};
+    return {std::stoi(one[1]), std::stoi(two[1])};
+}
+
+// A reply after the turn time but within the tolerance counts and is shown as late; beyond
+// the tolerance the game is lost. The engine is told the turn time alone.
+TEST(MatchToleranceTest, LateRepliesCountWithinTheTolerance) {
+    TempFolder folder;
+    const TRun counted = RunMatch({"--engine1", Stub, "--engine2", Stub + " late 600", "--games",
+                                   "2", "--turn-ms", "200", "--tolerance-ms", "2000", "--records",
+                                   folder.File("records"), "--log", folder.File("logs")});
+    ASSERT_EQ(counted.Status, 0) << counted.Output;
+    EXPECT_EQ(counted.Output.find(" lost: "), std::string::npos) << counted.Output;
+    EXPECT_EQ(LateColumn(counted.Output), (std::vector<int>{0, 2})) << counted.Output;
+    EXPECT_NE(ReadText(folder.File("logs/game-0001.log")).find("2> INFO timeout_turn 200\n"),
+              std::string::npos);
+    const TRun lost =
+        RunMatch({"--engine1", Stub, "--engine2", Stub + " late 600", "--games", "2", "--turn-ms",
+                  "200", "--tolerance-ms", "100", "--records", folder.File("records2")});
+    ASSERT_EQ(lost.Status, 0) << lost.Output;
+    EXPECT_EQ(TableRow(lost.Output), (std::vector<int>{2, 0, 0})) << lost.Output;
+    EXPECT_NE(lost.Output.find("game 2: engine 2 lost: no reply within 200 ms (+100 ms tolerance)"),
+              std::string::npos)
+        << lost.Output;
+}
+
+// --info2 lines go to engine 2 alone, after the referee's own INFO lines; --turn-ms2 is its
+// own time, told and enforced.
+TEST(MatchEngineOptionsTest, InfoLinesAndTimeHandicapGoToOneEngine) {
+    TempFolder folder;
+    const TRun run =
+        RunMatch({"--engine1", Stub, "--engine2", Stub + " hang", "--games", "1", "--turn-ms2",
+                  "150", "--info2", "max_node 1000", "--info2", "max_depth 4", "--records",
+                  folder.File("records"), "--log", folder.File("logs")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_NE(run.Output.find("game 1: engine 2 lost: no reply within 150 ms"), std::string::npos)
+        << run.Output;
+    std::vector<std::string> sent[2];
+    for (const std::string& line : FileLines(folder.File("logs/game-0001.log"))) {
+        for (int e = 0; e < 2; ++e) {
+            const std::string mark = " " + std::to_string(e + 1) + "> ";
+            const size_t at = line.find(mark);
+            if (at != std::string::npos) sent[e].push_back(line.substr(at + mark.size()));
+        }
+    }
+    const std::vector<std::string> start2{
+        "START 20",    "INFO timeout_turn 150", "INFO timeout_match 180000",
+        "INFO rule 0", "INFO max_node 1000",    "INFO max_depth 4"};
+    ASSERT_GE(sent[1].size(), start2.size());
+    EXPECT_EQ(std::vector<std::string>(sent[1].begin(), sent[1].begin() + 6), start2);
+    ASSERT_GE(sent[0].size(), 5u);
+    EXPECT_EQ(sent[0][1], "INFO timeout_turn 5000");
+    for (const std::string& line : sent[0]) EXPECT_EQ(line.find("max_"), std::string::npos) << line;
+    const TRun bad = RunMatch({"--engine1", Stub, "--engine2", Stub, "--info1", "max_node"});
+    EXPECT_EQ(bad.Status, 2) << bad.Output;
+}
+
+// A record that cannot be written is reported with its reason, and its game still counts.
+TEST(MatchRecordsTest, AGameWhoseRecordFailsStillCounts) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.File("records/game-0001.gridmoor"));
+    const TRun run = RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "2", "--records",
+                               folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(TableRow(run.Output).size(), 3u);
+    EXPECT_NE(run.Output.find("2 of 2 games played"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("game 1: cannot write " + folder.File("records") +
+                              "/game-0001.gridmoor: Is a directory"),
+              std::string::npos)
+        << run.Output;
+    EXPECT_EQ(Files(folder.File("records"), ".gridmoor").size(), 2u);  // the folder and game 2
+}
+
+// An engine's descendant in a session of its own does not outlive its game.
+TEST(MatchCleanupTest, DescendantsThatLeaveTheGroupAreKilled) {
+    TempFolder folder;
+    const TRun run =
+        RunMatch({"--engine1", Stub, "--engine2", Stub + " setsid " + folder.File("pids"),
+                  "--games", "4", "--concurrency", "2", "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const auto pids = FileLines(folder.File("pids"));
+    EXPECT_EQ(pids.size(), 4u);
+    for (const std::string& pid : pids) {
+        EXPECT_FALSE(std::filesystem::exists("/proc/" + pid)) << pid;
+    }
+    // Also when the match is interrupted in the middle of its games.
+    int output = -1;
+    const pid_t match = Spawn({"--engine1", Stub + " setsid " + folder.File("pids2"), "--engine2",
+                               Stub + " hang", "--games", "2", "--concurrency", "2", "--turn-ms",
+                               "60000", "--records", folder.File("records2")},
+                              output);
+    ASSERT_GT(match, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto started = [&] {
+        return std::filesystem::exists(folder.File("pids2")) &&
+               FileLines(folder.File("pids2")).size() == 2;
+    };
+    while (!started() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(match, SIGINT);
+    EXPECT_EQ(Finish(match, output).Status, 130);
+    const auto pids2 = FileLines(folder.File("pids2"));
+    EXPECT_EQ(pids2.size(), 2u);
+    for (const std::string& pid : pids2) {
+        EXPECT_FALSE(std::filesystem::exists("/proc/" + pid)) << pid;
+    }
+}
 
 struct TBoardCase {
     const char* Name;
@@ -304,6 +499,152 @@ TEST(MatchEngineTest, Com2BeatsCom1OnARectangularBoard) {
     for (const auto& [name, text] : FolderTexts(folder.File("records"))) {
         EXPECT_NE(ReadGameText(text).Result, TRecordResult::Unfinished) << name;
     }
+}
+
+struct TSprtCase {
+    const char* Name;
+    const char* Level2;
+    const char* Bounds;
+    const char* Seed;
+    const char* Verdict;
+
+    friend void PrintTo(const TSprtCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class MatchSprtTest : public ::testing::TestWithParam<TSprtCase> {};
+
+// The test stops well before the game limit with the verdict expected, and counts the same
+// games, in the same records, whether one game or eight are played at once.
+TEST_P(MatchSprtTest, SameVerdictAndGamesAtOneAndEightAtOnce) {
+    TempFolder folder;
+    const TSprtCase c = GetParam();
+    std::string outputs[2];
+    for (int i = 0; i < 2; ++i) {
+        const TRun run =
+            RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
+                      Engine + " --level " + c.Level2 + " --seed {seed}", "--games", "1000",
+                      "--sprt", c.Bounds, "--seed", c.Seed, "--concurrency", i == 0 ? "1" : "8",
+                      "--records", folder.File("records" + std::to_string(i))});
+        ASSERT_EQ(run.Status, 0) << run.Output;
+        outputs[i] = std::regex_replace(WithoutTimes(run.Output), std::regex("records[01]"), "");
+    }
+    EXPECT_NE(outputs[0].find(std::string("LLR ")), std::string::npos) << outputs[0];
+    EXPECT_NE(outputs[0].find(std::string(c.Verdict) + " accepted\n"), std::string::npos)
+        << outputs[0];
+    EXPECT_EQ(outputs[0], std::regex_replace(outputs[1], std::regex("8 at once"), "1 at once"));
+    std::smatch played;
+    ASSERT_TRUE(std::regex_search(outputs[0], played, std::regex("([0-9]+) of 1000 games played")));
+    const int games = std::stoi(played[1]);
+    EXPECT_LT(games, 200);
+    EXPECT_EQ(games % 2, 0);  // whole pairs
+    const auto records = FolderTexts(folder.File("records0"));
+    EXPECT_EQ(records.size(), static_cast<size_t>(games));
+    EXPECT_EQ(records, FolderTexts(folder.File("records1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MatchSprtTest,
+                         ::testing::Values(TSprtCase{"Com2AgainstCom1", "COM1", "0,50", "1", "H1"},
+                                           TSprtCase{"Com2AgainstItself", "COM2", "0,100", "2",
+                                                     "H0"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A bad --sprt is refused before the match starts.
+TEST(MatchSprtTest, BadBoundsAreRefused) {
+    for (const char* bounds :
+         {"50", "50,0", "0,50,0.05", "0,50,0,0.05", "0,50,0.05,1", "0,x", ""}) {
+        const TRun run = RunMatch({"--engine1", Stub, "--engine2", Stub, "--sprt", bounds});
+        EXPECT_EQ(run.Status, 2) << bounds << "\n" << run.Output;
+        EXPECT_NE(run.Output.find("bad value for --sprt"), std::string::npos) << run.Output;
+    }
+}
+
+// The table's lines but those that hold times, which differ from run to run, and the last.
+std::vector<std::string> TableLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("  engine ", 0) != 0) lines.push_back(line);
+    }
+    if (!lines.empty()) lines.pop_back();  // wall time, or the files merged
+    return lines;
+}
+
+// Four shards played as separate processes, their results merged: the whole match's table,
+// cut at the SPRT's deciding pair as the whole match is.
+TEST(MatchShardTest, FourShardsMergeIntoTheWholeMatch) {
+    TempFolder folder;
+    const std::vector<std::string> match{"--engine1", Engine + " --level COM2 --seed {seed}",
+                                         "--engine2", Engine + " --level COM1 --seed {seed}",
+                                         "--games",   "200",
+                                         "--seed",    "3",
+                                         "--sprt",    "0,50"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), match.begin(), match.end());
+        return more;
+    };
+    const TRun whole = RunMatch(with({"--records", folder.File("whole")}));
+    ASSERT_EQ(whole.Status, 0) << whole.Output;
+    std::vector<std::pair<pid_t, int>> shards;
+    std::vector<std::string> files{"--merge"};
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        files.push_back(folder.File("r" + n + ".tsv"));
+        int output = -1;
+        const pid_t pid = Spawn(with({"--shard", n + "/4", "--concurrency", "2", "--results",
+                                      files.back(), "--records", folder.File("shard" + n)}),
+                                output);
+        shards.emplace_back(pid, output);
+    }
+    // Each shard plays all its 50 games: the whole match's decision is the merge's to make.
+    for (size_t k = 0; k < shards.size(); ++k) {
+        const TRun shard = Finish(shards[k].first, shards[k].second);
+        EXPECT_EQ(shard.Status, 0) << shard.Output;
+        EXPECT_NE(
+            shard.Output.find("50 of 50 games of shard " + std::to_string(k + 1) + "/4 played"),
+            std::string::npos)
+            << shard.Output;
+    }
+    const TRun merged = RunMatch(files);
+    ASSERT_EQ(merged.Status, 0) << merged.Output;
+    EXPECT_EQ(TableLines(merged.Output), TableLines(whole.Output)) << merged.Output << whole.Output;
+    EXPECT_NE(whole.Output.find("H1 accepted"), std::string::npos) << whole.Output;
+    // A shard of one match is its pairs 1, 5, 9, ...: game 3 is in shard 2 only.
+    EXPECT_TRUE(std::filesystem::exists(folder.File("shard2/game-0003.gridmoor")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("shard1/game-0003.gridmoor")));
+
+    // Results of another seed, or a file given twice, are refused.
+    const TRun other = RunMatch(with({"--seed", "4", "--shard", "1/4", "--results",
+                                      folder.File("other.tsv"), "--records", folder.File("o")}));
+    ASSERT_EQ(other.Status, 0) << other.Output;
+    const TRun refused = RunMatch({"--merge", files[1], folder.File("other.tsv")});
+    EXPECT_EQ(refused.Status, 2) << refused.Output;
+    EXPECT_NE(refused.Output.find("another match"), std::string::npos) << refused.Output;
+    const TRun twice = RunMatch({"--merge", files[1], files[1]});
+    EXPECT_EQ(twice.Status, 2) << twice.Output;
+    EXPECT_NE(twice.Output.find("twice"), std::string::npos) << twice.Output;
+}
+
+// The README's way to spread a match, GNU parallel, with this host as its one machine.
+TEST(MatchShardTest, GnuParallelSpreadsTheShards) {
+    TempFolder folder;
+    // parallel hands its words to a shell: each engine's command line is quoted twice.
+    const std::string engines = "--engine1 \"'" + Engine +
+                                " --level COM2 --seed {seed}'\" --engine2 \"'" + Engine +
+                                " --level COM1 --seed {seed}'\" --games 24 --seed 5";
+    const std::string dir = folder.File("");
+    const std::string command = "parallel --will-cite -S : --return r{}.tsv " +
+                                std::string(GRIDMOOR_MATCH) + " " + engines +
+                                " --concurrency 2 --shard {}/4 --results " + dir +
+                                "r{}.tsv --records " + dir + "s{} ::: 1 2 3 4 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const TRun merged =
+        RunMatch({"--merge", dir + "r1.tsv", dir + "r2.tsv", dir + "r3.tsv", dir + "r4.tsv"});
+    ASSERT_EQ(merged.Status, 0) << merged.Output;
+    const TRun whole = RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
+                                 Engine + " --level COM1 --seed {seed}", "--games", "24", "--seed",
+                                 "5", "--records", dir + "whole"});
+    ASSERT_EQ(whole.Status, 0) << whole.Output;
+    EXPECT_EQ(TableLines(merged.Output), TableLines(whole.Output)) << merged.Output << whole.Output;
 }
 
 // The processes whose parent chain leads to `root`, with their command lines.

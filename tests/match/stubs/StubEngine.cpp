@@ -3,8 +3,15 @@
 // row-major order; "hang" never answers; "crash" exits with status 3;
 // "garbage" answers a line that is no move; "flood" a line of 100000 digits; "occupied" plays a
 // cell that holds a stone (an empty one while there is none); "offboard" plays one column right of
-// the board. Every other command gets what the legal engine says.
+// the board; "endless" sends bytes without a line end and never ends them; "late MS" waits MS
+// milliseconds before its first move, then plays legal; "setsid FILE" starts a child in a
+// session of its own that sleeps forever, appends its pid to FILE, then plays legal;
+// "refuse-again FILE" plays legal when FILE is missing and makes it, and answers START with
+// ERROR when it is there. Every
+// other command gets what the legal engine says.
+#include <unistd.h>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -36,13 +43,35 @@ struct TBoard {
 
 void Reply(const std::string& line) { std::cout << line << "\n" << std::flush; }
 
+// The mode's number or file name, for "late" and "setsid".
+std::string argument;
+bool movedYet = false;
+
+void StartHiddenChild() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid();
+        for (int fd = 0; fd < 3; ++fd) ::close(fd);
+        for (;;) ::pause();
+    }
+    std::ofstream(argument, std::ios::app) << child << "\n";
+}
+
 void Move(TBoard& board, const std::string& mode) {
+    if (mode == "late" && !movedYet) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argument)));
+    }
+    movedYet = true;
     if (mode == "hang") {
         for (;;) std::this_thread::sleep_for(std::chrono::seconds(60));
     }
     if (mode == "crash") std::exit(3);
     if (mode == "garbage") return Reply("MOVE 7 7 please");
     if (mode == "flood") return Reply(std::string(100000, '7'));
+    if (mode == "endless") {
+        std::cout << std::string(100000, '7') << std::flush;
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(60));
+    }
     if (mode == "offboard") return Reply(std::to_string(board.Cols) + ",0");
     int cell = mode == "occupied" ? board.Find(true) : -1;
     if (cell < 0) cell = board.Find(false);
@@ -55,6 +84,9 @@ void Move(TBoard& board, const std::string& mode) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "legal";
+    if (argc > 2) argument = argv[2];
+    std::cerr << "stub " << mode << " starts" << std::endl;
+    if (mode == "setsid") StartHiddenChild();
     TBoard board;
     std::string line;
     bool inBoard = false;
@@ -68,7 +100,11 @@ int main(int argc, char** argv) {
             } else if (std::sscanf(line.c_str(), "%d,%d,%d", &x, &y, &f) == 3) {
                 board.Put(x, y, f);
             }
+        } else if (mode == "refuse-again" && line.rfind("START", 0) == 0 &&
+                   std::ifstream(argument).good()) {
+            Reply("ERROR not again");
         } else if (std::sscanf(line.c_str(), "START %d", &x) == 1) {
+            if (mode == "refuse-again") std::ofstream{argument};
             board.Reset(x, x);
             Reply("OK");
         } else if (std::sscanf(line.c_str(), "RECTSTART %d,%d", &x, &y) == 2) {
