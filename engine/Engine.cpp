@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "ai/ChooseMove.h"
+#include "ai/SearchPosition.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
 #include "search/Searcher.h"
@@ -78,7 +79,9 @@ bool IsLimitKey(std::string_view key) {
 
 TEngine::TEngine(int32_t level, uint64_t seed) : level_(level) {
     assert(level == ptCOM1 || level == ptCOM2 || level == LevelStrong);
-    if (level == LevelStrong) searcher_ = std::make_unique<TSearcher>(seed);
+    if (level != LevelStrong) return;
+    searcher_ = std::make_unique<TSearcher>(seed);
+    position_ = std::make_unique<TSearchPosition>();
 }
 
 TEngine::~TEngine() = default;
@@ -246,15 +249,10 @@ TCellPos TEngine::StrongMove() {
         searcher_->SetTableBytes(TableBytesFor(maxMemory_));
         tableForMemory_ = maxMemory_;
     }
-    auto position = std::make_unique<TSearchPosition>();
-    position->Rows = Game.SizeY;
-    position->Cols = Game.SizeX;
-    position->ConnectLength = Game.ConnectLength;
-    for (int32_t i = 0; i < Game.MoveCount; ++i)
-        position->Add(Game.Moves[i].Row, Game.Moves[i].Col);
+    PositionOfGame(*position_);
     TSearchLimits limits = limits_;
     limits.TimeMs = MoveTimeMs(time_, Game.SizeX * Game.SizeY - Game.MoveCount);
-    const TSearchResult result = searcher_->Think(*position, limits, nullptr);
+    const TSearchResult result = searcher_->Think(*position_, limits, nullptr);
     return TCellPos{result.Move.Row, result.Move.Col};
 }
 

@@ -61,6 +61,7 @@ private:
     int64_t tableForMemory_ = -1;          // the max_memory the table was last sized for
     TSearchLimits limits_;                 // INFO max_node and max_depth
     std::unique_ptr<TSearcher> searcher_;  // the strong level's, made once
+    std::unique_ptr<TSearchPosition> position_;
 };
 
 }  // namespace gridmoor

@@ -31,7 +31,7 @@ TLineClass ClassifyLine(const TLineCell* cells, int32_t length) {
         if (count == L - 1) completions |= 1u << (emptyIndex[end] - emptyIndex[start]);
     }
     if (block == L) return lcWin;
-    if (__builtin_popcount(completions) >= 2) return lcFlex4;
+    if ((completions & (completions - 1)) != 0) return lcFlex4;  // two cells or more
     if (block == L - 1) return lcBlock4;
     // Windows of L+1 cells with both ends empty: room to become open.
     int32_t flex = 0;
@@ -49,6 +49,18 @@ TLineClass ClassifyLine(const TLineCell* cells, int32_t length) {
     if (flex == L - 4 && flex >= 1) return lcFlex1;
     if (block >= 1) return lcBlock1;
     return lcNone;
+}
+
+TLineClass ClassifyMasks(uint32_t own, uint32_t blocked, int32_t length) {
+    TLineCell cells[2 * 8 + 1];
+    for (int32_t i = 0; i < length; ++i) {
+        const uint32_t before = 1u << i;            // cells[i], left of the centre
+        const uint32_t after = 1u << (length + i);  // cells[length + 1 + i]
+        cells[i] = own & before ? lnOwn : blocked & before ? lnBlocked : lnEmpty;
+        cells[length + 1 + i] = own & after ? lnOwn : blocked & after ? lnBlocked : lnEmpty;
+    }
+    cells[length] = lnEmpty;
+    return ClassifyLine(cells, length);
 }
 
 TLineClass ClassifyPicture(const char* picture, int32_t length) {

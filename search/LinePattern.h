@@ -33,6 +33,10 @@ enum TLineCell : uint8_t {
 // cells[0 .. 2*length] with the empty centre at cells[length].
 TLineClass ClassifyLine(const TLineCell* cells, int32_t length);
 
+// The same line as two masks of the 2*length cells around the centre, bit i
+// for cells[i] left of it and bit length+i for cells[length+1+i] right of it.
+TLineClass ClassifyMasks(uint32_t own, uint32_t blocked, int32_t length);
+
 // The class of a picture such as "X_X?XX" ('X' own, '_' empty, 'O' or '|'
 // blocked, '?' the centre), padded with blocked cells: for tests and tables.
 TLineClass ClassifyPicture(const char* picture, int32_t length);

@@ -43,6 +43,19 @@ void TSearchBoard::Reset(int32_t rows, int32_t cols, int32_t connect) {
     potential_[0] = potential_[1] = 0;
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t c = 0; c < cols; ++c) stone_[CellOf(r, c)] = Empty;
+    std::memset(masks_, 0, sizeof masks_);
+    for (int32_t r = 0; r < rows; ++r)
+        for (int32_t c = 0; c < cols; ++c)
+            for (int32_t d = 0; d < 4; ++d) {
+                const int32_t cell = CellOf(r, c);
+                const int32_t step = Directions[d];
+                for (int32_t k = 1; k <= connect; ++k) {
+                    if (stone_[cell - k * step] == Wall)
+                        masks_[cell][d].Wall |= 1u << (connect - k);
+                    if (stone_[cell + k * step] == Wall)
+                        masks_[cell][d].Wall |= 1u << (connect + k - 1);
+                }
+            }
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t c = 0; c < cols; ++c) AddCell(CellOf(r, c));
     area_[0] = {rows, -1, cols, -1};  // empty: no cell is near a stone
@@ -54,6 +67,7 @@ void TSearchBoard::Play(int32_t cell) {
     RemoveCell(cell);
     stone_[cell] = static_cast<uint8_t>(Stone0 + side);
     key_ ^= zobrist_[cell][side];
+    MarkLines(cell, side, true);
     for (int32_t d = 0; d < 4; ++d) RefreshLine(cell, d);
     MarkNear(cell, 1);
     const int32_t row = RowOf(cell);
@@ -78,6 +92,7 @@ void TSearchBoard::Undo() {
     MarkNear(cell, -1);
     stone_[cell] = Empty;
     key_ ^= zobrist_[cell][side];
+    MarkLines(cell, side, false);
     for (int32_t d = 0; d < 4; ++d) RefreshLine(cell, d);
     AddCell(cell);
 }
@@ -95,6 +110,35 @@ void TSearchBoard::MarkNear(int32_t cell, int32_t delta) {
                 static_cast<uint8_t>(near_[cell + dr * Width + dc] + delta);
 }
 
+// The stone on cell in the masks of the cells within a line's length of it.
+void TSearchBoard::MarkLines(int32_t cell, int32_t side, bool set) {
+    for (int32_t d = 0; d < 4; ++d) {
+        const int32_t step = Directions[d];
+        for (int32_t k = 1; k <= connect_; ++k) {
+            const uint32_t before = 1u << (connect_ - k);  // cell lies k before the cell after it
+            const uint32_t after = 1u << (connect_ + k - 1);
+            uint32_t& next = masks_[cell + k * step][d].Stones[side];
+            uint32_t& previous = masks_[cell - k * step][d].Stones[side];
+            next = set ? next | before : next & ~before;
+            previous = set ? previous | after : previous & ~after;
+        }
+    }
+}
+
+TLineClass TSearchBoard::Lookup(int32_t cell, int32_t dir, int32_t side) {
+    const TLineMasks& m = masks_[cell][dir];
+    const uint64_t own = m.Stones[side];
+    const uint64_t blocked = m.Stones[1 - side] | m.Wall;
+    const uint64_t key = own | blocked << 16 | static_cast<uint64_t>(connect_) << 32;
+    TCachedClass& entry = cache_[(key * 0x9E3779B97F4A7C15ull) >> 48];
+    if (entry.Key != key) {
+        entry.Key = key;
+        entry.Class =
+            ClassifyMasks(static_cast<uint32_t>(own), static_cast<uint32_t>(blocked), connect_);
+    }
+    return static_cast<TLineClass>(entry.Class);
+}
+
 // The empty cells within a line's length of cell along dir see a new line.
 void TSearchBoard::RefreshLine(int32_t cell, int32_t dir) {
     const int32_t step = Directions[dir];
@@ -104,7 +148,7 @@ void TSearchBoard::RefreshLine(int32_t cell, int32_t dir) {
             if (stone_[q] == Wall) break;
             if (stone_[q] != Empty) continue;
             for (int32_t side = 0; side < 2; ++side) {
-                const auto now = Compute(q, dir, side);
+                const auto now = Lookup(q, dir, side);
                 potential_[side] += Values[now] - Values[class_[q][dir][side]];
                 class_[q][dir][side] = now;
             }
@@ -117,7 +161,7 @@ void TSearchBoard::RefreshLine(int32_t cell, int32_t dir) {
 void TSearchBoard::AddCell(int32_t cell) {
     for (int32_t d = 0; d < 4; ++d)
         for (int32_t side = 0; side < 2; ++side) {
-            class_[cell][d][side] = Compute(cell, d, side);
+            class_[cell][d][side] = Lookup(cell, d, side);
             potential_[side] += Values[class_[cell][d][side]];
         }
     for (int32_t side = 0; side < 2; ++side) {

@@ -89,6 +89,8 @@ private:
     void Combine(int32_t cell, int32_t side);
     void MarkNear(int32_t cell, int32_t delta);
     TLineClass Compute(int32_t cell, int32_t dir, int32_t side) const;
+    TLineClass Lookup(int32_t cell, int32_t dir, int32_t side);
+    void MarkLines(int32_t cell, int32_t side, bool set);
     TCellLevel ComputeLevel(const uint8_t classes[4][2], int32_t side) const;
 
     int32_t rows_ = 0;
@@ -101,6 +103,20 @@ private:
     uint8_t stone_[CellCount];
     uint8_t near_[CellCount];
     uint8_t class_[CellCount][4][2];
+    // The stones and the wall around each cell along each line, as masks of
+    // the 2*connect cells around it (see ClassifyMasks), kept on every move.
+    struct TLineMasks {
+        uint32_t Stones[2];
+        uint32_t Wall;
+    };
+    TLineMasks masks_[CellCount][4];
+    // Classes of the line masks seen so far: the same lines come back all the time.
+    struct TCachedClass {
+        uint64_t Key = ~uint64_t{0};
+        uint8_t Class = lcNone;
+    };
+    static constexpr int32_t CacheSize = 1 << 16;
+    TCachedClass cache_[CacheSize];
     uint8_t level_[CellCount][2];
     uint64_t zobrist_[CellCount][2];
     int32_t moves_[SearchMaxMoves];

@@ -15,10 +15,11 @@ using TClock = std::chrono::steady_clock;
 
 constexpr int32_t MaxPly = 64;
 constexpr int32_t MaxIterations = 48;
-constexpr int32_t BranchWidth = 20;    // moves tried at a quiet node below the root
+constexpr int32_t BranchWidth = 14;    // moves tried at a quiet node below the root
 constexpr int32_t LeafFours = 12;      // plies of fours searched at a leaf
 constexpr int32_t RootFourPlies = 40;  // and at the root
 constexpr int32_t StopCheckNodes = 64;
+constexpr int32_t ThreatBonus = 2000;  // a double threat that cannot be met by a four
 
 int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
 bool IsDecisive(int32_t score) { return score > SearchWinBound || score < -SearchWinBound; }
@@ -105,9 +106,17 @@ bool TSearchContext::ShouldStop() {
     return false;
 }
 
+// The line values of both sides, and the threats that decide the next moves:
+// a double threat of the side to move wins unless the other has a four.
 int32_t TSearchContext::Evaluate() const {
     const int32_t me = Board.SideToMove();
-    return (Board.Potential(me) * 6 - Board.Potential(1 - me) * 5) / 8;
+    const int32_t opp = 1 - me;
+    int32_t score = (Board.Potential(me) * 6 - Board.Potential(opp) * 5) / 8;
+    if (Board.CountAtLeast(opp, clFour) == 0 && Board.CountAtLeast(me, clDoubleThree) > 0)
+        score += ThreatBonus;
+    if (Board.CountAtLeast(me, clFour) == 0 && Board.CountAtLeast(opp, clDoubleThree) > 0)
+        score -= ThreatBonus / 4;
+    return score;
 }
 
 int32_t TSearchContext::ScoreCell(int32_t cell, int32_t me) const {
@@ -179,14 +188,12 @@ int32_t TSearchContext::Fours(int32_t ply, int32_t pliesLeft) {
     const int32_t me = Board.SideToMove();
     const int32_t opp = 1 - me;
     if (Board.CountAtLeast(me, clWin) > 0) return WinIn(ply + 1);
-    int32_t forced = -1;  // the opponent's completion, which we must take
-    if (Board.CountAtLeast(opp, clWin) > 0) {
-        if (Board.CountAtLeast(opp, clWin) > 1) return 0;
-        forced = FindCell(opp, clWin);
-        if (forced < 0 || Board.Level(forced, me) < clFour) return 0;
-    } else if (Board.CountAtLeast(me, clFlex4) > 0) {
-        return WinIn(ply + 3);
-    }
+    const int32_t oppWins = Board.CountAtLeast(opp, clWin);
+    if (oppWins > 1) return 0;
+    const int32_t forced = oppWins == 1 ? FindCell(opp, clWin) : -1;  // we must take it
+    if (forced < 0 && Board.CountAtLeast(me, clFlex4) > 0) return WinIn(ply + 3);
+    if (forced >= 0 && Board.Level(forced, me) >= clFlex4) return WinIn(ply + 3);
+    if (forced >= 0 && Board.Level(forced, me) < clFour) return 0;
     if (pliesLeft <= 0 || ply + 2 >= MaxPly) return 0;
     const auto area = Board.Area();
     for (int32_t r = area.Top; r <= area.Bottom; ++r)
@@ -282,7 +289,10 @@ TSearcher::TSearcher(uint64_t seed)
 
 TSearcher::~TSearcher() = default;
 
-void TSearcher::SetTableBytes(int64_t bytes) { table_->Resize(bytes); }
+void TSearcher::SetTableBytes(int64_t bytes) {
+    assert(bytes >= 0);
+    table_->Resize(bytes);
+}
 
 int64_t TSearcher::TableBytes() const { return table_->Bytes(); }
 
@@ -308,6 +318,17 @@ TSearchMove MoveOf(int32_t cell) { return {TSearchBoard::RowOf(cell), TSearchBoa
 
 }  // namespace
 
+bool TSearcher::WinsByFours(const TSearchPosition& position, int32_t maxFours) {
+    assert(maxFours >= 0 && 2 * maxFours < MaxPly);
+    [[maybe_unused]] const bool valid = Replay(*board_, position);
+    assert(valid);
+    TSearchContext& s = *context_;
+    s.Begin();
+    s.Limits = TSearchLimits{};
+    s.Stop = nullptr;
+    return s.Fours(0, 2 * maxFours) > 0;
+}
+
 TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLimits& limits,
                                const std::atomic<bool>* stop) {
     assert(position.Rows >= SearchMinRows && position.Rows <= SearchMaxRows);
@@ -328,12 +349,18 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
     s.Start = TClock::now();
     s.Deadline = s.Start + std::chrono::milliseconds(limits.TimeMs);
     table_->NewSearch();
+    const int64_t probes = table_->Probes();
+    const int64_t hits = table_->Hits();
 
     TSearchResult result;
     auto finish = [&](int32_t cell, int32_t score) {
+        assert(board.MoveCount() == position.MoveCount && board.Recount());
+        assert(board.IsEmpty(cell));
         result.Move = MoveOf(cell);
         result.Score = score;
         result.Nodes = s.Nodes;
+        result.TableProbes = table_->Probes() - probes;
+        result.TableHits = table_->Hits() - hits;
         if (result.PvLength == 0) {
             result.Pv[0] = result.Move;
             result.PvLength = 1;
@@ -402,7 +429,6 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
             std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - s.Start);
         if (limits.TimeMs > 0 && elapsed.count() * 5 > limits.TimeMs * 2) break;
     }
-    assert(board.MoveCount() == position.MoveCount);
     return finish(bestCell, bestScore);
 }
 

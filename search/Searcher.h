@@ -70,6 +70,8 @@ struct TSearchResult {
     int64_t TimeMs = 0;    // wall time taken
     int32_t PvLength = 0;  // the principal variation, Move first
     TSearchMove Pv[SearchMaxPv];
+    int64_t TableProbes = 0;  // of this search
+    int64_t TableHits = 0;
 };
 
 class TSearcher {
@@ -96,6 +98,10 @@ public:
     // with the best move found so far. Contract: position as described above.
     TSearchResult Think(const TSearchPosition& position, const TSearchLimits& limits,
                         const std::atomic<bool>* stop);
+
+    // Whether the side to move wins by at most maxFours fours, each answered
+    // by its only block, the last making a line or two threats of one.
+    bool WinsByFours(const TSearchPosition& position, int32_t maxFours);
 
 private:
     std::unique_ptr<TSearchBoard> board_;

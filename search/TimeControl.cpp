@@ -8,7 +8,7 @@ namespace {
 
 // Reading, answering and being scheduled take a few milliseconds, and tens of
 // them on a busy machine.
-int64_t Reserve(int64_t limitMs) { return 30 + std::min<int64_t>(limitMs / 4, 250); }
+int64_t Reserve(int64_t limitMs) { return 40 + std::min<int64_t>(limitMs / 4, 250); }
 
 // How many more moves of ours the rest of the game's time is shared among.
 constexpr int32_t MovesToShare = 25;

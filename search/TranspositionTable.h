@@ -28,10 +28,16 @@ public:
     int64_t Bytes() const { return static_cast<int64_t>(count_ * sizeof(TTableEntry)); }
 
     // The entry of key, or nullptr.
-    const TTableEntry* Probe(uint64_t key) const {
+    const TTableEntry* Probe(uint64_t key) {
+        ++probes_;
         const TTableEntry& e = entries_[key & mask_];
-        return e.Bound != bdNone && e.Lock == static_cast<uint32_t>(key >> 32) ? &e : nullptr;
+        if (e.Bound == bdNone || e.Lock != static_cast<uint32_t>(key >> 32)) return nullptr;
+        ++hits_;
+        return &e;
     }
+    // Probes and hits since the table was made, for the benchmarks.
+    int64_t Probes() const { return probes_; }
+    int64_t Hits() const { return hits_; }
     void Store(uint64_t key, int32_t score, int32_t move, int32_t depth, TBound bound);
 
     static constexpr int64_t MinEntries = 1024;
@@ -45,6 +51,8 @@ private:
     uint64_t count_ = 0;
     uint64_t mask_ = 0;
     uint8_t age_ = 0;
+    int64_t probes_ = 0;
+    int64_t hits_ = 0;
 };
 
 }  // namespace gridmoor

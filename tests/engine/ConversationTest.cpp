@@ -350,8 +350,8 @@ TEST(Engine, LevelFromTheOptionOrTheProgramName) {
 }
 
 TEST(Engine, BadOptionsAreRefused) {
-    const std::vector<std::string> bad[] = {
-        {"--level", "COM3"}, {"--level", "Strong"}, {"--level"}, {"--seed", "x"}, {"--seed", "-1"}, {"--fast"}};
+    const std::vector<std::string> bad[] = {{"--level", "COM3"}, {"--level", "Strong"}, {"--level"},
+                                            {"--seed", "x"},     {"--seed", "-1"},      {"--fast"}};
     for (const auto& args : bad) {
         TEngineProcess engine(PBRAIN_PROGRAM, args);
         EXPECT_TRUE(engine.OutputEnds()) << args[0];
