@@ -122,9 +122,12 @@ void TForm1::ReadStrongSeats() {
     ShowStrongSeats();
 }
 
+// Only what changed, so that a player who never chose the strong level finds no store made.
 void TForm1::WriteStrongSeats() const {
     for (int32_t player = 0; player < 2; ++player) {
-        SetPreference(SeatKeys[player], StrongLevel1->Flag[player]);
+        if (Preference(SeatKeys[player], false).toBool() != StrongLevel1->Flag[player]) {
+            SetPreference(SeatKeys[player], StrongLevel1->Flag[player]);
+        }
     }
 }
 
