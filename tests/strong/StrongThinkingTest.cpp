@@ -53,11 +53,13 @@ class StrongThinkingTest : public QObject {
         QTRY_VERIFY(Form1->StrongThinking());
     }
 
-    // No move comes: the search was dropped and forgot its move.
+    // The search was dropped with its move: none comes, and none starts in its place.
     static bool Dropped(int32_t moveCount) {
-        return !Form1->StrongThinking() && !BoardBusy() &&
-               Form1->PaintBox1->cursor().shape() != Qt::BusyCursor && LetTicksPass(30) &&
-               Game.MoveCount == moveCount;
+        const auto idle = [] {
+            return !Form1->StrongThinking() && !BoardBusy() &&
+                   Form1->PaintBox1->cursor().shape() != Qt::BusyCursor;
+        };
+        return idle() && LetTicksPass(30) && idle() && Game.MoveCount == moveCount;
     }
 
 private slots:
