@@ -54,7 +54,7 @@ std::string LevelDescription(int32_t level) {
 
 // The table's share of a memory limit: the rest is the program and its board.
 int64_t TableBytesFor(int64_t maxMemory) {
-    constexpr int64_t Program = int64_t{24} << 20;
+    constexpr int64_t Program = int64_t{8} << 20;
     if (maxMemory <= 0) return TSearcher::DefaultTableBytes;
     return std::min(TSearcher::DefaultTableBytes, (maxMemory - Program) / 2);
 }

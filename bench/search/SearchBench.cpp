@@ -10,7 +10,7 @@
 namespace gridmoor {
 namespace {
 
-// A middle game: the strong level against itself for plies moves.
+// A middle game: the strong level against itself, two plies deep, for plies moves.
 std::unique_ptr<TSearchPosition> MiddleGame(int32_t rows, int32_t cols, int32_t connect,
                                             int32_t plies) {
     auto position = std::make_unique<TSearchPosition>();
@@ -20,15 +20,27 @@ std::unique_ptr<TSearchPosition> MiddleGame(int32_t rows, int32_t cols, int32_t 
     position->Add(rows / 2, cols / 2);
     TSearcher searcher(11);
     for (int32_t i = 1; i < plies; ++i) {
-        const TSearchResult result = searcher.Think(*position, TSearchLimits{0, 4000, 0}, nullptr);
+        const TSearchResult result = searcher.Think(*position, TSearchLimits{0, 0, 2}, nullptr);
         if (result.Score > SearchWinBound || result.Score < -SearchWinBound) break;
         position->Add(result.Move.Row, result.Move.Col);
     }
     return position;
 }
 
+// 24 moves of a game between two versions of the strong level on 20x20 lines
+// of five, still open: quick self-play decides lines of five too soon.
+std::unique_ptr<TSearchPosition> Recorded20x20() {
+    static constexpr TSearchMove Moves[] = {{8, 10}, {9, 8},  {8, 8},  {8, 9},  {7, 9},   {9, 7},
+                                            {6, 8},  {5, 7},  {5, 11}, {10, 7}, {6, 10},  {4, 12},
+                                            {7, 10}, {9, 10}, {9, 9},  {7, 8},  {6, 7},   {6, 9},
+                                            {12, 5}, {5, 10}, {8, 7},  {10, 8}, {11, 12}, {8, 6}};
+    auto position = std::make_unique<TSearchPosition>();
+    for (const TSearchMove& m : Moves) position->Add(m.Row, m.Col);
+    return position;
+}
+
 void SearchMiddleGame(benchmark::State& state, int32_t rows, int32_t cols, int32_t connect) {
-    const auto position = MiddleGame(rows, cols, connect, 24);
+    const auto position = connect == 5 ? Recorded20x20() : MiddleGame(rows, cols, connect, 24);
     TSearcher searcher(3);
     int64_t nodes = 0, probes = 0, hits = 0;
     for (auto _ : state) {

@@ -81,7 +81,7 @@ int64_t PeakResidentBytes(pid_t pid) {
 }
 
 TEST(StrongLevel, StaysBelowTheMemoryLimit) {
-    constexpr int64_t Limit = int64_t{40} << 20;
+    constexpr int64_t Limit = int64_t{16} << 20;  // below the default table
     TEngineProcess engine(PBRAIN_PROGRAM, {"--seed", "5"});
     engine.SendLine("INFO max_memory " + std::to_string(Limit));
     engine.SendLine("INFO timeout_turn 300");
