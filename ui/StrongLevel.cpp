@@ -205,8 +205,10 @@ void TForm1::StrongHintTurn() {
         return;
     }
     assert(IsGamePosition(search.Position()));
-    Game.HintCell = CellOf(search.Take());
+    const TSearchResult result = search.Take();
     ShowThinking(false);
+    Game.HintCell = CellOf(result);
+    HintReason = {ptCOM2, TReasonRule::StrongSearch, Game.CurrentPlayer, 0, result.Score};
     Game.HintShown = true;
     KeyboardCursor1->Follow(Game.HintCell);
     SS_ShowNextPlayerExecute(nullptr);

@@ -160,7 +160,7 @@ void TForm1::Hint1Click(QObject*) {
     }
     DropStrongSearch();  // the newer hint replaces a strong one on its way
     SetSimpleText(StatusBar1, ThinkingText);
-    Game.HintCell = ChooseMove(Game.HintType);
+    Game.HintCell = ChooseMove(Game.HintType, &HintReason);
     Game.HintShown = true;
     KeyboardCursor1->Follow(Game.HintCell);
     SS_ShowNextPlayerExecute(nullptr);

@@ -15,6 +15,7 @@
 #include "tests/support/TurnFlowSupport.h"
 #include "tests/support/WindowTestSupport.h"
 #include "tools/SelfPlay.h"
+#include "ui/BoardAccessibility.h"
 #include "ui/Preferences.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
@@ -191,6 +192,8 @@ private slots:
         QCOMPARE(Game.MoveCount, 3);
         QCOMPARE(status.Shown(), QStringList({"Computer is thinking...", "Circle to play !"}));
         QVERIFY(ShowsItsTile(expected.Row, expected.Col, true));
+        QVERIFY2(CellName(expected.Row, expected.Col).contains(", hint, Strong: search score "),
+                 qPrintable(CellName(expected.Row, expected.Col)));
         QVERIFY(!BoardBusy());
         ClickCell(expected.Row, expected.Col);  // the hint goes with the next move
         QVERIFY(!Game.HintShown);
