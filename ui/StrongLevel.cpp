@@ -63,9 +63,8 @@ QString MoveTimeCaption(int64_t moveMs) {
     return QString::number(double(moveMs) / 1000.0) + QStringLiteral(" s");
 }
 
-bool HumanToMove() { return Game.PlayerType[Game.CurrentPlayer] == ptHuman; }
-
-// Every command that changes the position drops the search first.
+// Whether the search's position is the game's, as it always is: every command
+// that changes the position drops the search first.
 [[maybe_unused]] bool IsGamePosition(const TSearchPosition& position) {
     if (position.MoveCount != Game.MoveCount || position.Rows != Game.SizeY ||
         position.Cols != Game.SizeX || position.ConnectLength != Game.ConnectLength) {

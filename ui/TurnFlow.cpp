@@ -17,9 +17,9 @@ using namespace gridmoor;
 
 const QString ThinkingText = QStringLiteral("Computer is thinking...");
 
-namespace {
-
 bool HumanToMove() { return Game.PlayerType[Game.CurrentPlayer] == ptHuman; }
+
+namespace {
 
 bool BothSeatsComputers() { return Game.PlayerType[0] != ptHuman && Game.PlayerType[1] != ptHuman; }
 

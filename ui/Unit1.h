@@ -211,3 +211,5 @@ extern gridmoor::TMoveReason HintReason;
 extern const QString TileName[2];
 // The status line while a computer level computes a move or a hint.
 extern const QString ThinkingText;
+// Whether a person plays the seat to move.
+bool HumanToMove();
