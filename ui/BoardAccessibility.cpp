@@ -6,7 +6,10 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/BoardZoom.h"
+#include "ui/MoveReasonText.h"
 #include "ui/TilePictures.h"
+#include "ui/Unit1.h"
 
 namespace gridmoor {
 
@@ -127,7 +130,8 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
         if (!widget()->rect().contains(local)) return nullptr;
-        return cellAt(local.y() / TileSize, local.x() / TileSize);
+        const QPoint picture = PicturePoint(local);
+        return cellAt(picture.y() / TileSize, picture.x() / TileSize);
     }
     QAccessibleInterface* focusChild() const override {
         const std::optional<TCellPos> focus = owner_->FocusCell();
@@ -181,8 +185,8 @@ private:
 
 QRect TCellAccessible::rect() const {
     if (!isValid()) return {};
-    const QPoint topLeft = board_->mapToGlobal(QPoint(cell_.Col * TileSize, cell_.Row * TileSize));
-    return {topLeft, QSize(TileSize, TileSize)};
+    const QRect square = CellSquare(cell_);
+    return {board_->mapToGlobal(square.topLeft()), square.size()};
 }
 
 QAccessible::State TCellAccessible::state() const {
@@ -210,7 +214,7 @@ QString CellName(int32_t row, int32_t col) {
     QString name =
         QStringLiteral("row %1, column %2, %3").arg(row + 1).arg(col + 1).arg(TileWord(look & 3));
     if (look & LookLastMove) name += QStringLiteral(", last move");
-    if (look & LookHint) name += QStringLiteral(", hint");
+    if (look & LookHint) name += QStringLiteral(", hint, ") + MoveReasonText(HintReason);
     if (look & LookWinningLine) name += QStringLiteral(", winning line");
     return name;
 }

@@ -146,7 +146,7 @@ void TForm1::Hint1Click(QObject*) {
         return;
     }
     SetSimpleText(StatusBar1, ThinkingText);
-    Game.HintCell = ChooseMove(Game.HintType);
+    Game.HintCell = ChooseMove(Game.HintType, &HintReason);
     Game.HintShown = true;
     KeyboardCursor1->Follow(Game.HintCell);
     SS_ShowNextPlayerExecute(nullptr);

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "ai/MoveReason.h"
 #include "ui/RedoList.h"
 
 class QAction;
 class QEvent;
 class QMenu;
 class QMenuBar;
+class QPainter;
 class QStatusBar;
 class QTimer;
 
@@ -22,6 +24,8 @@ class TBoardAccessibility;
 class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
+class TThreatMarks;
+class TDeadBoardNotice;
 struct TGameRecord;
 }  // namespace gridmoor
 
@@ -67,6 +71,15 @@ public:
     // Keyboard play (KeyboardCursor.cpp) and the board's face for assistive
     // technology (BoardAccessibility.cpp).
     gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
+    // What the board can show besides the game (ViewCommands.cpp).
+    QAction* ShowThreats1 = nullptr;
+    std::unique_ptr<gridmoor::TThreatMarks> ThreatMarks1;
+    QMenu* View1 = nullptr;
+    QAction* MoveNumbers1 = nullptr;
+    QMenu* Zoom1 = nullptr;
+    QAction* ZoomItems1[3] = {};  // 1x, 2x, 3x
+    QAction* DeadBoardNotice1 = nullptr;
+    gridmoor::TDeadBoardNotice* DeadBoard1 = nullptr;
     gridmoor::TBoardAccessibility* BoardAccessibility1 = nullptr;
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
@@ -81,6 +94,9 @@ public:
     // BoardPicture.cpp: the board picture and its painting.
     void MakeBMPExecute(QObject* Sender);
     void PaintBox1Paint(QObject* Sender);
+    // What the View and Tools choices draw over the board picture at paint
+    // time, in board-picture pixels; the keyboard cursor comes after.
+    void PaintOverBoard(QPainter& canvas);
 
     // TurnFlow.cpp: the mouse on the board, the timer, the Tools menu and Quit.
     void PaintBox1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
@@ -95,6 +111,11 @@ public:
     void SwitchtoCOM21Click(QObject* Sender);
     void Quit1Click(QObject* Sender);
 
+    // ViewCommands.cpp: what the board shows besides the game.
+    void ShowThreats1Click(QObject* Sender);
+    void MoveNumbers1Click(QObject* Sender);
+    void ZoomClick(int zoom);
+    void DeadBoardNotice1Click(QObject* Sender);
     // MoveHistory.cpp: Step Forward, Undo and Redo, and which of them can do anything now.
     void StepForward1Click(QObject* Sender);
     void UndoMove1Click(QObject* Sender);
@@ -133,6 +154,12 @@ private:
     // FormDesign.cpp: the form as designed.
     void CreateMenu();
     void CreateActions();
+    void CreateViewMenu();
+    void RestoreViewChoices();  // ViewCommands.cpp
+    // ViewCommands.cpp: the zooms whose window fits the screen, and the one in use.
+    bool ZoomFits(int zoom) const;
+    int ZoomToUse() const;
+    void OfferZooms();
     void ConnectBoardEvents();
 };
 
@@ -144,6 +171,8 @@ extern QImage BackBuffer;
 extern std::unique_ptr<gridmoor::TIniFile> IniFile;
 // The moves Step Back took back, for Step Forward.
 extern gridmoor::TRedoList RedoList;
+// Why the hint level chose the hinted cell; meaningful while Game.HintShown.
+extern gridmoor::TMoveReason HintReason;
 
 // Display names of the two playing tiles: [0] for tileCross, [1] for tileCircle.
 extern const QString TileName[2];

@@ -100,7 +100,9 @@ private slots:
         QVERIFY(Press(Qt::Key_F4));
         const TCellPos hint = Game.HintCell;
         const QString hintName =
-            QString("row %1, column %2, empty, hint").arg(hint.Row + 1).arg(hint.Col + 1);
+            QString("row %1, column %2, empty, hint, COM1: a random cell next to a tile")
+                .arg(hint.Row + 1)
+                .arg(hint.Col + 1);
         QCOMPARE(BoardOnly(Seen), QStringList({"Focus " + hintName, "NameChanged " + hintName}));
 
         Seen.clear();

@@ -1,6 +1,7 @@
 #include "tests/monkey/WindowChecks.h"
 
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -99,7 +100,12 @@ std::string PictureFault() {
     if (BackBuffer != last)
         return "the board picture is not a rendering of the record as it is now";
     const QImage onScreen = Form1->PaintBox1->grab().toImage().convertToFormat(BackBuffer.format());
-    if (onScreen != BackBuffer) return "the screen does not show the last rendering of the board";
+    QImage expected = BackBuffer.copy();
+    {
+        QPainter canvas(&expected);
+        Form1->PaintOverBoard(canvas);
+    }
+    if (onScreen != expected) return "the screen does not show the last rendering of the board";
     return {};
 }
 
