@@ -88,13 +88,22 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool ParseNumber(std::string_view text, int32_t& value) {
+namespace {
+
+template <typename TNumber>
+bool ParseWhole(std::string_view text, TNumber& value) {
     text = Trim(text);
     if (text.empty() || text.front() == '+') return false;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc{} && ptr == end;
 }
+
+}  // namespace
+
+bool ParseNumber(std::string_view text, int32_t& value) { return ParseWhole(text, value); }
+
+bool ParseNumber(std::string_view text, int64_t& value) { return ParseWhole(text, value); }
 
 bool ParsePair(std::string_view text, int32_t& a, int32_t& b) {
     std::string_view head, tail;

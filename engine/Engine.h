@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/BoardPosition.h"
 #include "engine/Command.h"
 #include "engine/LineReader.h"
+#include "search/Searcher.h"
+#include "search/TimeControl.h"
 
 namespace gridmoor {
 
@@ -17,12 +20,17 @@ enum TEngineAction : int32_t {
     eaQuit,  // END was read: the program ends at once
 };
 
+// The strong level, beside the game's ptCOM1 and ptCOM2.
+constexpr int32_t LevelStrong = 3;
+
 class TEngine {
 public:
     static constexpr int32_t DefaultConnect = 5;
 
-    // level: ptCOM1 or ptCOM2, the way of playing of both seats.
-    explicit TEngine(int32_t level) : level_(level) {}
+    // level: ptCOM1, ptCOM2 or LevelStrong, the way of playing of both seats;
+    // seed: the strong level's keys and draws.
+    explicit TEngine(int32_t level, uint64_t seed = 1);
+    ~TEngine();
 
     // Answers one line; the reply lines, each ending in '\n', are appended to reply.
     TEngineAction Handle(const TLine& line, std::string& reply);
@@ -37,6 +45,7 @@ private:
     void TakeBackMove(const TCommand& command, std::string& reply);
     void Done(std::string& reply);
     void PlayOwnMove(std::string& reply);
+    TCellPos StrongMove();
     void About(std::string& reply) const;
     const char* NotPlayable() const;
 
@@ -47,6 +56,12 @@ private:
     int32_t rule_ = 0;                  // the last INFO rule; only 0 can be played
     std::string ruleProblem_;           // why rule_ cannot be played
     TBoardPosition board_;
+    TTimeControl time_;                    // from INFO, for the strong level
+    int64_t maxMemory_ = 0;                // bytes; 0 no limit
+    int64_t tableForMemory_ = -1;          // the max_memory the table was last sized for
+    TSearchLimits limits_;                 // INFO max_node and max_depth
+    std::unique_ptr<TSearcher> searcher_;  // the strong level's, made once
+    std::unique_ptr<TSearchPosition> position_;
 };
 
 }  // namespace gridmoor
