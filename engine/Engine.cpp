@@ -182,9 +182,10 @@ void TEngine::HandleInfo(const TCommand& command, std::string& reply) {
         else
             connect_ = value;
     }
-    // The time and memory limits, the game type and the folder are taken as
-    // they come: a move takes far less than any limit a manager sets.
-    // Keys the engine does not know are left alone, as managers expect.
+    // COM1 and COM2 answer far below any limit a manager sets; the strong level
+    // shares out the time and sizes its table by the limits kept above. The
+    // game type and the folder are taken as they come, and keys the engine
+    // does not know are left alone, as managers expect.
 }
 
 void TEngine::StartBoard(int32_t columns, int32_t rows, std::string& reply) {
