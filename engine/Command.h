@@ -36,6 +36,7 @@ TCommand ParseCommand(std::string_view line);
 
 // A whole number in decimal with an optional minus sign, blanks around it allowed.
 bool ParseNumber(std::string_view text, int32_t& value);
+bool ParseNumber(std::string_view text, int64_t& value);
 
 // "a,b" with two numbers; blanks around each allowed.
 bool ParsePair(std::string_view text, int32_t& a, int32_t& b);

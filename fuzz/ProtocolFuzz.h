@@ -68,7 +68,7 @@ inline void CheckReply(std::string_view reply, const TPosition& before) {
 // One input through an engine that picks its moves with `choose`.
 inline void FuzzProtocol(const uint8_t* data, size_t size, TMoveChoice choose) {
     std::srand(1);
-    TEngine engine(size > 0 && (data[0] & 1) != 0 ? ptCOM1 : ptCOM2, choose);
+    TEngine engine(size > 0 && (data[0] & 1) != 0 ? ptCOM1 : ptCOM2, 1, choose);
     TLineReader reader;
     std::string reply;
     reader.Feed(std::string_view(reinterpret_cast<const char*>(data), size),

@@ -323,18 +323,23 @@ TEST(Engine, EndOfInputEndsTheProgram) {
 TEST(Engine, LevelFromTheOptionOrTheProgramName) {
     const test::TempFolder folder;
     const std::string com1 = folder.File("pbrain-gridmoor-com1");
+    const std::string com2 = folder.File("pbrain-gridmoor-com2");
     std::filesystem::create_symlink(PBRAIN_PROGRAM, com1);
+    std::filesystem::create_symlink(PBRAIN_PROGRAM, com2);
     struct TCase {
         std::string Program;
         std::vector<std::string> Args;
         const char* Level;
     };
     const TCase cases[] = {
-        {PBRAIN_PROGRAM, {}, "COM2"},
+        {PBRAIN_PROGRAM, {}, "strong"},
         {PBRAIN_PROGRAM, {"--level", "COM1"}, "COM1"},
         {PBRAIN_PROGRAM, {"--level", "COM2", "--seed", "3"}, "COM2"},
+        {PBRAIN_PROGRAM, {"--level", "strong"}, "strong"},
         {com1, {}, "COM1"},
         {com1, {"--level", "COM2"}, "COM2"},
+        {com2, {}, "COM2"},
+        {com2, {"--level", "strong"}, "strong"},
     };
     for (const TCase& c : cases) {
         TEngineProcess engine(c.Program, c.Args);
@@ -345,8 +350,8 @@ TEST(Engine, LevelFromTheOptionOrTheProgramName) {
 }
 
 TEST(Engine, BadOptionsAreRefused) {
-    const std::vector<std::string> bad[] = {
-        {"--level", "COM3"}, {"--level"}, {"--seed", "x"}, {"--seed", "-1"}, {"--fast"}};
+    const std::vector<std::string> bad[] = {{"--level", "COM3"}, {"--level", "Strong"}, {"--level"},
+                                            {"--seed", "x"},     {"--seed", "-1"},      {"--fast"}};
     for (const auto& args : bad) {
         TEngineProcess engine(PBRAIN_PROGRAM, args);
         EXPECT_TRUE(engine.OutputEnds()) << args[0];
