@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <cassert>
 
+#include "ai/SearchPosition.h"
 #include "game/GameState.h"
 #include "platform/Dispatch.h"
 #include "platform/PaintBox.h"
@@ -29,17 +30,6 @@ namespace gridmoor {
 std::function<TSearchLimits(int64_t moveMs)> StrongLimits = [](int64_t moveMs) {
     return TSearchLimits{moveMs, 0, 0};
 };
-
-TSearchPosition PositionOfGame() {
-    TSearchPosition position;
-    position.Rows = Game.SizeY;
-    position.Cols = Game.SizeX;
-    position.ConnectLength = Game.ConnectLength;
-    for (int32_t i = 0; i < Game.MoveCount; ++i) {
-        position.Add(Game.Moves[i].Row, Game.Moves[i].Col);
-    }
-    return position;
-}
 
 }  // namespace gridmoor
 
@@ -216,7 +206,9 @@ void TForm1::StrongHintTurn() {
 
 void TForm1::StartStrongSearch(bool forHint) {
     StrongLevel1->Purpose = forHint ? TStrongLevel::TPurpose::Hint : TStrongLevel::TPurpose::Move;
-    StrongLevel1->Search.Start(PositionOfGame(), StrongLimits(StrongLevel1->MoveMs));
+    TSearchPosition position;
+    PositionOfGame(position);
+    StrongLevel1->Search.Start(position, StrongLimits(StrongLevel1->MoveMs));
     ShowThinking(true);
 }
 

@@ -26,9 +26,6 @@ struct TStrongLevel {
     TPurpose Purpose = TPurpose::Move;
 };
 
-// The game on the board as the searcher takes it: its size, line length and moves.
-TSearchPosition PositionOfGame();
-
 // The limits of each search, from the time per move. The tests put a node
 // limit in their place, so that a search repeats exactly.
 extern std::function<TSearchLimits(int64_t moveMs)> StrongLimits;

@@ -250,7 +250,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(result.Answered(), 30000);
         QVERIFY(Game.Outcome != goPlaying);
         QCOMPARE(result.Text(), StatusText());
-        TSearchPosition position = PositionOfGame();
+        TSearchPosition position;
+        PositionOfGame(position);
         for (int32_t i = 0; i < Game.MoveCount; ++i) {
             position.MoveCount = i;
             QCOMPARE(engine.MoveFor(position), Game.Moves[i]);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtTest>
 
+#include "ai/SearchPosition.h"
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "search/Searcher.h"
@@ -36,7 +37,11 @@ inline void UseEndlessSearches() {
 class TStrongForesight {
 public:
     // The strong level's move for the position on the board.
-    TCellPos Next() { return MoveFor(PositionOfGame()); }
+    TCellPos Next() {
+        TSearchPosition position;
+        PositionOfGame(position);
+        return MoveFor(position);
+    }
     TCellPos MoveFor(const TSearchPosition& position) {
         const TSearchResult result = searcher_.Think(position, QuickSearch, nullptr);
         return {result.Move.Row, result.Move.Col};
