@@ -1,15 +1,13 @@
 #include "engine/Command.h"
 
-#include <charconv>
-#include <system_error>
+#include <tuple>
+
+#include "text/Integer.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Splits "a,b,..." at the first comma; false when there is none.
 bool SplitAtComma(std::string_view text, std::string_view& head, std::string_view& tail) {
@@ -57,14 +55,10 @@ void ReadArguments(TCommand& command, std::string_view rest) {
                 command.Problem = command.Kind == cmTurn ? "TURN needs a cell as x,y"
                                                          : "TAKEBACK needs a cell as x,y";
             break;
-        case cmInfo: {
-            size_t end = 0;
-            while (end < rest.size() && !IsBlank(rest[end])) ++end;
-            command.Key = rest.substr(0, end);
-            command.Value = Trim(rest.substr(end));
+        case cmInfo:
+            std::tie(command.Key, command.Value) = SplitWord(rest);
             if (command.Key.empty()) command.Problem = "INFO needs a key and a value";
             break;
-        }
         case cmUnknown: break;
         default:
             if (!rest.empty()) command.Problem = "this command takes no arguments";
@@ -74,29 +68,13 @@ void ReadArguments(TCommand& command, std::string_view rest) {
 
 }  // namespace
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    }
-    return true;
-}
-
 namespace {
 
 template <typename TNumber>
 bool ParseWhole(std::string_view text, TNumber& value) {
-    text = Trim(text);
-    if (text.empty() || text.front() == '+') return false;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc{} && ptr == end;
+    const std::optional<TNumber> number = ParseInteger<TNumber>(Trim(text));
+    if (number) value = *number;
+    return number.has_value();
 }
 
 }  // namespace
@@ -117,13 +95,11 @@ bool ParseBoardLine(std::string_view line, int32_t& x, int32_t& y, int32_t& fiel
 }
 
 TCommand ParseCommand(std::string_view line) {
-    line = Trim(line);
-    size_t end = 0;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
+    const auto [word, rest] = SplitWord(line);
     TCommand command{};
-    command.Word = line.substr(0, end);
+    command.Word = word;
     command.Kind = KindOf(command.Word);
-    ReadArguments(command, Trim(line.substr(end)));
+    ReadArguments(command, rest);
     return command;
 }
 

@@ -44,9 +44,4 @@ bool ParsePair(std::string_view text, int32_t& a, int32_t& b);
 // "x,y,f", a line of a BOARD position.
 bool ParseBoardLine(std::string_view line, int32_t& x, int32_t& y, int32_t& field);
 
-// Text without blanks (spaces, tabs) at either end.
-std::string_view Trim(std::string_view text);
-
-bool EqualsNoCase(std::string_view a, std::string_view b);
-
 }  // namespace gridmoor

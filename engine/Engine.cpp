@@ -8,6 +8,9 @@
 #include "game/Moves.h"
 #include "game/Settings.h"
 #include "search/Searcher.h"
+#include "text/CellText.h"
+#include "text/Excerpt.h"
+#include "text/Words.h"
 
 #ifndef GRIDMOOR_VERSION
 #define GRIDMOOR_VERSION "unknown"
@@ -29,19 +32,8 @@ void Error(std::string& reply, std::string_view why) {
     Reply(reply, why);
 }
 
-// The command word as it may be echoed: printable and short.
-std::string Printable(std::string_view word) {
-    constexpr size_t Longest = 64;
-    std::string text;
-    for (const char c : word.substr(0, Longest)) {
-        const auto byte = static_cast<unsigned char>(c);
-        text.push_back(byte < 0x20 || byte >= 0x7F ? '?' : c);
-    }
-    if (word.size() > Longest) text.append("...");
-    return text;
-}
-
-std::string Cell(int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); }
+// The longest part of a command word that is echoed.
+constexpr size_t EchoedLength = 64;
 
 const char* LevelName(int32_t level) {
     return level == ptCOM1 ? "COM1" : level == ptCOM2 ? "COM2" : "strong";
@@ -77,7 +69,8 @@ bool IsLimitKey(std::string_view key) {
 
 }  // namespace
 
-TEngine::TEngine(int32_t level, uint64_t seed) : level_(level) {
+TEngine::TEngine(int32_t level, uint64_t seed, TMoveChoice choose)
+    : level_(level), choose_(choose) {
     assert(level == ptCOM1 || level == ptCOM2 || level == LevelStrong);
     if (level != LevelStrong) return;
     searcher_ = std::make_unique<TSearcher>(seed);
@@ -108,7 +101,7 @@ TEngineAction TEngine::Handle(const TLine& line, std::string& reply) {
 
 void TEngine::Dispatch(const TCommand& command, std::string& reply) {
     if (command.Kind == cmUnknown) {
-        Reply(reply, "UNKNOWN " + Printable(command.Word));
+        Reply(reply, "UNKNOWN " + Printable(command.Word, EchoedLength));
         return;
     }
     if (command.Problem != nullptr) {
@@ -157,7 +150,7 @@ void TEngine::HandleInfo(const TCommand& command, std::string& reply) {
     int32_t value = 0;
     if (IsNumberKey(key) || EqualsNoCase(key, "connect")) {
         if (!ParseNumber(command.Value, value)) {
-            Error(reply, "INFO " + Printable(key) + " needs a whole number");
+            Error(reply, "INFO " + Printable(key, EchoedLength) + " needs a whole number");
             return;
         }
     }
@@ -208,9 +201,9 @@ void TEngine::Turn(const TCommand& command, std::string& reply) {
     const int32_t y = command.Y;
     if (const char* problem = NotPlayable()) return Error(reply, problem);
     if (Game.Outcome != goPlaying) return Error(reply, "the game is over");
-    if (!IsInside(y, x)) return Error(reply, "the cell " + Cell(x, y) + " lies off the board");
+    if (!IsInside(y, x)) return Error(reply, "the cell " + CellText(x, y) + " lies off the board");
     if (Game.Board[y][x] != tileEmpty)
-        return Error(reply, "the cell " + Cell(x, y) + " is not empty");
+        return Error(reply, "the cell " + CellText(x, y) + " is not empty");
     PlaceTile(y, x);
     assert(DerivedStateMatchesBoard());
     if (Game.Outcome == goWon) return Error(reply, "the game is over: that move completes a line");
@@ -224,7 +217,7 @@ void TEngine::TakeBackMove(const TCommand& command, std::string& reply) {
     const TCellPos last = Game.Moves[Game.MoveCount - 1];
     if (last != TCellPos{command.Y, command.X})
         return Error(reply,
-                     "only the last move, " + Cell(last.Col, last.Row) + ", can be taken back");
+                     "only the last move, " + CellText(last.Col, last.Row) + ", can be taken back");
     TakeBack();
     assert(DerivedStateMatchesBoard());
     Reply(reply, "OK");
@@ -238,10 +231,10 @@ void TEngine::Done(std::string& reply) {
 
 void TEngine::PlayOwnMove(std::string& reply) {
     assert(Game.Outcome == goPlaying);
-    const TCellPos cell = level_ == LevelStrong ? StrongMove() : ChooseMove(level_);
+    const TCellPos cell = level_ == LevelStrong ? StrongMove() : choose_(level_, nullptr);
     PlaceTile(cell.Row, cell.Col);
     assert(DerivedStateMatchesBoard());
-    Reply(reply, Cell(cell.Col, cell.Row));
+    Reply(reply, CellText(cell.Col, cell.Row));
 }
 
 // The strong level's move for the position on Game, which it leaves alone.

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "ai/ChooseMove.h"
 #include "engine/BoardPosition.h"
 #include "engine/Command.h"
-#include "engine/LineReader.h"
 #include "search/Searcher.h"
 #include "search/TimeControl.h"
+#include "text/LineReader.h"
 
 namespace gridmoor {
 
@@ -23,13 +24,18 @@ enum TEngineAction : int32_t {
 // The strong level, beside the game's ptCOM1 and ptCOM2.
 constexpr int32_t LevelStrong = 3;
 
+// How the engine picks its own move: the cell `level` plays for the player to move, in a game
+// in play, leaving the position as it found it (as ChooseMove does, whose signature it is).
+using TMoveChoice = TCellPos (*)(int32_t level, TMoveReason* reason);
+
 class TEngine {
 public:
     static constexpr int32_t DefaultConnect = 5;
 
     // level: ptCOM1, ptCOM2 or LevelStrong, the way of playing of both seats;
-    // seed: the strong level's keys and draws.
-    explicit TEngine(int32_t level, uint64_t seed = 1);
+    // seed: the strong level's keys and draws. COM1 and COM2 choose their moves with
+    // `choose`, their own; a test of the protocol alone may give one that costs nothing.
+    explicit TEngine(int32_t level, uint64_t seed = 1, TMoveChoice choose = ChooseMove);
     ~TEngine();
 
     // Answers one line; the reply lines, each ending in '\n', are appended to reply.
@@ -50,6 +56,7 @@ private:
     const char* NotPlayable() const;
 
     int32_t level_;
+    TMoveChoice choose_;
     bool hasBoard_ = false;             // a START or RECTSTART was played
     bool inBoard_ = false;              // between BOARD and DONE
     int32_t connect_ = DefaultConnect;  // for the next START, RECTSTART or RESTART

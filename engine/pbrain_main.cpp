@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +11,9 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "engine/LineReader.h"
 #include "game/GameState.h"
+#include "text/Integer.h"
+#include "text/LineReader.h"
 #include "version/ProgramVersion.h"
 
 namespace {
@@ -70,10 +70,9 @@ Options ParseArguments(int argc, char** argv) {
             else
                 Fail("a level is COM1, COM2 or strong, not", value);
         } else if (flag == "--seed") {
-            const char* end = value + std::strlen(value);
-            const auto [ptr, ec] = std::from_chars(value, end, options.Seed);
-            if (ec != std::errc{} || ptr != end || *value == '\0')
-                Fail("a seed is a number from 0 to 4294967295, not", value);
+            const std::optional<unsigned> seed = ParseInteger<unsigned>(value);
+            if (!seed) Fail("a seed is a number from 0 to 4294967295, not", value);
+            options.Seed = *seed;
             options.Seeded = true;
         } else {
             Fail("unknown option", argv[i]);

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/LineReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "match/MoveReply.h"
+#include "text/CellText.h"
+#include "text/LineReader.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void CheckLine(std::string_view line) {
     if (!move) return;
     Check(move->Row >= 0 && move->Col >= 0, "a negative coordinate");
     Check(!IsChatter(line), "a move that is also a message");
-    const std::string printed = std::to_string(move->Col) + "," + std::to_string(move->Row);
+    const std::string printed = CellText(move->Col, move->Row);
     const auto again = ParseMoveReply(printed);
     Check(again && *again == *move, "a move that does not read back");
     // Leading zeros aside, the line without its blanks is the printed move.

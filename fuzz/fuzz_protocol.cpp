@@ -1,87 +1,22 @@
-// Arbitrary bytes as the command stream of pbrain-gridmoor: the line reader,
-// the command parser and the engine's state machine must take anything, give
-// one well-formed reply line at most per line, play only legal moves, and
-// leave the position alone on every refusal.
-#include <cstdint>
-#include <string>
-#include <string_view>
-
-#include "engine/Engine.h"
-#include "engine/LineReader.h"
-#include "fuzz/FuzzCheck.h"
-#include "game/GameState.h"
-#include "game/Moves.h"
+// The protocol with a move choice that costs nothing, the first empty cell, so that the
+// fuzzer's time goes to the reader, the parser and the state machine.
+#include "fuzz/ProtocolFuzz.h"
 
 namespace {
 
-using namespace gridmoor;
-
-using gridmoor::fuzz::Check;
-
-// What a refused command must leave as it was.
-struct TPosition {
-    int32_t MoveCount;
-    int32_t Outcome;
-    int32_t CurrentPlayer;
-    uint64_t MovesHash;
-
-    bool operator==(const TPosition&) const = default;
-};
-
-TPosition Position() {
-    uint64_t hash = 14695981039346656037ULL;
-    for (int32_t i = 0; i < Game.MoveCount; ++i) {
-        hash = (hash ^ static_cast<uint32_t>(Game.Moves[i].Row)) * 1099511628211ULL;
-        hash = (hash ^ static_cast<uint32_t>(Game.Moves[i].Col)) * 1099511628211ULL;
+gridmoor::TCellPos FirstEmptyCell(int32_t, gridmoor::TMoveReason*) {
+    using gridmoor::Game;
+    for (int32_t row = 0; row < Game.SizeY; ++row) {
+        for (int32_t col = 0; col < Game.SizeX; ++col) {
+            if (Game.Board[row][col] == gridmoor::tileEmpty) return {row, col};
+        }
     }
-    return TPosition{Game.MoveCount, Game.Outcome, Game.CurrentPlayer, hash};
-}
-
-bool IsMove(std::string_view text, int32_t& x, int32_t& y) {
-    char end = 0;
-    const std::string copy(text);
-    return std::sscanf(copy.c_str(), "%d,%d%c", &x, &y, &end) == 2 &&
-           copy.find_first_not_of("0123456789,") == std::string::npos;
-}
-
-void CheckReply(std::string_view reply, const TPosition& before) {
-    if (reply.empty()) return;
-    Check(reply.back() == '\n', "a reply ends its line", reply);
-    const std::string_view text = reply.substr(0, reply.size() - 1);
-    Check(text.find_first_of("\r\n") == std::string_view::npos, "one reply line per command",
-          reply);
-    int32_t x = 0, y = 0;
-    if (IsMove(text, x, y)) {
-        Check(IsInside(y, x) && Game.Board[y][x] != tileEmpty, "a move lies on the board", reply);
-        Check(Game.MoveCount > 0 && Game.Moves[Game.MoveCount - 1] == TCellPos{y, x},
-              "the move replied is the last move played", reply);
-        return;
-    }
-    const bool known = text == "OK" || text.starts_with("ERROR ") || text.starts_with("UNKNOWN ") ||
-                       text.starts_with("name=\"pbrain-gridmoor\"");
-    Check(known, "a reply is OK, ERROR, UNKNOWN, a move or the ABOUT line", reply);
-    if (text.starts_with("ERROR ") && !text.starts_with("ERROR the game is over: that move"))
-        Check(Position() == before, "a refused command leaves the position", reply);
+    std::abort();  // the engine asks only in a game in play, so never on a full board
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::srand(1);
-    TEngine engine(size > 0 && (data[0] & 1) != 0 ? ptCOM1 : ptCOM2);
-    TLineReader reader;
-    std::string reply;
-    reader.Feed(std::string_view(reinterpret_cast<const char*>(data), size),
-                [&](const TLine& line) {
-                    Check(line.Text.size() <= TLineReader::MaxLineLength, "a line is bounded", "");
-                    const TPosition before = Position();
-                    reply.clear();
-                    // END asks the program to stop; here the engine reads on, so that
-                    // whatever follows it is fuzzed too.
-                    engine.Handle(line, reply);
-                    CheckReply(reply, before);
-                    Check(DerivedStateMatchesBoard(), "the derived state matches the board", reply);
-                    return true;
-                });
+    gridmoor::fuzz::FuzzProtocol(data, size, FirstEmptyCell);
     return 0;
 }

@@ -3,7 +3,6 @@
 // every line of the file that is not one of its seven keys.
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,8 @@
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "settings/IniFile.h"
+#include "settings/IniText.h"
+#include "text/Words.h"
 
 namespace {
 
@@ -51,21 +52,10 @@ void WriteAll(const std::string& name, std::string_view text) {
     Check(static_cast<bool>(out.flush()), "the input file can be written");
 }
 
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
+// The settings file's blanks: a CR is one too.
+std::string_view Trim(std::string_view text) { return gridmoor::Trim(text, " \t\r"); }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
+using gridmoor::EqualsNoCase;
 
 constexpr std::string_view Keys[] = {"SizeY",       "SizeX",    "ConnectLength", "PlayerType0",
                                      "PlayerType1", "HintType", "BeginTile"};
@@ -85,14 +75,14 @@ std::vector<std::string_view> LinesToKeep(std::string_view text) {
         const std::string_view trimmed = Trim(line);
         const size_t close = trimmed.find(']');
         if (trimmed.starts_with('[') && close != std::string_view::npos) {
-            inOptions = SameName(Trim(trimmed.substr(1, close - 1)), "OPTIONS");
+            inOptions = EqualsNoCase(Trim(trimmed.substr(1, close - 1)), "OPTIONS");
             if (inOptions) continue;
         } else if (inOptions && !trimmed.starts_with(';') && !trimmed.starts_with('#') &&
                    line.find('=') != std::string_view::npos) {
             const std::string_view key = Trim(line.substr(0, line.find('=')));
             bool dropped = false;
             for (size_t k = 0; k < std::size(Keys) && !dropped; ++k) {
-                dropped = !seen[k] && SameName(key, Keys[k]);
+                dropped = !seen[k] && EqualsNoCase(key, Keys[k]);
                 seen[k] = seen[k] || dropped;
             }
             if (dropped) continue;
@@ -100,6 +90,13 @@ std::vector<std::string_view> LinesToKeep(std::string_view text) {
         kept.push_back(line);
     }
     return kept;
+}
+
+// The seven keys with the values WriteSettings writes for `s`, in its order.
+std::vector<std::pair<std::string_view, int32_t>> SevenValues(const gridmoor::TSettings& s) {
+    return {{Keys[0], s.SizeY},         {Keys[1], s.SizeX},         {Keys[2], s.ConnectLength},
+            {Keys[3], s.PlayerType[0]}, {Keys[4], s.PlayerType[1]}, {Keys[5], s.HintType},
+            {Keys[6], s.BeginTile}};
 }
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
@@ -139,7 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(after.starts_with("\xEF\xBB\xBF") == before.starts_with("\xEF\xBB\xBF"),
           "a byte order mark is kept");
 
-    gridmoor::WriteSettings(file);
-    Check(ReadAll(name) == after, "writing the same values again changes nothing");
+    // Writing the same values again changes nothing: checked on the text, since a second run
+    // of the seven file writes, each a read, a temporary file, two flushes and a rename, would
+    // double the time of an input and add no path of its own.
+    std::string again = after;
+    for (const auto& [key, value] : SevenValues(clamped))
+        again = gridmoor::WithIniValue(again, "OPTIONS", key, std::to_string(value));
+    Check(again == after, "writing the same values again changes nothing");
     return 0;
 }

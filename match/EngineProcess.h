@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/LineReader.h"
 #include "match/ConversationLog.h"
+#include "text/LineReader.h"
 
 namespace gridmoor {
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <optional>
 #include <vector>
+
+#include "text/Integer.h"
 
 namespace gridmoor {
 
@@ -23,8 +25,9 @@ std::string Field(std::string text) {
 
 template <typename T>
 bool Number(std::string_view text, T& value) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && ptr == text.data() + text.size() && !text.empty();
+    const std::optional<T> number = ParseInteger<T>(text);
+    if (number) value = *number;
+    return number.has_value();
 }
 
 std::vector<std::string_view> Split(std::string_view line) {

@@ -11,6 +11,9 @@
 #include "match/ConversationLog.h"
 #include "match/EngineProcess.h"
 #include "match/MoveReply.h"
+#include "text/CellText.h"
+#include "text/Excerpt.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
@@ -24,16 +27,12 @@ struct TFault {
     std::string Detail;
 };
 
-std::string Cell(TCellPos cell) {
-    return std::to_string(cell.Col) + "," + std::to_string(cell.Row);
-}
+std::string Cell(TCellPos cell) { return CellText(cell.Col, cell.Row); }
 
+// An engine's line as a fault quotes it: printable and short.
 std::string Shown(const std::string& line) {
-    std::string text = line.size() > 60 ? line.substr(0, 60) + "..." : line;
-    for (char& c : text) {
-        if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
-    }
-    return "'" + text + "'";
+    constexpr size_t ShownLength = 60;
+    return "'" + Printable(line, ShownLength) + "'";
 }
 
 std::string OpeningText(const TOpening& opening) {

@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 
 #include "game/Settings.h"
+#include "text/Integer.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
@@ -42,14 +45,9 @@ namespace {
 
 int64_t ParseNumber(std::string_view flag, const char* text, int64_t low, int64_t high) {
     if (text == nullptr) throw EMatchOptionError("missing value for " + std::string(flag));
-    int64_t value = 0;
-    const char* end = text + std::strlen(text);
-    const auto [ptr, ec] = std::from_chars(text, end, value);
-    if (ec != std::errc{} || ptr != end || ptr == text || value < low || value > high) {
-        throw EMatchOptionError("bad value for " + std::string(flag) + ": '" + text + "' (" +
-                                std::to_string(low) + ".." + std::to_string(high) + ")");
-    }
-    return value;
+    if (const std::optional<int64_t> value = ParseInteger(text, low, high)) return *value;
+    throw EMatchOptionError("bad value for " + std::string(flag) + ": '" + text + "' (" +
+                            std::to_string(low) + ".." + std::to_string(high) + ")");
 }
 
 void CheckOptions(const TMatchOptions& options) {
@@ -117,14 +115,16 @@ TSprtBounds ParseSprtBounds(const std::string& text) {
                             "' (elo0,elo1[,alpha,beta], elo0 < elo1, 0 < alpha, beta < 1)");
 }
 
+std::string CommandText(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text.append(text.empty() ? "" : " ").append(word);
+    return text;
+}
+
 std::vector<std::string> SplitCommand(const std::string& text) {
     std::vector<std::string> words;
-    size_t at = 0;
-    while ((at = text.find_first_not_of(" \t", at)) != std::string::npos) {
-        const size_t end = text.find_first_of(" \t", at);
-        words.push_back(text.substr(at, end - at));
-        at = end;
-    }
+    for (auto [word, rest] = SplitWord(text); !word.empty(); std::tie(word, rest) = SplitWord(rest))
+        words.emplace_back(word);
     return words;
 }
 

@@ -59,6 +59,9 @@ TSprtBounds ParseSprtBounds(const std::string& text);
 // The words of a command line split at blanks.
 std::vector<std::string> SplitCommand(const std::string& text);
 
+// The words of a command line with one blank between them, as SplitCommand reads them back.
+std::string CommandText(const std::vector<std::string>& words);
+
 // The engine's words for one process, "{seed}" replaced by the seed.
 std::vector<std::string> EngineArguments(const std::vector<std::string>& words, uint32_t seed);
 

@@ -21,12 +21,6 @@ void WriteFile(const std::string& name, const std::string& text) {
     }
 }
 
-std::string CommandText(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-    return text;
-}
-
 }  // namespace
 
 std::string RecordFileName(const TMatchOptions& options, int32_t number, const char* extension) {
@@ -67,8 +61,10 @@ std::vector<TOpening> ReadOpenings(const TMatchOptions& options) {
     for (const std::string& file : options.OpeningFiles) {
         std::string text;
         int error = 0;
-        if (ReadFileText(file, text, error) != TReadResult::Read) {
-            throw EMatchOptionError("cannot read " + file);
+        const TReadResult result = ReadFileText(file, text, error, MaxGameFileSize);
+        if (result != TReadResult::Read) {
+            throw EMatchOptionError("cannot read " + file + " (" +
+                                    ReadFailureText(result, error, MaxGameFileSize) + ")");
         }
         TGameRecord record;
         try {

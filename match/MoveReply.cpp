@@ -1,21 +1,14 @@
 #include "match/MoveReply.h"
 
-#include <cctype>
-#include <charconv>
+#include "text/Integer.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
 namespace {
 
 std::optional<int32_t> Coordinate(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (!std::isdigit(static_cast<unsigned char>(text[0]))) return std::nullopt;
-    int32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
+    return ParseInteger<int32_t>(Trim(text), 0);
 }
 
 }  // namespace
@@ -27,14 +20,6 @@ std::optional<TCellPos> ParseMoveReply(std::string_view line) {
     const auto y = Coordinate(line.substr(comma + 1));
     if (!x || !y) return std::nullopt;
     return TCellPos{*y, *x};
-}
-
-bool StartsWithWord(std::string_view line, std::string_view word) {
-    if (line.size() < word.size()) return false;
-    for (size_t i = 0; i < word.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(line[i])) != word[i]) return false;
-    }
-    return line.size() == word.size() || line[word.size()] == ' ' || line[word.size()] == '\t';
 }
 
 bool IsChatter(std::string_view line) {

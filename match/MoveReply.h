@@ -11,9 +11,6 @@ namespace gridmoor {
 // "x,y" (column, row, counted from 0), blanks allowed around each number; nothing otherwise.
 std::optional<TCellPos> ParseMoveReply(std::string_view line);
 
-// True when the line's first word is `word` (upper case), in any case.
-bool StartsWithWord(std::string_view line, std::string_view word);
-
 // Lines an engine may send at any time that are no reply: MESSAGE and DEBUG lines.
 bool IsChatter(std::string_view line);
 

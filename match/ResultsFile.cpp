@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <set>
 
 #include "match/Openings.h"
@@ -161,9 +160,10 @@ TResults MergeResults(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         std::string text;
         int error = 0;
-        if (ReadFileText(file, text, error) != TReadResult::Read) {
+        const TReadResult result = ReadFileText(file, text, error);
+        if (result != TReadResult::Read) {
             throw EMatchOptionError("cannot read " + file + ": " +
-                                    std::strerror(error == 0 ? ENOENT : error));
+                                    ReadFailureText(result, error, AnySize));
         }
         TResults one = ParseResultsText(file, text);
         if (&file == &files.front()) {

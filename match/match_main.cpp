@@ -63,12 +63,6 @@ bool CannotPlay(const TMatchOptions& options, const TGameResult& result) {
            (result.End == TGameEnd::CannotStart || result.End == TGameEnd::RefusedStart);
 }
 
-std::string CommandText(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-    return text;
-}
-
 int PlayMatch(const TMatchOptions& options) {
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     const auto started = std::chrono::steady_clock::now();

@@ -13,6 +13,11 @@
 
 namespace gridmoor {
 
+// The largest record or PSQ file that is read: a game on the largest board takes a few
+// kilobytes, so a larger file is refused before it is read. Files of many games are read a
+// line at a time (settings/FileLines.h) and keep this bound for each game.
+constexpr uint64_t MaxGameFileSize = 16 * 1024 * 1024;
+
 // The result a record states, told from the side of the tiles.
 enum class TRecordResult : int32_t {
     Unfinished,

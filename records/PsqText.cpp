@@ -6,6 +6,9 @@
 #include "records/RecordLines.h"
 #include "records/RecordWords.h"
 #include "records/TextLines.h"
+#include "text/CellText.h"
+#include "text/Integer.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
@@ -31,10 +34,10 @@ std::vector<std::string_view> Fields(std::string_view text, char separator, size
 bool IsCountPair(std::string_view text, char separator, int64_t& first, int64_t& second) {
     const std::vector<std::string_view> parts = Fields(text, separator, 3);
     if (parts.size() != 2) return false;
-    const std::optional<int64_t> a = ParseCount(parts[0]), b = ParseCount(parts[1]);
-    if (!a || !b) return false;
-    first = *a;
-    second = *b;
+    if (!IsDigits(parts[0]) || !IsDigits(parts[1])) return false;
+    // A number past int64 is as far off every board as the largest one.
+    first = ParseInteger<int64_t>(parts[0]).value_or(INT64_MAX);
+    second = ParseInteger<int64_t>(parts[1]).value_or(INT64_MAX);
     return true;
 }
 
@@ -47,7 +50,7 @@ void ReadHeader(std::string_view line, TGameRecord& record) {
     const bool sizeOk =
         IsCountPair(size, 'x', columns, rows) || IsCountPair(size, 'X', columns, rows);
     if (magic != Magic || !sizeOk || fields.size() != 3 || !IsCountPair(fields[1], ':', x, y) ||
-        !ParseCount(fields[2]))
+        !IsDigits(fields[2]))
         throw ERecordError(1,
                            "a PSQ game begins with \"Piskvorky WxH, X:Y, N\" (W columns, H "
                            "rows), not " +
@@ -75,7 +78,7 @@ bool IsMoveLine(std::string_view trimmed) {
 // but 0, freestyle, are refused.
 bool IsRefusedRule(std::string_view trimmed) {
     const std::string_view digits = trimmed.starts_with('-') ? trimmed.substr(1) : trimmed;
-    return ParseCount(digits).has_value() && ParseCount(trimmed) != FreestyleRule;
+    return IsDigits(digits) && !ParseInteger<int64_t>(trimmed, FreestyleRule, FreestyleRule);
 }
 
 std::string_view WithoutTrailingBlanks(std::string_view line) {
@@ -103,7 +106,6 @@ public:
             CheckRule(trimmed);
             KeepComment(record_.Comments, std::string(WithoutTrailingBlanks(line)), Line());
         }
-        record_.Result = ReplayedResult(record_, &where_);
         return record_;
     }
 
@@ -113,29 +115,18 @@ private:
     // "x,y,t" (or "x,y"): column and row from 1, and a time that is not kept.
     void ReadMove(std::string_view line) {
         const std::vector<std::string_view> fields = Fields(line, ',', 4);
-        const std::optional<int64_t> x = ParseCount(fields[0]);
-        const std::optional<int64_t> y = fields.size() > 1 ? ParseCount(fields[1]) : std::nullopt;
-        const bool timeOk = fields.size() == 2 || (fields.size() == 3 && ParseCount(fields[2]));
-        if (!x || !y || !timeOk)
+        const bool xOk = IsDigits(fields[0]);
+        const bool yOk = fields.size() > 1 && IsDigits(fields[1]);
+        const bool timeOk = fields.size() == 2 || (fields.size() == 3 && IsDigits(fields[2]));
+        if (!xOk || !yOk || !timeOk)
             throw ERecordError(Line(), Quoted(line) +
                                            " is not a PSQ move (x,y,t: column, row, "
                                            "milliseconds)");
-        const int64_t cells = int64_t{record_.SizeY} * record_.SizeX;
-        if (static_cast<int64_t>(record_.Moves.size()) == cells)
-            throw ERecordError(Line(),
-                               "more moves than the board's " + std::to_string(cells) + " cells");
-        CheckOnBoard("x", *x, fields[0], record_.SizeX, "columns");
-        CheckOnBoard("y", *y, fields[1], record_.SizeY, "rows");
-        record_.Moves.push_back(
-            TCellPos{static_cast<int32_t>(*y) - 1, static_cast<int32_t>(*x) - 1});
+        CheckMoveCount(record_, record_.Moves.size() + 1, Line());
+        const int32_t x = CoordinateOnBoard("x", fields[0], record_.SizeX, "columns", Line());
+        const int32_t y = CoordinateOnBoard("y", fields[1], record_.SizeY, "rows", Line());
+        record_.Moves.push_back(TCellPos{y - 1, x - 1});
         where_.Moves.push_back(Line());
-    }
-
-    void CheckOnBoard(const char* what, int64_t value, std::string_view text, int32_t size,
-                      const char* plural) const {
-        if (value >= 1 && value <= size) return;
-        throw ERecordError(Line(), std::string(what) + " " + Excerpt(text) + " is off the board (" +
-                                       std::to_string(size) + " " + plural + ")");
     }
 
     void CheckRule(std::string_view trimmed) const {
@@ -168,8 +159,14 @@ bool LooksLikePsq(std::string_view text) {
     return word == Magic;
 }
 
-TGameRecord ReadPsqText(std::string_view text, TRecordLines& lines) {
+TGameRecord ParsePsqText(std::string_view text, TRecordLines& lines) {
     return TPsqReader(text, lines).Read();
+}
+
+TGameRecord ReadPsqText(std::string_view text, TRecordLines& lines) {
+    TGameRecord record = ParsePsqText(text, lines);
+    record.Result = ReplayedResult(record, &lines);
+    return record;
 }
 
 TGameRecord ReadPsqText(std::string_view text) {
@@ -187,10 +184,7 @@ std::string WritePsqText(const TGameRecord& record) {
                       std::to_string(record.SizeY) + ", " + std::to_string(record.SizeX / 2 + 1) +
                       ":" + std::to_string(record.SizeY / 2 + 1) + ", 0\n";
     for (const TCellPos cell : record.Moves) {
-        out.append(std::to_string(int64_t{cell.Col} + 1))
-            .append(",")
-            .append(std::to_string(int64_t{cell.Row} + 1))
-            .append(",0\n");
+        out.append(CellText(int64_t{cell.Col} + 1, int64_t{cell.Row} + 1)).append(",0\n");
     }
     for (const std::string& comment : record.Comments) out.append(comment).append("\n");
     return out;

@@ -1,6 +1,6 @@
 // What the readers share inside gridmoor_records: where the parts of a record
 // stood in its text, so that the replay can name the line of a move that breaks
-// the rules, and the bound on comment lines.
+// the rules, the bound on comment lines, and the checks of a move's coordinates.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +20,15 @@ constexpr size_t MaxCommentLines = 10000;
 // Keeps a comment line, or refuses the record on `line` when it has too many.
 void KeepComment(std::vector<std::string>& comments, std::string text, int32_t line);
 
+// The coordinate written as `text` (decimal digits, counted from 1) when it is from 1 to
+// `size`; otherwise ERecordError on `line`: "row 40 is off the board (32 rows)". `what`
+// names the coordinate, `plural` the board's lines along it.
+int32_t CoordinateOnBoard(std::string_view what, std::string_view text, int32_t size,
+                          std::string_view plural, int32_t line);
+
+// ERecordError on `line` when `moves` moves are more than the record's board has cells.
+void CheckMoveCount(const TGameRecord& record, size_t moves, int32_t line);
+
 struct TRecordLines {
     std::vector<int32_t> Moves;  // the line of each move, counted from 1
     int32_t Result = 0;          // the line of the stated result; 0 when none is stated
@@ -27,6 +36,10 @@ struct TRecordLines {
 
 TGameRecord ReadRecordText(std::string_view text, TRecordLines& lines);
 TGameRecord ReadPsqText(std::string_view text, TRecordLines& lines);
+
+// A PSQ game as written, not yet replayed: PSQ states no result, so Result is Unfinished
+// until a replay gives the one the moves reach.
+TGameRecord ParsePsqText(std::string_view text, TRecordLines& lines);
 
 // Replays the record's moves on Game and gives the result they reach; Game is
 // left exactly as it was. ERecordError for a record out of range or a move

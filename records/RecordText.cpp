@@ -8,6 +8,9 @@
 #include "records/RecordWords.h"
 #include "records/Replay.h"
 #include "records/TextLines.h"
+#include "text/CellText.h"
+#include "text/Integer.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
@@ -96,7 +99,7 @@ private:
     // True for the "moves" line, which ends the header.
     bool ReadHeaderLine(std::string_view line) {
         const auto [key, value] = SplitWord(line);
-        if (SameWord(key, "moves")) {
+        if (EqualsNoCase(key, "moves")) {
             if (!value.empty()) throw ERecordError(Line(), "\"moves\" stands alone on its line");
             CheckRequiredKeys();
             return true;
@@ -113,19 +116,20 @@ private:
 
     size_t KeyIndex(std::string_view key) const {
         for (size_t i = 0; i < KeyCount; ++i) {
-            if (SameWord(KeyNames[i], key)) return i;
+            if (EqualsNoCase(KeyNames[i], key)) return i;
         }
         throw ERecordError(Line(), "unknown key " + Quoted(key));
     }
 
     int32_t Number(size_t key, std::string_view value, int32_t low, int32_t high) const {
-        const std::optional<int64_t> number = ParseCount(value);
-        if (!number)
+        if (!IsDigits(value))
             throw ERecordError(Line(), Name(key) + " must be a number from " + std::to_string(low) +
                                            " to " + std::to_string(high) + ", not " +
                                            Quoted(value));
-        CheckRange(KeyNames[key], *number, low, high, Line(), value);
-        return static_cast<int32_t>(*number);
+        // A number past int64 is as far off the range as the largest one.
+        const int64_t number = ParseInteger<int64_t>(value).value_or(INT64_MAX);
+        CheckRange(KeyNames[key], number, low, high, Line(), value);
+        return static_cast<int32_t>(number);
     }
 
     void ReadValue(size_t key, std::string_view value) {
@@ -170,26 +174,13 @@ private:
         const std::string_view rowText = Trim(line.substr(0, comma));
         const std::string_view colText =
             comma == std::string_view::npos ? std::string_view() : Trim(line.substr(comma + 1));
-        const std::optional<int64_t> row = ParseCount(rowText);
-        const std::optional<int64_t> col = ParseCount(colText);
-        if (!row || !col)
+        if (!IsDigits(rowText) || !IsDigits(colText))
             throw ERecordError(Line(), Quoted(line) + " is not a move (row,column such as 3,14)");
-        const int64_t cells = int64_t{record_.SizeY} * record_.SizeX;
-        if (static_cast<int64_t>(record_.Moves.size()) == cells)
-            throw ERecordError(Line(),
-                               "more moves than the board's " + std::to_string(cells) + " cells");
-        CheckOnBoard("row", *row, rowText, record_.SizeY, "rows");
-        CheckOnBoard("column", *col, colText, record_.SizeX, "columns");
-        record_.Moves.push_back(
-            TCellPos{static_cast<int32_t>(*row) - 1, static_cast<int32_t>(*col) - 1});
+        CheckMoveCount(record_, record_.Moves.size() + 1, Line());
+        const int32_t row = CoordinateOnBoard("row", rowText, record_.SizeY, "rows", Line());
+        const int32_t col = CoordinateOnBoard("column", colText, record_.SizeX, "columns", Line());
+        record_.Moves.push_back(TCellPos{row - 1, col - 1});
         where_.Moves.push_back(Line());
-    }
-
-    void CheckOnBoard(const char* what, int64_t value, std::string_view text, int32_t size,
-                      const char* plural) const {
-        if (value >= 1 && value <= size) return;
-        throw ERecordError(Line(), std::string(what) + " " + Excerpt(text) + " is off the board (" +
-                                       std::to_string(size) + " " + plural + ")");
     }
 
     TTextLines lines_;
@@ -241,10 +232,7 @@ std::string WriteRecordText(const TGameRecord& record) {
     WriteKey(out, keyResult, ResultWord(record.Result));
     out.append("moves\n");
     for (const TCellPos cell : record.Moves) {
-        out.append(std::to_string(int64_t{cell.Row} + 1))
-            .append(",")
-            .append(std::to_string(int64_t{cell.Col} + 1))
-            .append("\n");
+        out.append(CellText(int64_t{cell.Row} + 1, int64_t{cell.Col} + 1)).append("\n");
     }
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include "game/Settings.h"
 #include "records/TextLines.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
@@ -16,7 +17,7 @@ constexpr std::string_view ResultWords[] = {"unfinished", "cross wins", "circle 
 template <size_t N>
 bool FindWord(const std::string_view (&words)[N], std::string_view word, int32_t& index) {
     for (size_t i = 0; i < N; ++i) {
-        if (SameWord(words[i], word)) {
+        if (EqualsNoCase(words[i], word)) {
             index = static_cast<int32_t>(i);
             return true;
         }

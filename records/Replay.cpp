@@ -7,23 +7,18 @@
 #include "game/Moves.h"
 #include "game/SavedGame.h"
 #include "game/Settings.h"
+#include "records/PsqText.h"
 #include "records/RecordLines.h"
 #include "records/RecordWords.h"
+#include "text/CellText.h"
 
 namespace gridmoor {
 
 namespace {
 
-int64_t CellCount(const TGameRecord& record) {
-    return int64_t{record.SizeY} * int64_t{record.SizeX};
-}
-
-std::string CellText(TCellPos cell) {
-    return std::to_string(int64_t{cell.Row} + 1) + "," + std::to_string(int64_t{cell.Col} + 1);
-}
-
 std::string MoveText(size_t index, TCellPos cell) {
-    return "move " + std::to_string(index + 1) + " (" + CellText(cell) + ")";
+    return "move " + std::to_string(index + 1) + " (" +
+           CellText(int64_t{cell.Row} + 1, int64_t{cell.Col} + 1) + ")";
 }
 
 // The result of the game in Game as it stands.
@@ -77,20 +72,18 @@ void CheckResult(const TGameRecord& record, TRecordResult replayed, int32_t line
                                  ", but the moves give " + OutcomeText(replayed));
 }
 
-}  // namespace
-
-TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* lines) {
+// Replays the record on Game, set up from `settings` with the record's board, line length and
+// beginning tile, and gives the result its moves reach. Game is changed whatever comes: the
+// callers hold a saved copy.
+TRecordResult ReplayOnGame(const TGameRecord& record, const TRecordLines* lines,
+                           TSettings settings) {
     CheckRecordSettings(record);
-    if (static_cast<int64_t>(record.Moves.size()) > CellCount(record))
-        throw ERecordError(0, "the record has more moves than the board's " +
-                                  std::to_string(CellCount(record)) + " cells");
-    const TSavedGame saved;  // the replay is only a check
-    StoreSettings(TSettings{record.SizeY,
-                            record.SizeX,
-                            record.ConnectLength,
-                            {record.PlayerType[0], record.PlayerType[1]},
-                            htNone,
-                            record.BeginTile});
+    CheckMoveCount(record, record.Moves.size(), 0);
+    settings.SizeY = record.SizeY;
+    settings.SizeX = record.SizeX;
+    settings.ConnectLength = record.ConnectLength;
+    settings.BeginTile = record.BeginTile;
+    StoreSettings(settings);
     ClearGame();
     for (size_t i = 0; i < record.Moves.size(); ++i) {
         const bool known = lines != nullptr && i < lines->Moves.size();
@@ -98,6 +91,27 @@ TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* line
         PlaceTile(record.Moves[i].Row, record.Moves[i].Col);
     }
     return ResultOfGame();
+}
+
+// The settings a replay that is only a check runs under: the record's seats, no hints.
+TSettings CheckSettings(const TGameRecord& record) {
+    return TSettings{0, 0, 0, {record.PlayerType[0], record.PlayerType[1]}, htNone, 0};
+}
+
+// Loads the record into Game with one replay, keeping Game only when the result agrees.
+void Load(const TGameRecord& record, const TRecordLines* lines) {
+    TSavedGame before;  // put back when the record fails
+    const TRecordResult replayed = ReplayOnGame(record, lines, CurrentSettings());
+    CheckResult(record, replayed, lines != nullptr ? lines->Result : 0);
+    assert(DerivedStateMatchesBoard());
+    before.Keep();
+}
+
+}  // namespace
+
+TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* lines) {
+    const TSavedGame saved;  // the replay is only a check
+    return ReplayOnGame(record, lines, CheckSettings(record));
 }
 
 void CheckReplay(const TGameRecord& record, const TRecordLines& lines) {
@@ -108,17 +122,21 @@ void CheckReplay(const TGameRecord& record) {
     CheckResult(record, ReplayedResult(record, nullptr), 0);
 }
 
-void LoadRecord(const TGameRecord& record) {
-    CheckReplay(record);
-    TSettings settings = CurrentSettings();
-    settings.SizeY = record.SizeY;
-    settings.SizeX = record.SizeX;
-    settings.ConnectLength = record.ConnectLength;
-    settings.BeginTile = record.BeginTile;
-    StoreSettings(settings);
-    ClearGame();
-    for (const TCellPos cell : record.Moves) PlaceTile(cell.Row, cell.Col);
-    assert(DerivedStateMatchesBoard());
+void LoadRecord(const TGameRecord& record) { Load(record, nullptr); }
+
+TGameRecord LoadGameText(std::string_view text) {
+    TRecordLines lines;
+    if (!LooksLikePsq(text)) {
+        const TGameRecord record = ReadRecordText(text, lines);
+        Load(record, &lines);
+        return record;
+    }
+    // PSQ states no result: the one the moves reach is the record's.
+    TGameRecord record = ParsePsqText(text, lines);
+    TSavedGame before;
+    record.Result = ReplayOnGame(record, &lines, CurrentSettings());
+    before.Keep();
+    return record;
 }
 
 TGameRecord RecordOfGame() {

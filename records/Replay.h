@@ -2,6 +2,8 @@
 // game in progress is taken into a record.
 #pragma once
 
+#include <string_view>
+
 #include "records/GameRecord.h"
 
 namespace gridmoor {
@@ -13,8 +15,13 @@ void CheckReplay(const TGameRecord& record);
 
 // Makes the record's game the game in Game: its board size, line length and
 // beginning tile (the other settings are kept), a cleared game, and its moves
-// through PlaceTile. Needs a record that CheckReplay accepts.
+// through PlaceTile, replayed once. A record that CheckReplay refuses raises its
+// ERecordError and leaves Game as it was.
 void LoadRecord(const TGameRecord& record);
+
+// Reads a record or a PSQ game (as ReadGameText) and loads it (as LoadRecord),
+// replaying it once; the error names the line of the text. Gives the record read.
+TGameRecord LoadGameText(std::string_view text);
 
 // The game in Game now, as a record: its settings, seats, moves and result.
 TGameRecord RecordOfGame();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "records/GameRecord.h"
+#include "text/Excerpt.h"
 
 namespace gridmoor {
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t ExcerptLength = 24;
-constexpr int64_t CountCap = 1'000'000'000'000;
 
 std::string_view WithoutMark(std::string_view text) {
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
@@ -54,10 +54,6 @@ bool IsText(std::string_view line) {
     return true;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 TTextLines::TTextLines(std::string_view text) : rest_(WithoutMark(text)), done_(rest_.empty()) {}
@@ -83,43 +79,7 @@ std::string_view FirstLine(std::string_view text) {
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
-    text = Trim(text);
-    size_t end = 0;
-    while (end < text.size() && !IsBlank(text[end])) ++end;
-    return {text.substr(0, end), Trim(text.substr(end))};
-}
-
-bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
-
-std::optional<int64_t> ParseCount(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    int64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value >= CountCap ? CountCap : value * 10 + (c - '0');
-    }
-    return value;
-}
-
-std::string Excerpt(std::string_view text) {
-    if (text.size() <= ExcerptLength) return std::string(text);
-    size_t cut = ExcerptLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "...";
-}
+std::string Excerpt(std::string_view text) { return Excerpt(text, ExcerptLength); }
 
 std::string Quoted(std::string_view text) { return "\"" + Excerpt(text) + "\""; }
 

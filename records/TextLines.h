@@ -1,9 +1,8 @@
-// The lines of a record's text and the small pieces its readers share:
-// UTF-8 lines with LF, CRLF or CR ends, words, counts and quoted excerpts.
+// The lines of a record's text and how its readers quote it: UTF-8 lines with LF, CRLF or CR
+// ends, and excerpts. Blanks, words and numbers are in text/.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,18 +25,6 @@ private:
 
 // The first line of the text, skipping a byte order mark; for telling formats apart.
 std::string_view FirstLine(std::string_view text);
-
-std::string_view Trim(std::string_view text);
-
-// The first word (up to a space or tab) and the rest, trimmed.
-std::pair<std::string_view, std::string_view> SplitWord(std::string_view text);
-
-// ASCII letters compared without case.
-bool SameWord(std::string_view a, std::string_view b);
-
-// A count written in decimal digits only; values past a trillion stay at a
-// trillion, which is off every board. Nothing for any other text.
-std::optional<int64_t> ParseCount(std::string_view text);
 
 // The text in double quotes, cut short (on a character boundary) when long.
 std::string Quoted(std::string_view text);

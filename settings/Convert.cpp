@@ -1,12 +1,11 @@
 #include "settings/Convert.h"
 
 #include "settings/Exception.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The value of a digit in the given base, or -1.
 int DigitValue(char c, int base) {

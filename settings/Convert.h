@@ -1,5 +1,7 @@
-// Conversions between text and integers: leading blanks, an optional sign,
-// then decimal digits, or hexadecimal digits after "$" or "0x".
+// The settings file's conversions between text and integers: leading blanks, an optional
+// sign, then decimal digits, or hexadecimal digits after "$" or "0x". This is the settings
+// file's documented rule (and the Options dialog's), kept apart from the plain decimal numbers
+// that every other reader takes through text/Integer.h.
 #pragma once
 
 #include <cstdint>

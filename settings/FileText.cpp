@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <charconv>
+#include <cstring>
 #include <memory>
+#include <set>
+
+#include "text/Integer.h"
 
 namespace gridmoor {
 
@@ -23,6 +26,12 @@ public:
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
     int Get() const { return fd_; }
+    // Hands the descriptor over, to be closed by the caller.
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     // Closes now and reports the result, which matters after writing.
     int Close() {
         const int result = ::close(fd_);
@@ -98,10 +107,6 @@ int CreateTemporary(const std::string& fileName, std::string& tempName) {
 // Errors of a folder that takes no new file, though its files may still be written.
 bool FolderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // The process that made `name`, when it is one of our temporaries of the file `baseName`.
 bool TemporaryOwner(std::string_view name, const std::string& baseName, pid_t& pid) {
     const std::string prefix = TemporaryPrefix(baseName);
@@ -109,9 +114,10 @@ bool TemporaryOwner(std::string_view name, const std::string& baseName, pid_t& p
     name.remove_prefix(prefix.size());
     const size_t dash = name.find('-');
     if (dash == std::string_view::npos) return false;
-    if (!AllDigits(name.substr(0, dash)) || !AllDigits(name.substr(dash + 1))) return false;
-    const auto parsed = std::from_chars(name.data(), name.data() + dash, pid);
-    return parsed.ec == std::errc() && pid > 0;
+    if (!IsDigits(name.substr(dash + 1))) return false;
+    const std::optional<pid_t> owner = ParseInteger<pid_t>(name.substr(0, dash), 1);
+    if (owner) pid = *owner;
+    return owner.has_value();
 }
 
 // Removes the temporaries of `fileName` left by processes killed before their rename. Those of
@@ -125,6 +131,13 @@ void RemoveStaleTemporaries(const std::string& fileName) {
         if (TemporaryOwner(entry->d_name, baseName, pid) && ::kill(pid, 0) != 0 && errno == ESRCH)
             ::unlinkat(::dirfd(folder.get()), entry->d_name, 0);
     }
+}
+
+// True the first time it is asked of a file in this process: the folder is searched for stale
+// temporaries once, not at each of the settings' seven writes.
+bool FirstWriteOf(const std::string& fileName) {
+    static std::set<std::string> written;
+    return written.insert(fileName).second;
 }
 
 // Flushes the folder entry of the rename; a folder that cannot be opened is no error.
@@ -158,9 +171,37 @@ int RenameOver(TFileDescriptor& temp, const std::string& tempName, int old,
     return 0;
 }
 
+int WriteAllAt(int fd, std::string_view text) {
+    off_t offset = 0;
+    while (!text.empty()) {
+        const ssize_t written = ::pwrite(fd, text.data(), text.size(), offset);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        text.remove_prefix(static_cast<size_t>(written));
+        offset += written;
+    }
+    return 0;
+}
+
+// Reserve first, truncate last: the room for the new text is taken before a byte of the old
+// one changes, so that a full disk leaves the old file as it was.
 int RewriteInPlace(TFileDescriptor& file, std::string_view text) {
-    if (::ftruncate(file.Get(), 0) != 0) return errno;
-    return WriteAndClose(file, text);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return errno;
+    const auto size = static_cast<off_t>(text.size());
+    if (size > 0) {
+        if (const int error = ::posix_fallocate(file.Get(), 0, size)) {
+            // A reservation that failed part way may have made the file longer.
+            if (::ftruncate(file.Get(), info.st_size) != 0) return errno;
+            return error;
+        }
+    }
+    if (const int error = WriteAllAt(file.Get(), text)) return error;
+    if (::fsync(file.Get()) != 0) return errno;
+    if (::ftruncate(file.Get(), size) != 0) return errno;
+    if (::fsync(file.Get()) != 0) return errno;
+    if (file.Close() != 0) return errno;
+    return 0;
 }
 
 // Makes `folder` after the folders above it; 0 or errno.
@@ -179,17 +220,52 @@ int MakeFolders(const std::string& folder) {
 
 }  // namespace
 
-TReadResult ReadFileText(const std::string& fileName, std::string& text, int& error) {
-    text.clear();
-    TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        error = errno;
-        return error == ENOENT ? TReadResult::Missing : TReadResult::Failed;
-    }
-    // One allocation for a plain file, so that a large one costs its size once, not twice.
+int OpenPlainFile(const std::string& fileName, uint64_t largest, TReadResult& result, int& error) {
+    error = 0;
+    TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat info {};
-    if (::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode))
-        text.reserve(static_cast<size_t>(info.st_size));
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0) {
+        error = errno;
+        result = error == ENOENT ? TReadResult::Missing : TReadResult::Failed;
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result = TReadResult::NotAFile;
+        return -1;
+    }
+    if (static_cast<uint64_t>(info.st_size) > largest) {
+        result = TReadResult::TooLarge;
+        return -1;
+    }
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error = errno;
+        result = TReadResult::Failed;
+        return -1;
+    }
+    result = TReadResult::Read;
+    return file.Release();
+}
+
+std::string ReadFailureText(TReadResult result, int error, uint64_t largest) {
+    switch (result) {
+        case TReadResult::NotAFile: return "not a plain file";
+        case TReadResult::TooLarge:
+            return "larger than " + std::to_string(largest / (1024 * 1024)) + " MiB";
+        case TReadResult::Missing: return std::strerror(ENOENT);
+        default: return std::strerror(error);
+    }
+}
+
+TReadResult ReadFileText(const std::string& fileName, std::string& text, int& error,
+                         uint64_t largest) {
+    text.clear();
+    TReadResult result = TReadResult::Read;
+    TFileDescriptor file(OpenPlainFile(fileName, largest, result, error));
+    if (file.Get() < 0) return result;
+    // One allocation, so that a large file costs its size once, not twice.
+    struct stat info {};
+    if (::fstat(file.Get(), &info) == 0) text.reserve(static_cast<size_t>(info.st_size));
     char buffer[8192];
     for (;;) {
         const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
@@ -199,6 +275,8 @@ TReadResult ReadFileText(const std::string& fileName, std::string& text, int& er
             return TReadResult::Failed;
         }
         if (got == 0) return TReadResult::Read;
+        // A file that grows while it is read (or a kernel file that tells no size) stays bounded.
+        if (static_cast<uint64_t>(got) > largest - text.size()) return TReadResult::TooLarge;
         text.append(buffer, static_cast<size_t>(got));
     }
 }
@@ -207,9 +285,13 @@ int ReplaceFileText(const std::string& fileName, std::string_view text) {
     std::string target;
     if (const int error = FollowLinks(fileName, target)) return error;
     // Opening the old file for writing asks whether this user may change it: a rename over it
-    // would not.
-    TFileDescriptor old(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    // would not. The open does not wait (a pipe with no reader would), and a pipe or a device is
+    // never written nor renamed over. Writes to a plain file do not wait in any case.
+    TFileDescriptor old(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (old.Get() < 0 && errno != ENOENT) return errno;
+    struct stat oldInfo {};
+    if (old.Get() >= 0 && (::fstat(old.Get(), &oldInfo) != 0 || !S_ISREG(oldInfo.st_mode)))
+        return EINVAL;
     std::string tempName;
     TFileDescriptor temp(CreateTemporary(target, tempName));
     const int createError = temp.Get() < 0 ? errno : 0;
@@ -218,7 +300,7 @@ int ReplaceFileText(const std::string& fileName, std::string_view text) {
         error = RenameOver(temp, tempName, old.Get(), target, text);
     else if (old.Get() >= 0 && FolderRefuses(createError))
         error = RewriteInPlace(old, text);
-    if (error == 0) RemoveStaleTemporaries(target);
+    if (error == 0 && FirstWriteOf(target)) RemoveStaleTemporaries(target);
     return error;
 }
 

@@ -1,24 +1,55 @@
-// Whole-file reading and atomic replacement of a file's contents.
+// The one way every reader opens a file, whole-file reading, and atomic replacement of a
+// file's contents.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace gridmoor {
 
-enum class TReadResult { Read, Missing, Failed };
+enum class TReadResult {
+    Read,
+    Missing,   // no such file
+    NotAFile,  // a folder, a pipe, a device or a socket: it could block, or never end
+    TooLarge,  // larger than the reader takes
+    Failed,    // the errno says why
+};
 
-// Reads the whole file into `text`; Missing when it does not exist.
-TReadResult ReadFileText(const std::string& fileName, std::string& text, int& error);
+// No bound on the size: for readers that keep nothing of a long text.
+constexpr uint64_t AnySize = UINT64_MAX;
+
+// Opens `fileName` for reading without ever waiting: the open itself does not block (a pipe
+// with no writer would), then anything but a plain file is refused before a byte is read, and
+// so is a plain file larger than `largest` bytes. The descriptor, which blocks again as usual,
+// or -1 with the result (and for Failed the errno in `error`).
+int OpenPlainFile(const std::string& fileName, uint64_t largest, TReadResult& result, int& error);
+
+// Reads the whole file into `text`, opened as OpenPlainFile does.
+TReadResult ReadFileText(const std::string& fileName, std::string& text, int& error,
+                         uint64_t largest = AnySize);
+
+// Why a file could not be read, in words for a person: "not a plain file", "larger than
+// 16 MiB", or the text of the errno.
+std::string ReadFailureText(TReadResult result, int error, uint64_t largest);
 
 // Replaces the file by one holding `text`. Symbolic links are followed, so that a link stays
 // a link and the file it leads to gets the text. A temporary file in that file's folder is
 // written, flushed to disk and renamed over it, so that the file is never seen half written;
 // where the folder takes no new file, an existing file is rewritten in place instead. The file
-// keeps its permissions, and one that this user may not write is left alone. Temporary files
-// of processes that were killed before their rename are removed after a write. Returns 0, or
-// the errno of the step that failed (the temporary file is then removed and the old file left
-// as it was, but for a rewrite in place that fails part way).
+// keeps its permissions, and one that this user may not write is left alone, as is one that is
+// not a plain file (EINVAL; a pipe without a reader gives ENXIO): nothing waits on a pipe.
+// Temporary files of processes that were killed before their rename are removed after the first
+// write of each file in a process. Returns 0, or the errno of the step that failed (the temporary
+// file is then removed and the old file left as it was).
+//
+// A rewrite in place reserves the new size first (posix_fallocate), so that a full disk fails
+// it before the old text is touched; then writes the new text from offset 0, flushes it,
+// truncates the file to the new size and flushes again. A failure after the reservation (an
+// I/O error) or a kill between the steps can leave: after the reservation, the old text
+// followed by zeros up to the new size; during the writing, the new text's start over the old
+// text's rest; before the truncation, the whole new text followed by the old text's tail when
+// the new one is shorter. Only a kill or an I/O error does so: a full disk never does.
 int ReplaceFileText(const std::string& fileName, std::string_view text);
 
 // Makes the folder that holds `fileName` and every missing folder above it, each readable by

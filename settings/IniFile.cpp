@@ -49,9 +49,13 @@ std::vector<int32_t> TIniFile::ReadIntegers(const std::string& section,
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
     std::string text;
     int error = 0;
-    // A file that exists but cannot be read is not overwritten: its contents would be lost.
-    if (ReadFileText(fileName_, text, error) == TReadResult::Failed)
-        ThrowWriteError(fileName_, error);
+    // A file that exists but cannot be read is not overwritten: its contents would be lost. A
+    // pipe or a device is not written either: the write could wait for ever.
+    const TReadResult read = ReadFileText(fileName_, text, error);
+    if (read == TReadResult::NotAFile)
+        throw EIniFileError("Unable to write to " + fileName_ + ": " +
+                            ReadFailureText(read, error, AnySize));
+    if (read == TReadResult::Failed) ThrowWriteError(fileName_, error);
     if (missingFolder_ == TMissingFolder::Make) {
         if (const int folderError = MakeFolderOf(fileName_))
             ThrowWriteError(fileName_, folderError);

@@ -26,7 +26,8 @@ public:
     const std::string& FileName() const { return fileName_; }
 
     // The key's value converted by the settings rule, or `def` when the file,
-    // section or key is missing or the value is not a number.
+    // section or key is missing or the value is not a number. A file that is not a plain file
+    // (a pipe, a device, a folder) reads as missing, and is never waited on.
     int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def) const;
 
     // Several keys of a section from one reading of the file: the i-th value
@@ -36,7 +37,7 @@ public:
 
     // Writes `value` in decimal, adding the key, section or file as needed and
     // keeping the rest of the file (and with TMissingFolder::Make the folders up to it); raises
-    // EIniFileError naming the file on failure.
+    // EIniFileError naming the file on failure, and for a file that is not a plain file.
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
 
 private:

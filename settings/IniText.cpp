@@ -3,27 +3,28 @@
 #include <tuple>
 #include <utility>
 
+#include "text/Words.h"
+
 namespace gridmoor {
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// The settings file counts a carriage return as a blank too: its lines end at "\n" alone, so a
+// CR of a CRLF end, or a stray one, never belongs to a name or a value.
+constexpr std::string_view IniBlanks = " \t\r";
+
+bool IsIniBlank(char c) { return IniBlanks.find(c) != std::string_view::npos; }
+
+std::string_view Trimmed(std::string_view text) { return Trim(text, IniBlanks); }
 
 // [first, last) of the text without blanks at either end.
 std::pair<size_t, size_t> TrimmedRange(std::string_view text, size_t first, size_t last) {
-    while (first < last && IsBlank(text[first])) ++first;
-    while (last > first && IsBlank(text[last - 1])) --last;
-    return {first, last};
+    const std::string_view trimmed = Trimmed(text.substr(first, last - first));
+    const auto begin = static_cast<size_t>(trimmed.data() - text.data());
+    return {begin, begin + trimmed.size()};
 }
-
-std::string_view Trimmed(std::string_view text) {
-    const auto [first, last] = TrimmedRange(text, 0, text.size());
-    return text.substr(first, last - first);
-}
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Where a key's value is, or where the key would go.
 struct TKeyPlace {
@@ -47,7 +48,7 @@ bool VisitSectionLines(std::string_view text, std::string_view section, Visit vi
     while (const std::optional<TIniLine> line = cursor.NextFilled()) {
         const std::string_view content = text.substr(line->Begin, line->End - line->Begin);
         if (const auto name = IniSectionName(content)) {
-            inSection = SameIniName(*name, section);
+            inSection = EqualsNoCase(*name, section);
             inFirstSection = inSection && !found;
             found = found || inSection;
         }
@@ -67,7 +68,7 @@ TKeyPlace FindKey(std::string_view text, std::string_view section, std::string_v
     place.SectionFound = VisitSectionLines(
         text, section, [&](const TIniLine& line, std::string_view content, bool inFirstSection) {
             const auto keyName = IniKeyName(content);
-            if (keyName && SameIniName(*keyName, key)) {
+            if (keyName && EqualsNoCase(*keyName, key)) {
                 std::tie(place.ValueBegin, place.ValueEnd) = ValueRange(text, line);
                 place.KeyFound = true;
                 return false;
@@ -97,7 +98,7 @@ TIniLineCursor::TIniLineCursor(std::string_view text)
 std::optional<TIniLine> TIniLineCursor::NextFilled() {
     size_t begin = pos_;
     size_t filled = pos_;
-    while (filled < text_.size() && (IsBlank(text_[filled]) || text_[filled] == '\n')) {
+    while (filled < text_.size() && (IsIniBlank(text_[filled]) || text_[filled] == '\n')) {
         if (text_[filled] == '\n') begin = filled + 1;
         ++filled;
     }
@@ -132,14 +133,6 @@ std::optional<std::string_view> IniKeyName(std::string_view line) {
     return Trimmed(line.substr(0, equals));
 }
 
-bool SameIniName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
 std::optional<std::string_view> IniValue(std::string_view text, std::string_view section,
                                          std::string_view key) {
     const TKeyPlace place = FindKey(text, section, key);
@@ -156,7 +149,7 @@ std::vector<std::optional<std::string_view>> IniValues(std::string_view text,
         const auto keyName = IniKeyName(content);
         if (!keyName) return true;
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (values[i] || !SameIniName(*keyName, keys[i])) continue;
+            if (values[i] || !EqualsNoCase(*keyName, keys[i])) continue;
             const auto [first, last] = ValueRange(text, line);
             values[i] = text.substr(first, last - first);
             --missing;

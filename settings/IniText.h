@@ -50,8 +50,6 @@ std::optional<std::string_view> IniSectionName(std::string_view line);
 // The key of a key line (blanks trimmed), or nothing for other lines.
 std::optional<std::string_view> IniKeyName(std::string_view line);
 
-bool SameIniName(std::string_view a, std::string_view b);
-
 // The key's value with blanks trimmed, or nothing when the section or key is missing.
 std::optional<std::string_view> IniValue(std::string_view text, std::string_view section,
                                          std::string_view key);

@@ -50,8 +50,10 @@ int main(int argc, char** argv) {
     const std::string fileName = argv[1];
     std::string text;
     int error = 0;
-    if (ReadFileText(fileName, text, error) != TReadResult::Read) {
-        std::fprintf(stderr, "%s: cannot be read (%s)\n", fileName.c_str(), std::strerror(error));
+    const TReadResult result = ReadFileText(fileName, text, error, MaxGameFileSize);
+    if (result != TReadResult::Read) {
+        std::fprintf(stderr, "%s: cannot be read (%s)\n", fileName.c_str(),
+                     ReadFailureText(result, error, MaxGameFileSize).c_str());
         return 1;
     }
     try {

@@ -1,7 +1,6 @@
 // gridmoor-selfplay: plays seeded games between computer levels, without a window,
 // and prints one line per game with the hash of its moves; with --records it
 // also writes each game as a record.
-#include <charconv>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -11,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "game/GameState.h"
 #include "game/Settings.h"
@@ -19,6 +17,7 @@
 #include "records/RecordWords.h"
 #include "records/Replay.h"
 #include "settings/FileText.h"
+#include "text/Integer.h"
 #include "tools/SelfPlay.h"
 #include "version/ProgramVersion.h"
 
@@ -51,15 +50,13 @@ const char* const Usage =
 template <typename T>
 T ParseNumber(const char* flag, const char* text, T low, T high) {
     if (text == nullptr) Fail("missing value for", flag);
-    T value{};
-    const char* end = text + std::strlen(text);
-    const auto [ptr, ec] = std::from_chars(text, end, value);
-    if (ec != std::errc{} || ptr != end || *text == '\0' || value < low || value > high) {
+    const std::optional<T> value = ParseInteger<T>(text, low, high);
+    if (!value) {
         std::fprintf(stderr, "gridmoor-selfplay: bad value for %s: '%s' (%s..%s)\n%s", flag, text,
                      std::to_string(low).c_str(), std::to_string(high).c_str(), Usage);
         std::exit(2);
     }
-    return value;
+    return *value;
 }
 
 // A seat's level; the strong level's seat keeps COM2 in the settings.

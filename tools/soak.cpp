@@ -18,6 +18,7 @@
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
+#include "text/Integer.h"
 #include "tools/Invariants.h"
 #include "tools/SelfPlay.h"
 
@@ -83,10 +84,9 @@ TRun Run;
 
 long ParseCount(const char* flag, const char* text, long low, long high) {
     if (text == nullptr || *text == '\0') UsageError("missing value for", flag);
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (*end != '\0' || value < low || value > high) UsageError("bad value for", flag);
-    return value;
+    const std::optional<long> value = ParseInteger<long>(text, low, high);
+    if (!value) UsageError("bad value for", flag);
+    return *value;
 }
 
 double ParseSeconds(const char* text) {

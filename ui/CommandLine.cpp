@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+
+#include "text/Integer.h"
 
 namespace gridmoor {
 
@@ -50,12 +51,7 @@ TOption SplitOption(std::string_view argument) {
     return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
-std::optional<unsigned> ParseSeed(std::string_view text) {
-    unsigned seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
-    return seed;
-}
+std::optional<unsigned> ParseSeed(std::string_view text) { return ParseInteger<unsigned>(text); }
 
 TCommandLine Usage(std::string error) {
     TCommandLine line;

@@ -101,23 +101,21 @@ std::string LocalName(const QString& path) { return QFile::encodeName(path).toSt
 
 std::string FileText(const QString& path) {
     const std::string name = path.toStdString();
-    // A pipe or a device would keep the window waiting, or never end.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        throw Exception("Unable to read " + name + ": not a plain file");
-    }
     std::string text;
     int error = 0;
-    if (ReadFileText(LocalName(path), text, error) != TReadResult::Read) {
-        throw Exception("Unable to read " + name + ": " + std::strerror(error));
+    const TReadResult result = ReadFileText(LocalName(path), text, error, MaxGameFileSize);
+    if (result != TReadResult::Read) {
+        throw Exception("Unable to read " + name + ": " +
+                        ReadFailureText(result, error, MaxGameFileSize));
     }
     return text;
 }
 
-// The record, checked in full by replaying it, or the error box's text naming the source.
-TGameRecord ReadGame(std::string_view text, std::string_view source) {
+// The record's game loaded into Game with one replay, or the error box's text naming the
+// source and Game as it was.
+TGameRecord LoadGame(std::string_view text, std::string_view source) {
     try {
-        return ReadGameText(text);
+        return LoadGameText(text);
     } catch (const ERecordError& error) {
         throw Exception(RecordErrorText(source, error));
     }
@@ -154,7 +152,7 @@ void TForm1::OpenGame1Click(QObject*) {
 
 void TForm1::OpenGameFile(const QString& path) {
     const std::string text = FileText(path);
-    ShowOpenedGame(ReadGame(text, path.toStdString()), !LooksLikePsq(text));
+    ShowOpenedGame(LoadGame(text, path.toStdString()), !LooksLikePsq(text));
 }
 
 // The game as it stands when the command is chosen: computer seats may go on
@@ -176,7 +174,7 @@ void TForm1::PasteGame1Click(QObject*) {
         return;
     }
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    ShowOpenedGame(ReadGame(text, ClipboardSource), !LooksLikePsq(text));
+    ShowOpenedGame(LoadGame(text, ClipboardSource), !LooksLikePsq(text));
 }
 
 namespace {
@@ -191,12 +189,11 @@ void TakeSeatsOf(const TGameRecord& record) {
 
 }  // namespace
 
-// The record's settings as a confirmed Options dialog would set them, its seats
-// when it names them (a PSQ game names none of ours: the window's stay), and its
+// After the record is loaded: its settings as a confirmed Options dialog would set them, its
+// seats when it names them (a PSQ game names none of ours: the window's stay), and its
 // position with its marker; Step Back takes its moves back.
 void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
     DropStrongSearch();
-    LoadRecord(record);
     if (namesSeats) {
         TakeSeatsOf(record);
         ClearStrongSeat(0);  // a record names the levels of the settings alone

@@ -168,7 +168,7 @@ protected:
 private:
     void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
     QString ResultText() const;               // TurnFlow.cpp
-    // GameFiles.cpp; `namesSeats` for a record that says who played.
+    // GameFiles.cpp, after LoadGameText; `namesSeats` for a record that says who played.
     void ShowOpenedGame(const gridmoor::TGameRecord& record, bool namesSeats);
     // FormDesign.cpp: the form as designed.
     void CreateMenu();

@@ -166,7 +166,10 @@ def main():
             fail("the status line reads '%s'" % name_of(status))
         print("read the 16 by 16 board and the status line", flush=True)
 
-        window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Gridmoor$"],
+        # The main window: the program's own (by _NET_WM_PID) and mapped, not its unmapped
+        # helper window, which has the same name.
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible",
+                                 "--pid", str(game.pid), "--name", "^Gridmoor$"],
                                 check=True, capture_output=True, text=True,
                                 timeout=WAIT_SECONDS).stdout.split()[0]
         xdotool("windowfocus", "--sync", window)

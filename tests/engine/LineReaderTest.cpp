@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/LineReader.h"
+#include "text/LineReader.h"
 
 namespace gridmoor {
 namespace {

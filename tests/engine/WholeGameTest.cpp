@@ -12,6 +12,7 @@
 #include "game/Moves.h"
 #include "game/Settings.h"
 #include "tests/engine/EngineProcess.h"
+#include "text/CellText.h"
 
 namespace gridmoor {
 namespace {
@@ -31,9 +32,8 @@ struct TGameCase {
 
 void PrintTo(const TGameCase& c, std::ostream* out) { *out << c.Name; }
 
-std::string CellText(TCellPos cell) {
-    return std::to_string(cell.Col) + "," + std::to_string(cell.Row);
-}
+// A cell as the protocol writes it: "x,y".
+std::string ProtocolCell(TCellPos cell) { return CellText(cell.Col, cell.Row); }
 
 bool ReadCell(const std::string& text, TCellPos& cell) {
     int x = 0, y = 0;
@@ -84,14 +84,14 @@ TEST_P(WholeGame, IsPlayedToItsEndWithLegalMoves) {
             PlaceTile(cell.Row, cell.Col);
             if (Game.Outcome != goPlaying) {
                 // The engine's move ended it; it refuses to play on.
-                EXPECT_EQ(engine.Ask("TURN " + CellText(FirstEmptyCell())),
+                EXPECT_EQ(engine.Ask("TURN " + ProtocolCell(FirstEmptyCell())),
                           "ERROR the game is over");
                 break;
             }
         }
         const TCellPos opponent = ChooseMove(ptCOM1);
         PlaceTile(opponent.Row, opponent.Col);
-        reply = engine.Ask("TURN " + CellText(opponent));
+        reply = engine.Ask("TURN " + ProtocolCell(opponent));
     }
     ASSERT_NE(Game.Outcome, goPlaying) << "the game did not end";
     const bool engineWon = Game.Outcome == goWon && (Game.MoveCount % 2 == 1) == c.EngineBegins;

@@ -39,6 +39,28 @@ QString FileText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// Stand-ins for files that are no text: what MakeFile makes in their place.
+const QString PipeFile = "<a pipe>", DeviceFile = "<the device /dev/zero>",
+              LargeFile = "<16 MiB and a byte>";
+
+void WriteFile(const QString& path, const QString& text);
+
+// The file at `path`: the text, a pipe, a link to /dev/zero, a file of zeros above the size
+// bound, or nothing for a null text.
+void MakeFile(const QString& path, const QString& text) {
+    const QByteArray name = QFile::encodeName(path);
+    if (text == PipeFile) {
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+    } else if (text == DeviceFile) {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (text == LargeFile) {
+        WriteFile(path, "");
+        QVERIFY(::truncate(name.constData(), MaxGameFileSize + 1) == 0);
+    } else if (!text.isNull()) {
+        WriteFile(path, text);
+    }
+}
+
 void WriteFile(const QString& path, const QString& text) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -532,14 +554,18 @@ private slots:
     }
 
     // A record given as the one argument opens at start-up, over the first game;
-    // one that fails gives the error box over the window and the first game stays.
+    // one that fails gives the error box over the window and the first game stays. A pipe, a
+    // device and a file above the size bound are refused before a byte is read.
     void commandLineRecord_data() {
-        QTest::addColumn<QString>("text");  // null: no such file
+        QTest::addColumn<QString>("text");  // the file's text, or what it is: a null for none
         QTest::addColumn<int>("moveCount");
         QTest::addColumn<QString>("where");  // what the error box says after the file's name
         QTest::newRow("a game of the archives") << ArchiveGame << 9 << "";
         QTest::newRow("not a record") << "Hello\n" << 0 << ", line 1: ";
         QTest::newRow("no such file") << QString() << 0 << ": No such file or directory";
+        QTest::newRow("a pipe") << PipeFile << 0 << ": not a plain file";
+        QTest::newRow("an endless device") << DeviceFile << 0 << ": not a plain file";
+        QTest::newRow("above 16 MiB") << LargeFile << 0 << ": larger than 16 MiB";
     }
 
     void commandLineRecord() {
@@ -547,7 +573,7 @@ private slots:
         QFETCH(int, moveCount);
         QFETCH(QString, where);
         const QString path = GamePath("argument.psq");
-        if (!text.isNull()) WriteFile(path, text);
+        MakeFile(path, text);
         SettingsFolder settings;
         qputenv("GRIDMOOR_SETTINGS", QFile::encodeName(settings.FilePath()));
         ModalBoxAnswer ok("OK");

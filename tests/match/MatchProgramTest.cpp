@@ -1,6 +1,7 @@
 // gridmoor-match run as a program: against stub engines that fail in each way
 // the referee must catch, against a legal stub, in parallel, and interrupted.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -455,6 +456,27 @@ TEST(MatchOpeningsTest, PositionsFromRecordFiles) {
         EXPECT_NE(refused.Output.find(file), std::string::npos) << refused.Output;
         EXPECT_FALSE(std::filesystem::exists(folder.File("none")));
     }
+}
+
+// A pipe, an endless device and a file above the size bound are refused before a byte is read;
+// an alarm ends the test should the referee wait on the pipe.
+TEST(MatchOpeningsTest, RefusesWhatIsNotAPlainFileOrTooLarge) {
+    TempFolder folder;
+    const std::string pipe = folder.File("pipe.gridmoor"), large = folder.File("large.gridmoor");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    test::WriteText(large, "");
+    ASSERT_EQ(::truncate(large.c_str(), MaxGameFileSize + 1), 0);
+    const std::pair<std::string, std::string> cases[] = {{pipe, "not a plain file"},
+                                                         {"/dev/zero", "not a plain file"},
+                                                         {large, "larger than 16 MiB"}};
+    ::alarm(30);
+    for (const auto& [file, why] : cases) {
+        const TRun refused = RunMatch({"--engine1", Stub, "--engine2", Stub, "--openings", file});
+        EXPECT_EQ(refused.Status, 2) << refused.Output;
+        EXPECT_NE(refused.Output.find("cannot read " + file + " (" + why + ")"), std::string::npos)
+            << refused.Output;
+    }
+    ::alarm(0);
 }
 
 // A seeded match of COM2 against COM1 gives the same games and table whatever

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/MoveReply.h"
+#include "text/Words.h"
 
 namespace gridmoor {
 namespace {

@@ -167,6 +167,14 @@ TEST_P(BadRecord, IsRefusedWithItsErrorAndLeavesTheGameAlone) {
         EXPECT_EQ(RecordErrorText("game.gridmoor", error), GetParam().Error);
     }
     EXPECT_EQ(std::memcmp(&Before, &Game, sizeof Game), 0);
+    // Loading, with its one replay on Game itself, refuses it alike and puts Game back.
+    try {
+        LoadGameText(GetParam().Text);
+        ADD_FAILURE() << "the record was loaded";
+    } catch (const ERecordError& error) {
+        EXPECT_EQ(RecordErrorText("game.gridmoor", error), GetParam().Error);
+    }
+    EXPECT_EQ(std::memcmp(&Before, &Game, sizeof Game), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadRecord, ::testing::ValuesIn(BadRecords),

@@ -1,7 +1,10 @@
 # gridmoor-record's exit statuses and texts: a good record and a good PSQ file
-# give 0 and their summary, a bad record 1 and its error, no argument 2.
+# give 0 and their summary, a bad record 1 and its error, no argument 2; what is not a plain
+# file, and a file above the size bound, are refused before a byte is read.
+# Each run has a time limit, so that a reader that waits on a pipe fails the test.
 function(run_tool expected_status)
-  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+    TIMEOUT 20)
   if(NOT status EQUAL expected_status)
     message(FATAL_ERROR "gridmoor-record ${ARGN}: status ${status}, not ${expected_status}\n${out}${err}")
   endif()
@@ -25,3 +28,23 @@ run_tool(1 ${DATA}/no-such-file.gridmoor)
 expect("${err}" "no-such-file.gridmoor: cannot be read")
 run_tool(2)
 expect("${err}" "usage: gridmoor-record FILE")
+
+# A pipe with no writer, endless devices and a folder.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND mkfifo ${WORK}/pipe.gridmoor RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "mkfifo failed: ${made}")
+endif()
+foreach(unreadable ${WORK}/pipe.gridmoor /dev/zero /dev/urandom ${WORK})
+  run_tool(1 ${unreadable})
+  expect("${err}" "^${unreadable}: cannot be read \\(not a plain file\\)\n$")
+endforeach()
+
+# 16 MiB is read (and refused as no record: it is all NUL bytes); one byte more is not read.
+execute_process(COMMAND truncate -s 16777216 ${WORK}/largest.gridmoor)
+run_tool(1 ${WORK}/largest.gridmoor)
+expect("${err}" "largest.gridmoor, line 1: this is not a Gridmoor record")
+execute_process(COMMAND truncate -s 16777217 ${WORK}/too-large.psq)
+run_tool(1 ${WORK}/too-large.psq)
+expect("${err}" "too-large.psq: cannot be read \\(larger than 16 MiB\\)\n$")

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "settings/Exception.h"
+#include "settings/FileText.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
@@ -84,6 +87,53 @@ TEST(ReadIntegerWithoutFile, GivesTheDefault) {
     EXPECT_EQ(TIniFile(folder.File("no/folder.INI")).ReadInteger("OPTIONS", "SizeY", 32), 32);
     EXPECT_EQ(TIniFile(folder.Path().string()).ReadInteger("OPTIONS", "SizeY", 32), 32);
     EXPECT_FALSE(std::filesystem::exists(folder.File("none.INI")));
+}
+
+// A pipe with no writer and the endless devices read as a missing file, and are not written:
+// the box names the file. An alarm ends the test should a reader wait on the pipe.
+class NotAPlainFile : public testing::TestWithParam<std::string> {};
+
+TEST_P(NotAPlainFile, ReadsAsMissingAndRefusesTheWrite) {
+    TempFolder folder;
+    const std::string pipe = folder.File("grid.INI");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    const std::string name = GetParam() == "pipe" ? pipe : GetParam();
+    ::alarm(20);
+    TIniFile file(name);
+    EXPECT_EQ(file.ReadInteger("OPTIONS", "SizeY", Default), Default);
+    try {
+        file.WriteInteger("OPTIONS", "SizeY", 20);
+        ADD_FAILURE() << "no error for " << name;
+    } catch (const EIniFileError& error) {
+        EXPECT_EQ(error.Message(), "Unable to write to " + name + ": not a plain file");
+    }
+    ::alarm(0);
+    struct stat info {};
+    ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NotAPlainFile,
+                         testing::Values("pipe", "/dev/zero", "/dev/urandom"));
+
+// The writer used by the settings, the records and the referee does not wait on a pipe, with or
+// without a reader, and leaves it a pipe.
+TEST(ReplaceFileText, RefusesAPipeWithoutWaiting) {
+    TempFolder folder;
+    const std::string pipe = folder.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    ::alarm(20);
+    EXPECT_EQ(ReplaceFileText(pipe, "text"), ENXIO);  // no reader
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0) << std::strerror(errno);
+    EXPECT_EQ(ReplaceFileText(pipe, "text"), EINVAL);
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written to it
+    ::close(reader);
+    ::alarm(0);
+    struct stat info {};
+    ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 struct WriteCase {
@@ -357,6 +407,73 @@ TEST(WriteIntegerFailure, LeavesTheOldFileIntactAndNoTemporary) {
     }
     EXPECT_EQ(ReadText(name), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// A small disk, mounted for one test and detached afterwards.
+class SmallDisk {
+public:
+    SmallDisk(const std::string& folder, const char* options) : folder_(folder) {
+        std::filesystem::create_directory(folder_);
+        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, options) == 0;
+        error_ = mounted_ ? 0 : errno;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Mounted() const { return mounted_; }
+    int Error() const { return error_; }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+    int error_ = 0;
+};
+
+// Fills the disk that holds `name` to its last byte.
+void FillDisk(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {}
+    while (::write(fd, block.data(), 1) > 0) {}
+    ::close(fd);
+}
+
+// In a folder that takes no new file, the settings file is rewritten in place; on a full disk
+// the write fails with the box and the old file stays whole, to its last line. The write runs
+// as an unprivileged user, whom the folder refuses a temporary file; mounting needs root.
+TEST(WriteIntegerFullDisk, LeavesTheOldFileWhole) {
+    TempFolder folder;
+    SmallDisk disk(folder.File("disk"), "size=32k,mode=0755");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(disk.Error());
+    const std::string name = folder.File("disk/grid.INI");
+    std::string before = "[OPTIONS]\nSizeY=20\n[Window]\n";
+    before += std::string(4096 - before.size() - 8, ';') + "\nKeep=me";
+    ASSERT_EQ(before.size(), 4096u);
+    WriteText(name, before);
+    const test::TUser user = test::UnprivilegedUser();
+    ASSERT_EQ(::chown(name.c_str(), user.Uid, user.Gid), 0) << std::strerror(errno);
+    FillDisk(folder.File("disk/filler"));
+    const auto check = [&name] {
+        // The folder is root's: the user may write the file but not beside it.
+        EXPECT_NE(::access(std::filesystem::path(name).parent_path().c_str(), W_OK), 0);
+        try {
+            TIniFile(name).WriteInteger("OPTIONS", "ConnectLength", 6);
+            ADD_FAILURE() << "the write on a full disk succeeded";
+        } catch (const EIniFileError& error) {
+            EXPECT_EQ(error.Message(), "Unable to write to " + name + ": " + std::strerror(ENOSPC));
+        }
+    };
+    EXPECT_TRUE(test::RunUnprivileged(folder, check));
+    EXPECT_EQ(ReadText(name), before);
+    // With room again, the same write succeeds in place.
+    std::filesystem::remove(folder.File("disk/filler"));
+    EXPECT_TRUE(test::RunUnprivileged(
+        folder, [&name] { TIniFile(name).WriteInteger("OPTIONS", "ConnectLength", 6); }));
+    EXPECT_EQ(ReadText(name), "[OPTIONS]\nSizeY=20\nConnectLength=6\n" + before.substr(19));
 }
 
 }  // namespace
