@@ -25,6 +25,7 @@ int32_t RandomIndex(int32_t n) { return std::rand() % n; }
 struct Found {
     bool Valid = false;
     TCellPos Cell{};
+    int32_t Made = 0;  // the length of the line the cell makes
 };
 
 struct Tactics {
@@ -41,16 +42,16 @@ Tactics TryEachCandidate(const CellList& candidates) {
         TakeBack();
         const int32_t made = Game.LastMaxRun;
         if (made >= Game.ConnectLength) {
-            found.Complete = {true, cell};
+            found.Complete = {true, cell, made};
             break;
         }
-        if (made == Game.ConnectLength - 1) found.Threat = {true, cell};
+        if (made == Game.ConnectLength - 1) found.Threat = {true, cell, made};
     }
     return found;
 }
 
-// The search root: the best-scoring candidates, ties kept in list order.
-void BestCandidates(const CellList& candidates, CellList& best) {
+// The search root: the best-scoring candidates, ties kept in list order; returns their score.
+int32_t BestCandidates(const CellList& candidates, CellList& best) {
     int32_t bestScore = -WinScore;
     best.Count = 0;
     for (int32_t i = 0; i < candidates.Count; ++i) {
@@ -64,6 +65,7 @@ void BestCandidates(const CellList& candidates, CellList& best) {
         }
         if (score == bestScore) best.Cells[best.Count++] = cell;
     }
+    return bestScore;
 }
 
 #ifndef NDEBUG
@@ -92,13 +94,8 @@ private:
 };
 #endif
 
-}  // namespace
-
-TCellPos ChooseMove(int32_t level) {
-    assert(Game.Outcome == goPlaying && "a move is chosen in a game in play");
-#ifndef NDEBUG
-    const PositionKept kept;
-#endif
+// The choice itself, noting in `why` the rule that made it.
+TCellPos Choose(int32_t level, TMoveReason& why) {
     Game.SearchDepth = 2;
     Game.AISide = Game.CurrentPlayer;
 
@@ -111,6 +108,7 @@ TCellPos ChooseMove(int32_t level) {
     CellList candidates;
     ListCandidates(candidates.Cells, candidates.Count);
 
+    const int32_t mover = Game.CurrentPlayer;
     const Tactics own = TryEachCandidate(candidates);
     Tactics opponent;
     if (!own.Complete.Valid) {
@@ -118,15 +116,44 @@ TCellPos ChooseMove(int32_t level) {
         opponent = TryEachCandidate(candidates);
         Game.CurrentPlayer ^= 1;
     }
-    for (const Found& f : {own.Complete, opponent.Complete, own.Threat, opponent.Threat}) {
-        if (f.Valid) return f.Cell;
+    const struct {
+        const Found& Tactic;
+        TReasonRule Rule;
+        int32_t Player;
+    } byPriority[] = {{own.Complete, TReasonRule::Completes, mover},
+                      {opponent.Complete, TReasonRule::Blocks, mover ^ 1},
+                      {own.Threat, TReasonRule::MakesThreat, mover},
+                      {opponent.Threat, TReasonRule::StopsThreat, mover ^ 1}};
+    for (const auto& [tactic, rule, player] : byPriority) {
+        if (!tactic.Valid) continue;
+        why.Rule = rule;
+        why.Player = player;
+        why.Length = tactic.Made;
+        return tactic.Cell;
     }
 
-    if (level == ptCOM1) return candidates.Cells[RandomIndex(candidates.Count)];
+    if (level == ptCOM1) {
+        why.Rule = TReasonRule::RandomNeighbour;
+        return candidates.Cells[RandomIndex(candidates.Count)];
+    }
 
     CellList best;
-    BestCandidates(candidates, best);
+    why.Rule = TReasonRule::SearchScore;
+    why.Score = BestCandidates(candidates, best);
     return best.Cells[RandomIndex(best.Count)];
+}
+
+}  // namespace
+
+TCellPos ChooseMove(int32_t level, TMoveReason* reason) {
+    assert(Game.Outcome == goPlaying && "a move is chosen in a game in play");
+#ifndef NDEBUG
+    const PositionKept kept;
+#endif
+    TMoveReason why{.Level = level, .Player = Game.CurrentPlayer};
+    const TCellPos cell = Choose(level, why);
+    if (reason != nullptr) *reason = why;
+    return cell;
 }
 
 int32_t Search(int32_t alpha, int32_t beta, int32_t depth) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "ai/MoveReason.h"
 #include "game/GameState.h"
 
 namespace gridmoor {
@@ -11,7 +12,9 @@ namespace gridmoor {
 // The cell that `level` (ptCOM1 or ptCOM2) plays for the player to move.
 // Needs a game in play; leaves the position exactly as it found it. Debug
 // builds assert both. LastMaxRun, SearchDepth and AISide are its own to change.
-TCellPos ChooseMove(int32_t level);
+// With `reason`, also says which rule chose the cell; the choice and the
+// random draws are the same either way.
+TCellPos ChooseMove(int32_t level, TMoveReason* reason = nullptr);
 
 // Alpha-beta score for AISide of the position on the board, `depth` plies
 // below the position in which ChooseMove was called.

@@ -66,17 +66,20 @@ void ReadArguments(TCommand& command, std::string_view rest) {
 
 }  // namespace
 
-bool ParseNumber(std::string_view text, int32_t& value) {
-    const std::optional<int32_t> number = ParseInteger<int32_t>(Trim(text));
+namespace {
+
+template <typename TNumber>
+bool ParseWhole(std::string_view text, TNumber& value) {
+    const std::optional<TNumber> number = ParseInteger<TNumber>(Trim(text));
     if (number) value = *number;
     return number.has_value();
 }
 
-bool ParseNumber(std::string_view text, int64_t& value) {
-    const std::optional<int64_t> number = ParseInteger<int64_t>(Trim(text));
-    if (number) value = *number;
-    return number.has_value();
-}
+}  // namespace
+
+bool ParseNumber(std::string_view text, int32_t& value) { return ParseWhole(text, value); }
+
+bool ParseNumber(std::string_view text, int64_t& value) { return ParseWhole(text, value); }
 
 bool ParsePair(std::string_view text, int32_t& a, int32_t& b) {
     std::string_view head, tail;

@@ -1,10 +1,13 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "ai/ChooseMove.h"
+#include "ai/SearchPosition.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
+#include "search/Searcher.h"
 #include "text/CellText.h"
 #include "text/Excerpt.h"
 #include "text/Words.h"
@@ -32,7 +35,21 @@ void Error(std::string& reply, std::string_view why) {
 // The longest part of a command word that is echoed.
 constexpr size_t EchoedLength = 64;
 
-const char* LevelName(int32_t level) { return level == ptCOM1 ? "COM1" : "COM2"; }
+const char* LevelName(int32_t level) {
+    return level == ptCOM1 ? "COM1" : level == ptCOM2 ? "COM2" : "strong";
+}
+
+std::string LevelDescription(int32_t level) {
+    return level == LevelStrong ? std::string("Gridmoor's strong level, a game-tree search")
+                                : std::string("Gridmoor's computer level ") + LevelName(level);
+}
+
+// The table's share of a memory limit: the rest is the program and its board.
+int64_t TableBytesFor(int64_t maxMemory) {
+    constexpr int64_t Program = int64_t{8} << 20;
+    if (maxMemory <= 0) return TSearcher::DefaultTableBytes;
+    return std::min(TSearcher::DefaultTableBytes, (maxMemory - Program) / 2);
+}
 
 // The name managers show for the player: one per level, so two levels in one
 // match are told apart.
@@ -54,7 +71,25 @@ TCellPos FirstEmptyCell(TCellPos taken) {
     return {-1, -1};
 }
 
+bool IsLimitKey(std::string_view key) {
+    for (const char* k :
+         {"timeout_turn", "timeout_match", "time_left", "max_memory", "max_node", "max_depth"}) {
+        if (EqualsNoCase(key, k)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+TEngine::TEngine(int32_t level, uint64_t seed, TMoveChoice choose)
+    : level_(level), choose_(choose) {
+    assert(level == ptCOM1 || level == ptCOM2 || level == LevelStrong);
+    if (level != LevelStrong) return;
+    searcher_ = std::make_unique<TSearcher>(seed);
+    position_ = std::make_unique<TSearchPosition>();
+}
+
+TEngine::~TEngine() = default;
 
 TEngineAction TEngine::Handle(const TLine& line, std::string& reply) {
     if (!line.TooLong && Trim(line.Text).empty()) return eaGoOn;  // a line of blanks
@@ -133,6 +168,15 @@ void TEngine::HandleInfo(const TCommand& command) {
     const std::string_view key = command.Key;
     int64_t value = 0;
     if (!ParseNumber(command.Value, value)) return;
+    if (IsLimitKey(key)) {
+        if (EqualsNoCase(key, "timeout_turn")) time_.TurnMs = value;
+        if (EqualsNoCase(key, "timeout_match")) time_.MatchMs = value;
+        if (EqualsNoCase(key, "time_left")) time_.LeftMs = value;
+        if (EqualsNoCase(key, "max_memory")) maxMemory_ = value;
+        if (EqualsNoCase(key, "max_node")) limits_.MaxNodes = std::max<int64_t>(value, 0);
+        if (EqualsNoCase(key, "max_depth"))
+            limits_.MaxDepth = static_cast<int32_t>(std::clamp<int64_t>(value, 0, 1000));
+    }
     if (EqualsNoCase(key, "rule")) {
         ruleProblem_ = value == 0 ? std::string()
                                   : "rule " + std::to_string(value) +
@@ -141,9 +185,10 @@ void TEngine::HandleInfo(const TCommand& command) {
         if (value >= MinConnectLength && value <= MaxConnectLength)
             connect_ = static_cast<int32_t>(value);
     }
-    // The time and memory limits, the game type and the folder are taken as
-    // they come: a move takes far less than any limit a manager sets.
-    // Keys the engine does not know are left alone, as managers expect.
+    // COM1 and COM2 answer far below any limit a manager sets; the strong level
+    // shares out the time and sizes its table by the limits kept above. The
+    // game type and the folder are taken as they come, and keys the engine
+    // does not know are left alone, as managers expect.
 }
 
 void TEngine::StartBoard(int32_t columns, int32_t rows, std::string& reply) {
@@ -209,10 +254,23 @@ void TEngine::Done(std::string& reply) {
 
 void TEngine::PlayOwnMove(std::string& reply) {
     assert(Game.Outcome == goPlaying);
-    const TCellPos cell = choose_(level_);
+    const TCellPos cell = level_ == LevelStrong ? StrongMove() : choose_(level_, nullptr);
     PlaceTile(cell.Row, cell.Col);
     assert(DerivedStateMatchesBoard());
     Reply(reply, CellText(cell.Col, cell.Row));
+}
+
+// The strong level's move for the position on Game, which it leaves alone.
+TCellPos TEngine::StrongMove() {
+    if (tableForMemory_ != maxMemory_) {
+        searcher_->SetTableBytes(TableBytesFor(maxMemory_));
+        tableForMemory_ = maxMemory_;
+    }
+    PositionOfGame(*position_);
+    TSearchLimits limits = limits_;
+    limits.TimeMs = MoveTimeMs(time_, Game.SizeX * Game.SizeY - Game.MoveCount);
+    const TSearchResult result = searcher_->Think(*position_, limits, nullptr);
+    return TCellPos{result.Move.Row, result.Move.Col};
 }
 
 void TEngine::About(std::string& reply) const {
@@ -220,7 +278,7 @@ void TEngine::About(std::string& reply) const {
     Reply(reply, "name=\"" + AboutName(level_) +
                      "\", version=\"" GRIDMOOR_VERSION
                      "\", author=\"the Gridmoor developers\", country=\"n/a\", level=\"" +
-                     level + "\", description=\"Gridmoor's computer level " + level +
+                     level + "\", description=\"" + LevelDescription(level_) +
                      ": lines of 4 to 8 on boards of 16-32 rows and 16-64 columns\"");
 }
 

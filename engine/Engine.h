@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "ai/ChooseMove.h"
 #include "engine/BoardPosition.h"
 #include "engine/Command.h"
+#include "search/Searcher.h"
+#include "search/TimeControl.h"
 #include "text/LineReader.h"
 
 namespace gridmoor {
@@ -18,18 +21,22 @@ enum TEngineAction : int32_t {
     eaQuit,  // END was read: the program ends at once
 };
 
+// The strong level, beside the game's ptCOM1 and ptCOM2.
+constexpr int32_t LevelStrong = 3;
+
 // How the engine picks its own move: the cell `level` plays for the player to move, in a game
-// in play, leaving the position as it found it (as ChooseMove does).
-using TMoveChoice = TCellPos (*)(int32_t level);
+// in play, leaving the position as it found it (as ChooseMove does, whose signature it is).
+using TMoveChoice = TCellPos (*)(int32_t level, TMoveReason* reason);
 
 class TEngine {
 public:
     static constexpr int32_t DefaultConnect = 5;
 
-    // level: ptCOM1 or ptCOM2, the way of playing of both seats. The move choice is the
-    // computer levels' own; a test of the protocol alone may give one that costs nothing.
-    explicit TEngine(int32_t level, TMoveChoice choose = ChooseMove)
-        : level_(level), choose_(choose) {}
+    // level: ptCOM1, ptCOM2 or LevelStrong, the way of playing of both seats;
+    // seed: the strong level's keys and draws. COM1 and COM2 choose their moves with
+    // `choose`, their own; a test of the protocol alone may give one that costs nothing.
+    explicit TEngine(int32_t level, uint64_t seed = 1, TMoveChoice choose = ChooseMove);
+    ~TEngine();
 
     // Answers one line; the reply lines, each ending in '\n', are appended to reply.
     TEngineAction Handle(const TLine& line, std::string& reply);
@@ -46,6 +53,7 @@ private:
     void TakeBackMove(const TCommand& command, std::string& reply);
     void Done(std::string& reply);
     void PlayOwnMove(std::string& reply);
+    TCellPos StrongMove();
     void About(std::string& reply) const;
     const char* NotPlayable() const;
     const char* NoMoveToPlay() const;
@@ -58,6 +66,12 @@ private:
     int32_t connect_ = DefaultConnect;  // for the next START, RECTSTART or RESTART
     std::string ruleProblem_;           // why the last INFO rule cannot be played, or empty
     TBoardPosition board_;
+    TTimeControl time_;                    // from INFO, for the strong level
+    int64_t maxMemory_ = 0;                // bytes; 0 no limit
+    int64_t tableForMemory_ = -1;          // the max_memory the table was last sized for
+    TSearchLimits limits_;                 // INFO max_node and max_depth
+    std::unique_ptr<TSearcher> searcher_;  // the strong level's, made once
+    std::unique_ptr<TSearchPosition> position_;
 };
 
 }  // namespace gridmoor

@@ -21,13 +21,14 @@ namespace {
 using namespace gridmoor;
 
 const char* const Usage =
-    "usage: pbrain-gridmoor [--level COM1|COM2] [--seed N] [--help]\n"
-    "Plays Gridmoor's computer level (COM2 unless asked, COM1 when the program's\n"
-    "name ends in -com1) through the engine protocol on standard input and output.\n"
-    "The random generator is seeded from the clock and the process id, or with N.\n";
+    "usage: pbrain-gridmoor [--level COM1|COM2|strong] [--seed N] [--help]\n"
+    "Plays one of Gridmoor's computer levels (the strong level unless asked, COM1\n"
+    "or COM2 when the program's name ends in -com1 or -com2) through the engine\n"
+    "protocol on standard input and output. The random generator is seeded from\n"
+    "the clock and the process id, or with N.\n";
 
 struct Options {
-    int32_t Level = ptCOM2;
+    int32_t Level = LevelStrong;
     unsigned Seed = 0;
     bool Seeded = false;
 };
@@ -39,7 +40,9 @@ struct Options {
 
 int32_t LevelFromName(const char* program) {
     const std::string_view name = program != nullptr ? program : "";
-    return name.ends_with("-com1") ? ptCOM1 : ptCOM2;
+    if (name.ends_with("-com1")) return ptCOM1;
+    if (name.ends_with("-com2")) return ptCOM2;
+    return LevelStrong;
 }
 
 Options ParseArguments(int argc, char** argv) {
@@ -62,8 +65,10 @@ Options ParseArguments(int argc, char** argv) {
                 options.Level = ptCOM1;
             else if (std::string_view(value) == "COM2")
                 options.Level = ptCOM2;
+            else if (std::string_view(value) == "strong")
+                options.Level = LevelStrong;
             else
-                Fail("a level is COM1 or COM2, not", value);
+                Fail("a level is COM1, COM2 or strong, not", value);
         } else if (flag == "--seed") {
             const std::optional<unsigned> seed = ParseInteger<unsigned>(value);
             if (!seed) Fail("a seed is a number from 0 to 4294967295, not", value);
@@ -86,9 +91,10 @@ void Write(const std::string& text) {
 
 int main(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
-    std::srand(options.Seeded ? options.Seed : ClockAndProcessSeed());
+    const unsigned seed = options.Seeded ? options.Seed : ClockAndProcessSeed();
+    std::srand(seed);
 
-    TEngine engine(options.Level);
+    TEngine engine(options.Level, seed);
     TLineReader reader;
     std::string reply;
     char buffer[65536];

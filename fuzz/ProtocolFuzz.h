@@ -79,26 +79,24 @@ inline void CheckInfo(const TLine& line, std::string_view reply) {
 // One input through an engine that picks its moves with `choose`.
 inline void FuzzProtocol(const uint8_t* data, size_t size, TMoveChoice choose) {
     std::srand(1);
-    TEngine engine(size > 0 && (data[0] & 1) != 0 ? ptCOM1 : ptCOM2, choose);
+    TEngine engine(size > 0 && (data[0] & 1) != 0 ? ptCOM1 : ptCOM2, 1, choose);
     TLineReader reader;
     std::string reply;
-    reader.Feed(
-        std::string_view(reinterpret_cast<const char*>(data), size), [&](const TLine& line) {
-            Check(line.Text.size() <= TLineReader::MaxLineLength, "a line is bounded", "");
-            const TPosition before = Position();
-            reply.clear();
-            // END asks the program to stop; here the engine reads on, so that
-            // whatever follows it is fuzzed too.
-            engine.Handle(line, reply);
-            CheckReply(reply, before);
-            CheckInfo(line, reply);
-            // The full check of the derived state scans the whole board: it runs where
-            // the position changed, and once more at the end.
-            if (!(Position() == before))
-                Check(DerivedStateMatchesBoard(), "the derived state matches the board", reply);
-            return true;
-        });
-    Check(DerivedStateMatchesBoard(), "the derived state matches the board at the end", "");
+    reader.Feed(std::string_view(reinterpret_cast<const char*>(data), size),
+                [&](const TLine& line) {
+                    Check(line.Text.size() <= TLineReader::MaxLineLength, "a line is bounded", "");
+                    const TPosition before = Position();
+                    reply.clear();
+                    // END asks the program to stop; here the engine reads on, so that
+                    // whatever follows it is fuzzed too.
+                    engine.Handle(line, reply);
+                    CheckReply(reply, before);
+                    CheckInfo(line, reply);
+                    return true;
+                });
+    // The full check of the derived state scans the whole board and recounts every run: once an
+    // input, at its end, so that a long input of many moves does not pay it at every move.
+    Check(DerivedStateMatchesBoard(), "the derived state matches the board", "");
 }
 
 }  // namespace gridmoor::fuzz

@@ -95,6 +95,8 @@ std::string ResultLine(const TGameResult& r) {
 }
 
 std::optional<TGameResult> ParseResultLine(std::string_view line) {
+    // The writer turns a carriage return into a blank, so no line of it holds one.
+    if (line.find('\r') != std::string_view::npos) return std::nullopt;
     const std::vector<std::string_view> f = Split(line);
     if (f.size() != 16) return std::nullopt;
     TGameResult r;

@@ -50,6 +50,9 @@ TGameRecord ParsePsqText(std::string_view text, TRecordLines& lines);
 // off the board, on a taken cell or after the end, on its line when known.
 TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* lines);
 
+// The error for game `game` of a text that holds `games`.
+ERecordError NoSuchGame(int32_t game, size_t games);
+
 // As CheckReplay, naming the lines of the text the record was read from.
 void CheckReplay(const TGameRecord& record, const TRecordLines& lines);
 

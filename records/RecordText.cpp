@@ -210,12 +210,12 @@ void WriteKey(std::string& out, size_t key, std::string_view value) {
     out.append(KeyNames[key]).append(" ").append(value).append("\n");
 }
 
+}  // namespace
+
 ERecordError NoSuchGame(int32_t game, size_t games) {
     const std::string held = games == 1 ? "one game" : std::to_string(games) + " games";
     return ERecordError(0, "the text holds " + held + ", so no game " + std::to_string(game));
 }
-
-}  // namespace
 
 TGameRecord ReadRecordText(std::string_view text, TRecordLines& lines) {
     return TRecordReader(text, lines).Read();

@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/GameState.h"
 #include "game/Moves.h"
@@ -129,12 +131,21 @@ void LoadRecord(const TGameRecord& record) { Load(record, nullptr); }
 TGameRecord LoadGameText(std::string_view text) { return LoadGameText(text, 1); }
 
 TGameRecord LoadGameText(std::string_view text, int32_t game) {
-    if (game != 1 || LooksLikeSgf(text)) {
-        // A collection's games are each checked as it is read; the one chosen is loaded.
-        const TGameRecord record = ReadGameText(text, game);
-        LoadRecord(record);
-        return record;
+    if (LooksLikeSgf(text)) {
+        // A collection's games are each checked by a replay on Game, the chosen one last, so
+        // that it is replayed once and stays; Game is put back when any game fails.
+        TSavedGame before;
+        std::vector<TSgfGame> games =
+            ReadSgfText(text, game, [](const TGameRecord& record, const TRecordLines* lines) {
+                return ReplayOnGame(record, lines, CurrentSettings());
+            });
+        if (game < 1 || static_cast<size_t>(game) > games.size())
+            throw NoSuchGame(game, games.size());
+        assert(DerivedStateMatchesBoard());
+        before.Keep();
+        return std::move(games[static_cast<size_t>(game) - 1].Record);
     }
+    if (game != 1) throw NoSuchGame(game, 1);
     TRecordLines lines;
     if (!LooksLikePsq(text)) {
         const TGameRecord record = ReadRecordText(text, lines);

@@ -180,6 +180,7 @@ class TGameReader {
 public:
     TGameReader(const TTree& tree) : tree_(tree) {}
 
+    // The game, its result not yet known: the replay that checks it gives it.
     TSgfGame Read() {
         const TNode& root = tree_.Nodes.front();
         ReadRoot(root);
@@ -189,9 +190,11 @@ public:
             opening = opening && Trim(FirstValue(node, "C")) == OpeningComment;
             if (opening) ++game_.OpeningMoves;
         }
-        game_.Record.Result = ReplayedResult(game_.Record, &where_);
         return game_;
     }
+
+    // The line of each move read.
+    const TRecordLines& Lines() const { return where_; }
 
 private:
     void ReadRoot(const TNode& root) {
@@ -288,17 +291,39 @@ bool LooksLikeSgf(std::string_view text) {
 }
 
 std::vector<TSgfGame> ReadSgfText(std::string_view text) {
+    return ReadSgfText(text, 0, ReplayedResult);
+}
+
+std::vector<TSgfGame> ReadSgfText(std::string_view text, int32_t loaded, const TSgfReplay& replay) {
     const std::vector<TTree> trees = TParser(text).Collection();
     std::vector<TSgfGame> games;
-    for (const TTree& tree : trees) {
+    TRecordLines loadedLines;
+    // Runs `step` for game `number` (from 1), naming that game in its error.
+    const auto inGame = [&](size_t number, const auto& step) {
         try {
-            games.push_back(TGameReader(tree).Read());
+            step();
         } catch (const ERecordError& error) {
             if (trees.size() == 1) throw;
-            const int32_t line = error.Line() != 0 ? error.Line() : tree.Line;
-            throw ERecordError(line,
-                               "game " + std::to_string(games.size() + 1) + ": " + error.Reason());
+            const int32_t line = error.Line() != 0 ? error.Line() : trees[number - 1].Line;
+            throw ERecordError(line, "game " + std::to_string(number) + ": " + error.Reason());
         }
+    };
+    for (const TTree& tree : trees) {
+        const size_t number = games.size() + 1;
+        inGame(number, [&] {
+            TGameReader reader(tree);
+            TSgfGame game = reader.Read();
+            if (number == static_cast<size_t>(loaded))
+                loadedLines = reader.Lines();
+            else
+                game.Record.Result = replay(game.Record, &reader.Lines());
+            games.push_back(std::move(game));
+        });
+    }
+    // The game being loaded is replayed last, so that it is the one left on Game.
+    if (loaded >= 1 && static_cast<size_t>(loaded) <= games.size()) {
+        TGameRecord& record = games[static_cast<size_t>(loaded) - 1].Record;
+        inGame(static_cast<size_t>(loaded), [&] { record.Result = replay(record, &loadedLines); });
     }
     return games;
 }

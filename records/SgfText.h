@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,16 @@ bool LooksLikeSgf(std::string_view text);
 // Every game of the collection, each checked whole; ERecordError names the
 // line, and the game when there are several. Variations follow the first.
 std::vector<TSgfGame> ReadSgfText(std::string_view text);
+
+struct TRecordLines;
+
+// A replay that gives the result a game's moves reach, naming their lines.
+using TSgfReplay = std::function<TRecordResult(const TGameRecord&, const TRecordLines*)>;
+
+// As ReadSgfText, with every game checked by `replay` in place of a replay on
+// a scratch game, game `loaded` (counted from 1) last: a loader's replay on
+// Game, so that the game it loads is replayed once and left there.
+std::vector<TSgfGame> ReadSgfText(std::string_view text, int32_t loaded, const TSgfReplay& replay);
 
 // One game in the form match managers write, lines ending in LF: the root
 // node (PB, PW, RE and TE when given), the moves (the first OpeningMoves with

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "ai/ChooseMove.h"
+#include "ai/SearchPosition.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
 
@@ -13,10 +14,23 @@ void ApplySettings(const TSettings& settings) {
     ClampSettings();
 }
 
-SelfPlayResult PlaySelfPlayGame() {
+namespace {
+
+TCellPos StrongMove(TSearcher& searcher, const TSearchLimits& limits) {
+    static TSearchPosition position;  // large: kept out of the stack
+    PositionOfGame(position);
+    const TSearchMove move = searcher.Think(position, limits, nullptr).Move;
+    return TCellPos{move.Row, move.Col};
+}
+
+}  // namespace
+
+SelfPlayResult PlaySelfPlayGame(const TStrongSeats& strong) {
     ClearGame();
     while (Game.Outcome == goPlaying) {
-        const TCellPos cell = ChooseMove(Game.PlayerType[Game.CurrentPlayer]);
+        TSearcher* searcher = strong.Seat[Game.CurrentPlayer];
+        const TCellPos cell = searcher != nullptr ? StrongMove(*searcher, strong.Limits)
+                                                  : ChooseMove(Game.PlayerType[Game.CurrentPlayer]);
         PlaceTile(cell.Row, cell.Col);
         assert(DerivedStateMatchesBoard());
     }

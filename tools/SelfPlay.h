@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/Settings.h"
+#include "search/Searcher.h"
 
 namespace gridmoor {
 
@@ -18,8 +19,15 @@ struct SelfPlayResult {
 // Stores the settings as the settings file would (sizes keep their low 8 bits) and clamps them.
 void ApplySettings(const TSettings& settings);
 
-// Plays one game from an empty board until it is won or drawn.
-SelfPlayResult PlaySelfPlayGame();
+// The seats the strong level plays, each with its searcher, under a limit.
+struct TStrongSeats {
+    TSearcher* Seat[2] = {nullptr, nullptr};
+    TSearchLimits Limits;
+};
+
+// Plays one game from an empty board until it is won or drawn; the seats
+// without a searcher play the level of the settings.
+SelfPlayResult PlaySelfPlayGame(const TStrongSeats& strong = {});
 
 // FNV-1a over the move list, each move as int32 row then col, little-endian.
 uint64_t MoveListHash();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,12 +31,16 @@ struct Options {
     long Games = 1;
     bool PrintMoves = false;
     std::string RecordsFolder;  // empty: no records written
+    bool Strong[2] = {false, false};
+    int64_t StrongNodes = 20000;  // the strong level's limit a move: games repeat
 };
 
 const char* const Usage =
     "usage: gridmoor-selfplay [--rows N] [--cols N] [--connect N] [--begin 0|1]\n"
-    "                         [--p0 COM1|COM2] [--p1 COM1|COM2] [--seed N] [--games N] [--moves]\n"
-    "                         [--records DIR] [--help] [--version]\n";
+    "                         [--p0 COM1|COM2|strong] [--p1 COM1|COM2|strong] [--seed N]\n"
+    "                         [--games N] [--moves] [--records DIR] [--strong-nodes N]\n"
+    "                         [--help] [--version]\n"
+    "The strong level searches N positions a move (20000), the same game for the same seed.\n";
 
 [[noreturn]] void Fail(const char* what, const char* value) {
     std::fprintf(stderr, "gridmoor-selfplay: %s: '%s'\n%s", what, value ? value : "", Usage);
@@ -54,11 +59,13 @@ T ParseNumber(const char* flag, const char* text, T low, T high) {
     return *value;
 }
 
-int32_t ParseLevel(const char* text) {
+// A seat's level; the strong level's seat keeps COM2 in the settings.
+int32_t ParseLevel(const char* text, bool& strong) {
     if (text == nullptr) Fail("missing value for", "--p0/--p1");
+    strong = std::string_view(text) == "strong";
     if (std::string_view(text) == "COM1") return ptCOM1;
-    if (std::string_view(text) == "COM2") return ptCOM2;
-    Fail("a computer level is COM1 or COM2, not", text);
+    if (std::string_view(text) == "COM2" || strong) return ptCOM2;
+    Fail("a computer level is COM1, COM2 or strong, not", text);
 }
 
 Options ParseArguments(int argc, char** argv) {
@@ -95,9 +102,11 @@ Options ParseArguments(int argc, char** argv) {
         else if (flag == "--begin")
             s.BeginTile = ParseNumber<int32_t>(argv[i], value, MinBeginTile, MaxBeginTile);
         else if (flag == "--p0")
-            s.PlayerType[0] = ParseLevel(value);
+            s.PlayerType[0] = ParseLevel(value, options.Strong[0]);
         else if (flag == "--p1")
-            s.PlayerType[1] = ParseLevel(value);
+            s.PlayerType[1] = ParseLevel(value, options.Strong[1]);
+        else if (flag == "--strong-nodes")
+            options.StrongNodes = ParseNumber<int64_t>(argv[i], value, 1, INT64_MAX);
         else if (flag == "--seed")
             options.Seed = ParseNumber<unsigned>(argv[i], value, 0, UINT32_MAX);
         else if (flag == "--games")
@@ -153,10 +162,20 @@ int main(int argc, char** argv) {
     std::srand(options.Seed);
     if (!options.RecordsFolder.empty()) MakeFolder(options.RecordsFolder);
 
+    // One searcher for each strong seat, seeded from the game's seed.
+    std::unique_ptr<TSearcher> searchers[2];
+    TStrongSeats strong;
+    strong.Limits.MaxNodes = options.StrongNodes;
+    for (int32_t seat = 0; seat < 2; ++seat) {
+        if (!options.Strong[seat]) continue;
+        searchers[seat] = std::make_unique<TSearcher>(options.Seed + static_cast<uint64_t>(seat));
+        strong.Seat[seat] = searchers[seat].get();
+    }
+
     long long totalMoves = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long game = 1; game <= options.Games; ++game) {
-        const SelfPlayResult result = PlaySelfPlayGame();
+        const SelfPlayResult result = PlaySelfPlayGame(strong);
         if (options.PrintMoves) PrintMoves();
         if (!options.RecordsFolder.empty()) WriteRecord(options.RecordsFolder, game);
         const std::string_view outcome = OutcomeText(result);

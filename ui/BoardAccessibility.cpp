@@ -6,7 +6,10 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/BoardZoom.h"
+#include "ui/MoveReasonText.h"
 #include "ui/TilePictures.h"
+#include "ui/Unit1.h"
 
 namespace gridmoor {
 
@@ -112,6 +115,11 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.busy = owner_->Busy();
+        return state;
+    }
 
     int childCount() const override { return Game.SizeY * Game.SizeX; }
     QAccessibleInterface* child(int index) const override {
@@ -127,7 +135,8 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
         if (!widget()->rect().contains(local)) return nullptr;
-        return cellAt(local.y() / TileSize, local.x() / TileSize);
+        const QPoint picture = PicturePoint(local);
+        return cellAt(picture.y() / TileSize, picture.x() / TileSize);
     }
     QAccessibleInterface* focusChild() const override {
         const std::optional<TCellPos> focus = owner_->FocusCell();
@@ -181,8 +190,8 @@ private:
 
 QRect TCellAccessible::rect() const {
     if (!isValid()) return {};
-    const QPoint topLeft = board_->mapToGlobal(QPoint(cell_.Col * TileSize, cell_.Row * TileSize));
-    return {topLeft, QSize(TileSize, TileSize)};
+    const QRect square = CellSquare(cell_);
+    return {board_->mapToGlobal(square.topLeft()), square.size()};
 }
 
 QAccessible::State TCellAccessible::state() const {
@@ -210,7 +219,7 @@ QString CellName(int32_t row, int32_t col) {
     QString name =
         QStringLiteral("row %1, column %2, %3").arg(row + 1).arg(col + 1).arg(TileWord(look & 3));
     if (look & LookLastMove) name += QStringLiteral(", last move");
-    if (look & LookHint) name += QStringLiteral(", hint");
+    if (look & LookHint) name += QStringLiteral(", hint, ") + MoveReasonText(HintReason);
     if (look & LookWinningLine) name += QStringLiteral(", winning line");
     return name;
 }
@@ -267,6 +276,16 @@ void TBoardAccessibility::SendSizeChanged() {
                                                 QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&modelReset);
     SendCellEvent({Game.SizeY - 1, Game.SizeX - 1}, QAccessible::ObjectCreated);
+}
+
+void TBoardAccessibility::SetBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (!QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.busy = true;
+    QAccessibleStateChangeEvent event(board_, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TBoardAccessibility::SendCellEvent(TCellPos cell, int eventType) const {

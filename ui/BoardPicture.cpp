@@ -5,7 +5,11 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "ui/BoardAccessibility.h"
+#include "ui/BoardZoom.h"
+#include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/MoveNumbers.h"
+#include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -53,10 +57,12 @@ void TForm1::MakeBMPExecute(QObject*) {
     canvas.end();
 
     BoardAccessibility1->SendChangedNames();
+    DeadBoard1->Rendered();
     PaintBox1Paint(nullptr);
 }
 
-// Inside a paint event: copy the last rendering, unscaled and unsmoothed.
+// Inside a paint event: copy the last rendering, scaled by the zoom's whole
+// pixels and unsmoothed, and what is drawn over it.
 // Called from anywhere else, it has the paint box paint itself at once.
 void TForm1::PaintBox1Paint(QObject*) {
     QPainter* canvas = PaintBox1->Canvas();
@@ -65,6 +71,15 @@ void TForm1::PaintBox1Paint(QObject*) {
         return;
     }
     canvas->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    canvas->scale(BoardZoom(), BoardZoom());
     canvas->drawImage(0, 0, BackBuffer);
+    PaintOverBoard(*canvas);
     KeyboardCursor1->Paint(*canvas);
+}
+
+void TForm1::PaintOverBoard(QPainter& canvas) {
+    if (MoveNumbers1->isChecked()) {
+        PaintMoveNumbers(canvas);
+    }
+    ThreatMarks1->Paint(canvas);
 }

@@ -1,6 +1,7 @@
 // The main window as designed: window settings, menu, actions, paint box,
 // status bar, image list and timer, with their events connected.
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
@@ -17,7 +18,12 @@
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
 #include "ui/BoardAccessibility.h"
+#include "ui/BoardZoom.h"
+#include "ui/DeadBoardNotice.h"
+#include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/StrongLevel.h"
+#include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -36,6 +42,14 @@ QAction* AddItem(QMenu* menu, const char* caption, Handler handler,
     QAction* item = menu->addAction(QString::fromLatin1(caption));
     item->setShortcut(shortcut);
     QObject::connect(item, &QAction::triggered, menu, Dispatch(std::move(handler)));
+    return item;
+}
+
+// A checkable menu item whose click runs `handler` guarded.
+template <class Handler>
+QAction* AddCheckItem(QMenu* menu, const char* caption, Handler handler) {
+    QAction* item = AddItem(menu, caption, std::move(handler));
+    item->setCheckable(true);
     return item;
 }
 
@@ -68,6 +82,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     ConnectBoardEvents();
     BoardAccessibility1 = new TBoardAccessibility(PaintBox1);
     KeyboardCursor1 = new TKeyboardCursor(this);
+    DeadBoard1 = new TDeadBoardNotice(PaintBox1);
+    new THintToolTip(PaintBox1);
 
     ImageList1 = new TImageList(TileSize, TileSize, this);
     for (int32_t code = 0; code < TileCount; ++code) {
@@ -76,6 +92,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
 
     ActionList1 = new QObject(this);
     CreateActions();
+    ThreatMarks1 = std::make_unique<TThreatMarks>();
+    RestoreViewChoices();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
@@ -127,9 +145,38 @@ void TForm1::CreateMenu() {
         AddItem(Tools1, "Switch to COM1", [this] { SwitchtoCOM11Click(SwitchtoCOM11); });
     SwitchtoCOM21 =
         AddItem(Tools1, "Switch to COM2", [this] { SwitchtoCOM21Click(SwitchtoCOM21); });
+    SwitchtoStrong1 =
+        AddItem(Tools1, "Switch to Strong", [this] { SwitchtoStrong1Click(SwitchtoStrong1); });
+    StrongHint1 = AddItem(
+        Tools1, "Strong Hint", [this] { StrongHint1Click(StrongHint1); },
+        QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    StrongTime1 = Tools1->addMenu(QStringLiteral("Strong Time per Move"));
+    CreateStrongItems();  // the times, the mark of the strong seats and the search
+    ShowThreats1 =
+        AddCheckItem(Tools1, "Show Threats", [this] { ShowThreats1Click(ShowThreats1); });
+
+    CreateViewMenu();
 
     N1 = MainMenu1->addMenu(QStringLiteral("?"));
     About1 = AddItem(N1, "About...", [this] { About1Click(About1); });
+}
+
+// What the board shows besides the game; every item is off until chosen.
+void TForm1::CreateViewMenu() {
+    View1 = MainMenu1->addMenu(QStringLiteral("View"));
+    MoveNumbers1 = AddCheckItem(View1, "Move Numbers", [this] { MoveNumbers1Click(MoveNumbers1); });
+    Zoom1 = View1->addMenu(QStringLiteral("Zoom"));
+    auto* zooms = new QActionGroup(Zoom1);
+    for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
+        QAction* item = Zoom1->addAction(QStringLiteral("%1\u00d7").arg(zoom));
+        item->setCheckable(true);
+        item->setActionGroup(zooms);
+        connect(item, &QAction::triggered, Zoom1, Dispatch([this, zoom] { ZoomClick(zoom); }));
+        ZoomItems1[zoom - MinZoom] = item;
+    }
+    connect(Zoom1, &QMenu::aboutToShow, this, Dispatch([this] { OfferZooms(); }));
+    DeadBoardNotice1 = AddCheckItem(View1, "Dead-Board Notice",
+                                    [this] { DeadBoardNotice1Click(DeadBoardNotice1); });
 }
 
 void TForm1::CreateActions() {
@@ -141,13 +188,21 @@ void TForm1::CreateActions() {
 }
 
 void TForm1::ConnectBoardEvents() {
+    // The handlers see board-picture pixels at every zoom.
     PaintBox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                                    int y) { PaintBox1MouseDown(PaintBox1, button, shift, x, y); };
+                                    int y) {
+        const QPoint at = PicturePoint({x, y});
+        PaintBox1MouseDown(PaintBox1, button, shift, at.x(), at.y());
+    };
     PaintBox1->OnMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) {
-        PaintBox1MouseMove(PaintBox1, shift, x, y);
+        const QPoint at = PicturePoint({x, y});
+        PaintBox1MouseMove(PaintBox1, shift, at.x(), at.y());
     };
     PaintBox1->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                                  int y) { PaintBox1MouseUp(PaintBox1, button, shift, x, y); };
+                                  int y) {
+        const QPoint at = PicturePoint({x, y});
+        PaintBox1MouseUp(PaintBox1, button, shift, at.x(), at.y());
+    };
     PaintBox1->OnPaint = [this] { PaintBox1Paint(PaintBox1); };
 }
 

@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSettings>
 #include <QStringList>
 #include <cstring>
 #include <string>
@@ -20,8 +19,10 @@
 #include "records/SgfText.h"
 #include "settings/Exception.h"
 #include "settings/FileText.h"
+#include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/NewGameQuestion.h"
+#include "ui/Preferences.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -38,20 +39,16 @@ const QString RecordSuffix = QStringLiteral("gridmoor");
 const QString PsqSuffix = QStringLiteral("psq");
 constexpr std::string_view ClipboardSource = "The clipboard";  // begins the sentence
 
-// The folder of the last game file chosen, in Qt's own settings store (never the
-// settings file beside the program, which keeps its seven settings only).
+// The folder of the last game file chosen.
 const QString LastFolderKey = QStringLiteral("GameFiles/LastFolder");
 
 QString LastFolder() {
-    const QString folder = QSettings(QStringLiteral("gridmoor"), QStringLiteral("gridmoor"))
-                               .value(LastFolderKey)
-                               .toString();
+    const QString folder = Preference(LastFolderKey).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 void RememberFolder(const QString& path) {
-    QSettings(QStringLiteral("gridmoor"), QStringLiteral("gridmoor"))
-        .setValue(LastFolderKey, QFileInfo(path).absolutePath());
+    SetPreference(LastFolderKey, QFileInfo(path).absolutePath());
 }
 
 // A game that replacing would lose: moves made and not over.
@@ -202,11 +199,16 @@ void TakeSeatsOf(const TGameRecord& record) {
 // seats when it names them (a PSQ game names none of ours: the window's stay), and its
 // position with its marker; Step Back takes its moves back.
 void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
+    DropStrongSearch();
     if (namesSeats) {
         TakeSeatsOf(record);
+        ClearStrongSeat(0);  // a record names the levels of the settings alone
+        ClearStrongSeat(1);
     }
+    ShowStrongSeats();  // by the tiles, which the record may have swapped
     RedoList.Clear();
     KeyboardCursor1->Hide();  // its cell may not be on the new board
+    DeadBoard1->NewGame();
     SetClientDimExecute(nullptr);
     MakeBMPExecute(nullptr);
     if (Game.Outcome == goPlaying) {

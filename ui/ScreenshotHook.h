@@ -1,7 +1,9 @@
 // A hook for the screenshot script: with GRIDMOOR_SCREENSHOT=<file.png> set,
 // the program saves a picture of its main window and closes it once the
 // window is on screen and GRIDMOOR_SCREENSHOT_MOVES moves (default 0) have
-// been played. Without the variable it does nothing.
+// been played. With GRIDMOOR_SCREENSHOT_HINT=1 as well, it first asks for a
+// hint and shows the hinted cell's tooltip, and saves the part of the screen
+// that holds the window and the tooltip. Without the variable it does nothing.
 #pragma once
 
 namespace gridmoor {

@@ -21,8 +21,12 @@
 #include "platform/StatusLine.h"
 #include "settings/IniFile.h"
 #include "ui/BoardAccessibility.h"
+#include "ui/BoardZoom.h"
+#include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Program.h"
+#include "ui/StrongLevel.h"
+#include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 
 using namespace gridmoor;
@@ -32,6 +36,7 @@ QImage TileBitmap[4];
 QImage BackBuffer;
 std::unique_ptr<TIniFile> IniFile;
 TRedoList RedoList;
+TMoveReason HintReason;
 const QString TileName[2] = {QStringLiteral("Cross"), QStringLiteral("Circle")};
 
 namespace {
@@ -87,12 +92,14 @@ void TForm1::FormCreate(QObject*) {
         settings.FileName, settings.MakeFolder ? TMissingFolder::Make : TMissingFolder::Fail);
     ReadSettings(*IniFile);
     ClampSettings();
+    ReadStrongSeats();
     SetClientDimExecute(nullptr);
     New1Click(nullptr);
 }
 
 void TForm1::FormDestroy(QObject*) {
     if (IniFile) {
+        WriteStrongSeats();
         WriteSettings(*IniFile);
         IniFile.reset();
     }
@@ -107,8 +114,11 @@ void TForm1::SetClientDimExecute(QObject*) {
         BackBuffer.width() != Game.SizeX * TileSize || BackBuffer.height() != Game.SizeY * TileSize;
     const int width = Game.SizeX * TileSize;
     const int height = Game.SizeY * TileSize;
-    // The paint box fills the client area above the status bar.
-    PaintBox1->setFixedSize(width, height);
+    // The paint box fills the client area above the status bar, at the zoom;
+    // the picture stays at the board's own size.
+    SetBoardZoom(ZoomToUse());
+    PaintBox1->setFixedSize(width * BoardZoom(), height * BoardZoom());
+    OfferZooms();
     BackBuffer = QImage(width, height, QImage::Format_RGB32);
     BackBuffer.fill(Qt::black);
     layout()->activate();
@@ -118,7 +128,10 @@ void TForm1::SetClientDimExecute(QObject*) {
 }
 
 void TForm1::New1Click(QObject*) {
+    DropStrongSearch();
+    ShowStrongSeats();  // by the tiles, which the Options dialog may have swapped
     KeyboardCursor1->Hide();
+    DeadBoard1->NewGame();
     ClearGame();
     RedoList.Clear();
     MakeBMPExecute(nullptr);

@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "ai/MoveReason.h"
 #include "ui/RedoList.h"
 
 class QAction;
+class QCloseEvent;
 class QEvent;
+class QLabel;
 class QMenu;
 class QMenuBar;
+class QPainter;
 class QStatusBar;
 class QTimer;
 
@@ -22,7 +26,10 @@ class TBoardAccessibility;
 class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
+class TThreatMarks;
+class TDeadBoardNotice;
 struct TGameRecord;
+struct TStrongLevel;
 }  // namespace gridmoor
 
 class TForm1 : public QMainWindow {
@@ -67,7 +74,23 @@ public:
     // Keyboard play (KeyboardCursor.cpp) and the board's face for assistive
     // technology (BoardAccessibility.cpp).
     gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
+    // What the board can show besides the game (ViewCommands.cpp).
+    QAction* ShowThreats1 = nullptr;
+    std::unique_ptr<gridmoor::TThreatMarks> ThreatMarks1;
+    QMenu* View1 = nullptr;
+    QAction* MoveNumbers1 = nullptr;
+    QMenu* Zoom1 = nullptr;
+    QAction* ZoomItems1[3] = {};  // 1x, 2x, 3x
+    QAction* DeadBoardNotice1 = nullptr;
+    gridmoor::TDeadBoardNotice* DeadBoard1 = nullptr;
     gridmoor::TBoardAccessibility* BoardAccessibility1 = nullptr;
+    // The strong level (StrongLevel.cpp): its Tools items, its time per move,
+    // the mark beside the menu bar naming the seats it plays, and its search.
+    QAction* SwitchtoStrong1 = nullptr;
+    QAction* StrongHint1 = nullptr;
+    QMenu* StrongTime1 = nullptr;
+    QLabel* StrongSeats1 = nullptr;
+    std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -81,6 +104,9 @@ public:
     // BoardPicture.cpp: the board picture and its painting.
     void MakeBMPExecute(QObject* Sender);
     void PaintBox1Paint(QObject* Sender);
+    // What the View and Tools choices draw over the board picture at paint
+    // time, in board-picture pixels; the keyboard cursor comes after.
+    void PaintOverBoard(QPainter& canvas);
 
     // TurnFlow.cpp: the mouse on the board, the timer, the Tools menu and Quit.
     void PaintBox1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
@@ -95,11 +121,24 @@ public:
     void SwitchtoCOM21Click(QObject* Sender);
     void Quit1Click(QObject* Sender);
 
+    // ViewCommands.cpp: what the board shows besides the game.
+    void ShowThreats1Click(QObject* Sender);
+    void MoveNumbers1Click(QObject* Sender);
+    void ZoomClick(int zoom);
+    void DeadBoardNotice1Click(QObject* Sender);
     // MoveHistory.cpp: Step Forward, Undo and Redo, and which of them can do anything now.
     void StepForward1Click(QObject* Sender);
     void UndoMove1Click(QObject* Sender);
     void RedoMove1Click(QObject* Sender);
     void UpdateMoveCommands();
+    // StrongLevel.cpp: the strong level's commands; whether it plays a seat.
+    void SwitchtoStrong1Click(QObject* Sender);
+    void StrongHint1Click(QObject* Sender);
+    void StrongTimeClick(QObject* Sender, int64_t moveMs);
+    bool StrongPlays(int32_t player) const;
+    // A search of the strong level's runs, for a move or a hint, and its move
+    // has not been played or shown yet.
+    bool StrongThinking() const;
 
     // OptionsCommand.cpp: the commands that show the two dialogs.
     void Options1Click(QObject* Sender);
@@ -124,6 +163,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // StrongLevel.cpp
 
 private:
     void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
@@ -133,7 +173,27 @@ private:
     // FormDesign.cpp: the form as designed.
     void CreateMenu();
     void CreateActions();
+    void CreateViewMenu();
+    void RestoreViewChoices();  // ViewCommands.cpp
+    // ViewCommands.cpp: the zooms whose window fits the screen, and the one in use.
+    bool ZoomFits(int zoom) const;
+    int ZoomToUse() const;
+    void OfferZooms();
     void ConnectBoardEvents();
+    // StrongLevel.cpp: its menu items and mark, its seats' flags, its turn on
+    // the timer and its search.
+    void CreateStrongItems();
+    void ReadStrongSeats();
+    void WriteStrongSeats() const;
+    void ClearStrongSeat(int32_t player);
+    void ShowStrongSeats();
+    bool StrongToMove() const;
+    void StrongTurn();
+    void StrongHintTurn();
+    void StartStrongSearch(bool forHint);
+    bool DropStrongSearch();
+    void StopStrongThinking();
+    void ShowThinking(bool thinking);
 };
 
 extern TForm1* Form1;
@@ -144,6 +204,12 @@ extern QImage BackBuffer;
 extern std::unique_ptr<gridmoor::TIniFile> IniFile;
 // The moves Step Back took back, for Step Forward.
 extern gridmoor::TRedoList RedoList;
+// Why the hint level chose the hinted cell; meaningful while Game.HintShown.
+extern gridmoor::TMoveReason HintReason;
 
 // Display names of the two playing tiles: [0] for tileCross, [1] for tileCircle.
 extern const QString TileName[2];
+// The status line while a computer level computes a move or a hint.
+extern const QString ThinkingText;
+// Whether a person plays the seat to move.
+bool HumanToMove();

@@ -19,8 +19,9 @@ using test::TEngineProcess;
 const char* const Move = R"(\d+,\d+)";
 const char* const Silent = nullptr;
 const char* const NoBoard = "ERROR no board yet: START or RECTSTART comes first";
+// The sessions run the default level, the strong one.
 const char* const AboutReply =
-    R"(name="pbrain-gridmoor COM[12]", version="[^"]+", author="[^"]+", .*)";
+    R"(name="pbrain-gridmoor strong", version="[^"]+", author="[^"]+", country="[^"]*", level="strong", .*)";
 const char* const Rule1 = "ERROR rule 1 cannot be played: only rule 0, five or more in a row";
 
 // One line sent and the reply it must get (a regular expression), or Silent
@@ -189,6 +190,9 @@ const TConversation Conversations[] = {
              {"INFO timeout_match 9223372036854775807", Silent},
              {"INFO time_left 2147483648", Silent},
              {"INFO thread_num 1", Silent},
+             {"INFO max_node 9223372036854775807", Silent},  // the strong level's bounds
+             {"INFO max_depth 4294967296", Silent},
+             {"INFO max_node -1", Silent},
              {"INFO game_type 1", Silent},
              {"INFO folder /tmp/a folder with blanks", Silent},
              {"INFO rule 0", Silent},
@@ -378,18 +382,23 @@ TEST(Engine, EndOfInputEndsTheProgram) {
 TEST(Engine, LevelFromTheOptionOrTheProgramName) {
     const test::TempFolder folder;
     const std::string com1 = folder.File("pbrain-gridmoor-com1");
+    const std::string com2 = folder.File("pbrain-gridmoor-com2");
     std::filesystem::create_symlink(PBRAIN_PROGRAM, com1);
+    std::filesystem::create_symlink(PBRAIN_PROGRAM, com2);
     struct TCase {
         std::string Program;
         std::vector<std::string> Args;
         const char* Level;
     };
     const TCase cases[] = {
-        {PBRAIN_PROGRAM, {}, "COM2"},
+        {PBRAIN_PROGRAM, {}, "strong"},
         {PBRAIN_PROGRAM, {"--level", "COM1"}, "COM1"},
         {PBRAIN_PROGRAM, {"--level", "COM2", "--seed", "3"}, "COM2"},
+        {PBRAIN_PROGRAM, {"--level", "strong"}, "strong"},
         {com1, {}, "COM1"},
         {com1, {"--level", "COM2"}, "COM2"},
+        {com2, {}, "COM2"},
+        {com2, {"--level", "strong"}, "strong"},
     };
     for (const TCase& c : cases) {
         TEngineProcess engine(c.Program, c.Args);
@@ -402,8 +411,8 @@ TEST(Engine, LevelFromTheOptionOrTheProgramName) {
 }
 
 TEST(Engine, BadOptionsAreRefused) {
-    const std::vector<std::string> bad[] = {
-        {"--level", "COM3"}, {"--level"}, {"--seed", "x"}, {"--seed", "-1"}, {"--fast"}};
+    const std::vector<std::string> bad[] = {{"--level", "COM3"}, {"--level", "Strong"}, {"--level"},
+                                            {"--seed", "x"},     {"--seed", "-1"},      {"--fast"}};
     for (const auto& args : bad) {
         TEngineProcess engine(PBRAIN_PROGRAM, args);
         EXPECT_TRUE(engine.OutputEnds()) << args[0];

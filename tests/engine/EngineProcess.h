@@ -125,6 +125,8 @@ public:
 
     // The exit status once the child has exited, NotExited when it has not in time
     // (or ended by a signal).
+    pid_t Pid() const { return pid_; }
+
     int ExitStatus(std::chrono::milliseconds timeout = ReplyTimeout) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         int status = 0;

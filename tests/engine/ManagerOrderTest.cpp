@@ -80,7 +80,7 @@ private:
 TEST(ManagerOrder, CGomokuCliSessionGetsOnlyTheRepliesItAsksFor) {
     TManager manager;
     EXPECT_TRUE(std::regex_match(manager.Engine().Ask("ABOUT"),
-                                 std::regex(R"(name="pbrain-gridmoor COM2", .*)")));
+                                 std::regex(R"(name="pbrain-gridmoor strong", .*)")));
     // Game 1: the engine begins; its third move comes late, and YXSTOP follows.
     manager.StartGame();
     manager.AskMove("BEGIN");

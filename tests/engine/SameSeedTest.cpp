@@ -21,7 +21,7 @@ using test::TEngineProcess;
 
 struct TSameSeedCase {
     const char* Name;
-    bool Com1Name;  // started as pbrain-gridmoor-com1
+    const char* LinkName;  // started through a link of this name, or as pbrain-gridmoor
     std::vector<std::string> Args;
     const char* Level;
     int32_t Rows;
@@ -65,8 +65,8 @@ TEST_P(SameSeed, EveryMoveOfASelfPlayGame) {
 
     const test::TempFolder folder;
     std::string program = PBRAIN_PROGRAM;
-    if (c.Com1Name) {
-        program = folder.File("pbrain-gridmoor-com1");
+    if (c.LinkName != nullptr) {
+        program = folder.File(c.LinkName);
         std::filesystem::create_symlink(PBRAIN_PROGRAM, program);
     }
     std::vector<std::string> args = c.Args;
@@ -86,11 +86,11 @@ TEST_P(SameSeed, EveryMoveOfASelfPlayGame) {
 }
 
 const TSameSeedCase Cases[] = {
-    {"Com2On20x20", false, {}, "COM2", 20, 20, 5, 11},
-    {"Com1On20x20ByOption", false, {"--level", "COM1"}, "COM1", 20, 20, 5, 12},
-    {"Com1On20x20ByName", true, {}, "COM1", 20, 20, 5, 13},
-    {"Com2On64x32Connect7", false, {}, "COM2", 32, 64, 7, 14},
-    {"Com1On16x40Connect4", false, {"--level", "COM1"}, "COM1", 16, 40, 4, 15},
+    {"Com2On20x20ByOption", nullptr, {"--level", "COM2"}, "COM2", 20, 20, 5, 11},
+    {"Com1On20x20ByOption", nullptr, {"--level", "COM1"}, "COM1", 20, 20, 5, 12},
+    {"Com1On20x20ByName", "pbrain-gridmoor-com1", {}, "COM1", 20, 20, 5, 13},
+    {"Com2On64x32Connect7ByName", "pbrain-gridmoor-com2", {}, "COM2", 32, 64, 7, 14},
+    {"Com1On16x40Connect4", nullptr, {"--level", "COM1"}, "COM1", 16, 40, 4, 15},
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, SameSeed, testing::ValuesIn(Cases),

@@ -111,7 +111,9 @@ private slots:
         QVERIFY(Press(Qt::Key_F4));
         const TCellPos hint = Game.HintCell;
         QCOMPARE(NameOf(hint.Row, hint.Col),
-                 QString("row %1, column %2, empty, hint").arg(hint.Row + 1).arg(hint.Col + 1));
+                 QString("row %1, column %2, empty, hint, COM1: makes a line one short of winning")
+                     .arg(hint.Row + 1)
+                     .arg(hint.Col + 1));
 
         ModalBoxAnswer ok("OK");
         ClickCell(0, 2);

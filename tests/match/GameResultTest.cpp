@@ -73,7 +73,8 @@ TEST(GameResultTest, LinesThatAreNoResultAreRefused) {
     for (const std::string& line :
          {std::string(), good + "\t1", good.substr(0, good.rfind('\t')), with(0, "0"), with(0, "x"),
           with(2, "3"), with(3, "-1"), with(3, "3"), with(4, "resigned"), with(6, "-2"),
-          with(7, "12.5"), with(9, " 4000"), with(15, ""), with(3, "0")}) {
+          with(7, "12.5"), with(9, " 4000"), with(15, ""), with(3, "0"), with(1, "a\rb"),
+          with(5, "cut\r")}) {
         EXPECT_FALSE(ParseResultLine(line).has_value()) << line;
     }
 }

@@ -1,6 +1,7 @@
 #include "tests/monkey/WindowChecks.h"
 
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -37,8 +38,10 @@ std::string WindowSizeFault() {
 
 QString TileNameOf(int32_t player) { return TileName[TileOf(player) - tileCross]; }
 
-// Between events the status line names the player to move, or the result.
+// Between events the status line names the player to move, or the result;
+// while the strong level thinks, it says so.
 QString ExpectedStatus() {
+    if (Form1->StrongThinking()) return ThinkingText;
     switch (Game.Outcome) {
         case goWon: return TileNameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !");
         case goDrawn: return QStringLiteral("It's a draw!");
@@ -99,7 +102,12 @@ std::string PictureFault() {
     if (BackBuffer != last)
         return "the board picture is not a rendering of the record as it is now";
     const QImage onScreen = Form1->PaintBox1->grab().toImage().convertToFormat(BackBuffer.format());
-    if (onScreen != BackBuffer) return "the screen does not show the last rendering of the board";
+    QImage expected = BackBuffer.copy();
+    {
+        QPainter canvas(&expected);
+        Form1->PaintOverBoard(canvas);
+    }
+    if (onScreen != expected) return "the screen does not show the last rendering of the board";
     return {};
 }
 

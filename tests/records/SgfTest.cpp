@@ -11,6 +11,7 @@
 #include "game/Moves.h"
 #include "game/Settings.h"
 #include "records/RecordText.h"
+#include "records/Replay.h"
 #include "records/SgfText.h"
 
 namespace gridmoor {
@@ -127,13 +128,25 @@ TEST(SgfCollection, EachGameKeepsItsPlayersAndItsStatedResult) {
     EXPECT_EQ(games[1].Record.Result, TRecordResult::Unfinished);
     EXPECT_EQ(games[1].OpeningMoves, 3u);
     EXPECT_EQ(ReadGameText(Match, 2), games[1].Record);
+    // Loading game 1 leaves it on Game, though game 2 is replayed after it.
+    EXPECT_EQ(LoadGameText(Match, 1), games[0].Record);
+    EXPECT_EQ(RecordOfGame().Moves, games[0].Record.Moves);
+    EXPECT_EQ(Game.Outcome, goWon);
+    EXPECT_EQ(LoadGameText(Match, 2), games[1].Record);
+    EXPECT_EQ(RecordOfGame().Moves, games[1].Record.Moves);
     for (const int32_t missing : {0, 3}) {
-        try {
-            ReadGameText(Match, missing);
-            ADD_FAILURE() << "game " << missing << " was found";
-        } catch (const ERecordError& error) {
-            EXPECT_EQ(RecordErrorText("m.sgf", error),
-                      "m.sgf: the text holds 2 games, so no game " + std::to_string(missing));
+        for (const bool load : {false, true}) {
+            try {
+                if (load)
+                    LoadGameText(Match, missing);
+                else
+                    ReadGameText(Match, missing);
+                ADD_FAILURE() << "game " << missing << " was found";
+            } catch (const ERecordError& error) {
+                EXPECT_EQ(RecordErrorText("m.sgf", error),
+                          "m.sgf: the text holds 2 games, so no game " + std::to_string(missing));
+            }
+            EXPECT_EQ(RecordOfGame().Moves, games[1].Record.Moves) << "game " << missing;
         }
     }
 }
@@ -192,13 +205,19 @@ TEST_P(BadSgf, IsRefusedWithItsLineAndLeavesTheGameAlone) {
     PlaceTile(2, 3);
     TGameState before;
     std::memcpy(&before, &Game, sizeof Game);
-    try {
-        ReadGameText(GetParam().Text);
-        ADD_FAILURE() << "the SGF was accepted";
-    } catch (const ERecordError& error) {
-        EXPECT_EQ(RecordErrorText("m.sgf", error), GetParam().Error);
+    // Reading checks on a scratch game; loading replays game 1 on Game itself.
+    for (const bool load : {false, true}) {
+        try {
+            if (load)
+                LoadGameText(GetParam().Text);
+            else
+                ReadGameText(GetParam().Text);
+            ADD_FAILURE() << "the SGF was accepted";
+        } catch (const ERecordError& error) {
+            EXPECT_EQ(RecordErrorText("m.sgf", error), GetParam().Error);
+        }
+        EXPECT_EQ(std::memcmp(&before, &Game, sizeof Game), 0) << (load ? "load" : "read");
     }
-    EXPECT_EQ(std::memcmp(&before, &Game, sizeof Game), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadSgf, ::testing::ValuesIn(BadSgfs),

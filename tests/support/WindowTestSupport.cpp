@@ -11,6 +11,8 @@
 #include "platform/Application.h"
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
+#include "ui/BoardZoom.h"
+#include "ui/Preferences.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 
@@ -67,6 +69,8 @@ bool StartWindow(const QString& settingsPath) {
 }
 
 std::unique_ptr<SettingsFolder> StartOnText(const QString& iniText) {
+    ForgetPreferences(QStringLiteral("View"));
+    ForgetPreferences(QStringLiteral("Strong"));
     auto folder = std::make_unique<SettingsFolder>();
     if (!iniText.isEmpty()) {
         folder->Write(iniText);
@@ -83,7 +87,10 @@ std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys) {
 
 void StopWindow() { Application.DestroyForms(); }
 
-QPoint CellCentre(int row, int col) { return {col * 16 + 8, row * 16 + 8}; }
+QPoint CellCentre(int row, int col) {
+    const QRect square = CellSquare({row, col});
+    return square.topLeft() + QPoint(square.width() / 2, square.height() / 2);
+}
 
 void ClickCell(int row, int col, Qt::MouseButton button) {
     QTest::mouseClick(Form1->PaintBox1, button, Qt::NoModifier, CellCentre(row, col));
@@ -100,6 +107,17 @@ bool ClickMenuItem(QMenu* menu, QAction* item) {
     }
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
     return true;
+}
+
+bool ChooseZoom(int zoom) {
+    QAction* item = Form1->ZoomItems1[zoom - 1];
+    if (!ClickMenuItem(Form1->View1, Form1->Zoom1->menuAction()) ||
+        !QTest::qWaitFor([] { return Form1->Zoom1->isVisible(); }) || !item->isVisible()) {
+        return false;
+    }
+    QTest::mouseClick(Form1->Zoom1, Qt::LeftButton, Qt::NoModifier,
+                      Form1->Zoom1->actionGeometry(item).center());
+    return QTest::qWaitFor([] { return !Form1->View1->isVisible(); });
 }
 
 QImage GrabBoard() {

@@ -50,7 +50,8 @@ QString SettingsFileText(const TSettings& settings);
 bool StartWindow(const QString& settingsPath);
 
 // Writes `iniText` to a fresh settings file (none when the text is empty) and
-// starts the window on it; null if the window did not come up.
+// starts the window on it, with the View preferences and the strong level's as
+// never set; null if the window did not come up.
 std::unique_ptr<SettingsFolder> StartOnText(const QString& iniText);
 
 // StartOnText with the settings file of `keys`.
@@ -59,7 +60,7 @@ std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys);
 // Destroys the forms (the main window's destroy event writes the settings).
 void StopWindow();
 
-// The centre of a cell in the pixels of the board.
+// The centre of a cell in the paint box's pixels, at the zoom in use.
 QPoint CellCentre(int row, int col);
 
 // A press and release of `button` at a cell's centre.
@@ -71,6 +72,10 @@ QString StatusText();
 // Picks an item of the main window's menu with the mouse: opens `menu` from
 // the menu bar and clicks `item` in it.
 bool ClickMenuItem(QMenu* menu, QAction* item);
+
+// Picks View → Zoom → `zoom`× with the mouse; false if a menu did not come or
+// the item is not offered.
+bool ChooseZoom(int zoom);
 
 // The board as the paint box shows it on screen.
 QImage GrabBoard();

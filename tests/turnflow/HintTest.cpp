@@ -1,11 +1,15 @@
 // "Hint": the cell the hint level would play is marked and not placed; with
 // hints off nothing happens at all; the marker goes with the next move.
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QtTest>
 
 #include "game/GameState.h"
+#include "platform/PaintBox.h"
 #include "tests/support/TurnFlowSupport.h"
 #include "tests/support/WindowTestSupport.h"
+#include "ui/MoveReasonText.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -86,6 +90,68 @@ private slots:
         QVERIFY(!Game.HintShown);
         const TCellPos last = Game.Moves[5];
         QVERIFY(ShowsItsTile(hint.Row, hint.Col, hint == last));
+    }
+
+    // The hinted cell's tooltip says why, in the words of the table below;
+    // any other cell has none.
+    void hintToolTipSaysWhy() {
+        settings_ = StartOn({{"SizeY", 16},
+                             {"SizeX", 16},
+                             {"ConnectLength", 4},
+                             {"PlayerType0", ptHuman},
+                             {"PlayerType1", ptHuman},
+                             {"HintType", htCOM2}});
+        QVERIFY(settings_);
+        for (const TCellPos cell : {TCellPos{0, 0}, {5, 5}, {0, 1}, {5, 7}, {0, 2}}) {
+            ClickCell(cell.Row, cell.Col);
+        }
+        QVERIFY(Choose(Form1->Tools1, Form1->Hint1));
+        QVERIFY(Game.HintCell == (TCellPos{0, 3}));
+
+        auto askToolTipAt = [](TCellPos cell) {
+            QWidget* board = Form1->PaintBox1;
+            const QPoint at = CellCentre(cell.Row, cell.Col);
+            QHelpEvent help(QEvent::ToolTip, at, board->mapToGlobal(at));
+            QApplication::sendEvent(board, &help);
+        };
+        askToolTipAt({0, 3});
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("COM2: blocks Cross's line of 4"));
+        askToolTipAt({3, 3});
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    void reasonsInWords_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("playerTile");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char* text, int level, TReasonRule rule, int tile = tileCross) {
+            QTest::newRow(text) << level << int(rule) << tile << QString(text);
+        };
+        row("COM1: a random cell of the empty board", ptCOM1, TReasonRule::RandomFirstMove);
+        row("COM2: completes a line of 6", ptCOM2, TReasonRule::Completes);
+        row("COM1: blocks Circle's line of 6", ptCOM1, TReasonRule::Blocks, tileCircle);
+        row("COM2: blocks Cross's line of 6", ptCOM2, TReasonRule::Blocks);
+        row("COM1: makes a line one short of winning", ptCOM1, TReasonRule::MakesThreat);
+        row("COM2: stops Circle's line one short of winning", ptCOM2, TReasonRule::StopsThreat,
+            tileCircle);
+        row("COM1: a random cell next to a tile", ptCOM1, TReasonRule::RandomNeighbour);
+        row("COM2: search score -37", ptCOM2, TReasonRule::SearchScore);
+    }
+
+    void reasonsInWords() {
+        QFETCH(int, level);
+        QFETCH(int, rule);
+        QFETCH(int, playerTile);
+        QFETCH(QString, text);
+        Game.BeginTile = btCircle;  // player 0 plays circles
+        const TMoveReason reason{.Level = level,
+                                 .Rule = TReasonRule(rule),
+                                 .Player = playerTile == tileCircle ? 0 : 1,
+                                 .Length = 6,
+                                 .Score = -37};
+        QCOMPARE(MoveReasonText(reason), text);
     }
 };
 

@@ -1,7 +1,8 @@
 // The board on a high-density screen: at the device pixel ratio this process
-// runs at (QT_SCALE_FACTOR, one process per ratio), the paint box shows the
-// board picture scaled without smoothing: only the tiles' own colours and
-// their negatives, each device pixel the colour of the board pixel under its centre.
+// runs at (QT_SCALE_FACTOR, one process per ratio) and at every zoom, the
+// paint box shows the board picture scaled without smoothing: only the tiles'
+// own colours and their negatives, each device pixel the colour of the board
+// pixel under its centre. The screen is large enough for every zoom.
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -52,19 +53,27 @@ QList<int> BoardPixelsUnder(int i, double ratio, int boardSize) {
 // of a board pixel under its centre, else the first pixel that is not.
 QString Mismatch(const QImage& shown, const QImage& board, double ratio) {
     const QSet<QRgb> colours = TileColours();
+    // The board rows and columns under each device row and column, worked out once.
+    QList<QList<int>> rowsUnder;
+    QList<QList<int>> colsUnder;
+    for (int y = 0; y < shown.height(); ++y)
+        rowsUnder << BoardPixelsUnder(y, ratio, board.height());
+    for (int x = 0; x < shown.width(); ++x) colsUnder << BoardPixelsUnder(x, ratio, board.width());
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb colour = shown.pixel(x, y) | 0xff000000u;
-            const QString where = QString("device pixel (%1,%2), %3: ")
-                                      .arg(x)
-                                      .arg(y)
-                                      .arg(colour & 0xffffff, 6, 16, QChar('0'));
-            if (!colours.contains(colour)) return where + "not a tile colour";
+            const auto where = [&] {
+                return QString("device pixel (%1,%2), %3: ")
+                    .arg(x)
+                    .arg(y)
+                    .arg(colour & 0xffffff, 6, 16, QChar('0'));
+            };
+            if (!colours.contains(colour)) return where() + "not a tile colour";
             bool under = false;
-            for (int by : BoardPixelsUnder(y, ratio, board.height()))
-                for (int bx : BoardPixelsUnder(x, ratio, board.width()))
+            for (int by : rowsUnder[y])
+                for (int bx : colsUnder[x])
                     under = under || (board.pixel(bx, by) | 0xff000000u) == colour;
-            if (!under) return where + "not the board pixel under its centre";
+            if (!under) return where() + "not the board pixel under its centre";
         }
     return {};
 }
@@ -78,13 +87,13 @@ class HighDensityTest : public QObject {
     QSet<QRgb> shownColours_;
 
     // The paint box as the screen shows it, in device pixels, against the board picture.
-    void CheckShownBoard(const char* stage) {
+    void CheckShownBoard(const char* stage, int zoom) {
         const double ratio = ExpectedRatio();
         const QPixmap grabbed = Form1->PaintBox1->grab();
         QCOMPARE(grabbed.devicePixelRatio(), ratio);
         const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), QSize(qRound(256 * ratio), qRound(256 * ratio)));
-        const QString mismatch = Mismatch(shown, BackBuffer, ratio);
+        QCOMPARE(shown.size(), QSize(qRound(256 * zoom * ratio), qRound(256 * zoom * ratio)));
+        const QString mismatch = Mismatch(shown, BackBuffer, ratio * zoom);
         QVERIFY2(mismatch.isEmpty(), qPrintable(QString("%1: %2").arg(stage, mismatch)));
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
@@ -101,7 +110,16 @@ private slots:
         QCOMPARE(Form1->PaintBox1->size(), QSize(256, 256));
     }
 
+    void boardIsSharpAtEveryStageOfAGame_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+        QTest::newRow("3x") << 3;
+    }
+
     void boardIsSharpAtEveryStageOfAGame() {
+        QFETCH(int, zoom);
+        shownColours_.clear();
         settings_ = StartOn({{"SizeY", 16},
                              {"SizeX", 16},
                              {"ConnectLength", 4},
@@ -109,7 +127,9 @@ private slots:
                              {"PlayerType1", ptHuman},
                              {"HintType", htCOM1}});
         QVERIFY(settings_ != nullptr);
-        CheckShownBoard("empty board");
+        QVERIFY(ChooseZoom(zoom));
+        QTRY_COMPARE(Form1->PaintBox1->size(), QSize(256 * zoom, 256 * zoom));
+        CheckShownBoard("empty board", zoom);
         for (int col = 0; col < 3; ++col) {
             ClickCell(5, 5 + col);
             ClickCell(6, 5 + col);
@@ -117,16 +137,17 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_F4);
         QVERIFY(Game.HintShown);
         QTest::mousePress(Form1->PaintBox1, Qt::LeftButton, {}, CellCentre(10, 2));
-        CheckShownBoard("crosses, circles, the last move, a hint and a pressed cell");
+        CheckShownBoard("crosses, circles, the last move, a hint and a pressed cell", zoom);
         // Released right of the board, where it places no tile.
-        QTest::mouseMove(Form1->PaintBox1, QPoint(16 * 16, 40));
-        QTest::mouseRelease(Form1->PaintBox1, Qt::LeftButton, {}, QPoint(16 * 16, 40));
+        const QPoint outside(16 * 16 * zoom, 40);
+        QTest::mouseMove(Form1->PaintBox1, outside);
+        QTest::mouseRelease(Form1->PaintBox1, Qt::LeftButton, {}, outside);
         QCOMPARE(Game.MoveCount, 6);
         ModalBoxAnswer ok("OK");
         ClickCell(5, 8);
         QVERIFY(ok.Answered());
         QCOMPARE(Game.Outcome, goWon);
-        CheckShownBoard("the winning line");
+        CheckShownBoard("the winning line", zoom);
         // Every tile colour and every marker's negative was on the board at some stage.
         QCOMPARE(shownColours_, TileColours());
     }

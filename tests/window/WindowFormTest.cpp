@@ -99,14 +99,21 @@ private slots:
 
     void menuHasItsCaptionsAndKeys() {
         Start({});
-        QCOMPARE(Form1->MainMenu1->actions().size(), 3);
+        QCOMPARE(Form1->MainMenu1->actions().size(), 4);
         QCOMPARE(MenuText(Form1->Game1),
                  QString("Game: New[F2] | Open Game...[Ctrl+O] | Save Game...[Ctrl+S] | "
                          "Copy Game[Ctrl+C] | Paste Game[Ctrl+V] | Options... | Quit"));
         QCOMPARE(MenuText(Form1->Tools1),
                  QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Undo Move[Ctrl+Z] | "
-                         "Redo Move[Ctrl+Shift+Z] | Hint[F4] | Switch to COM1 | Switch to COM2"));
+                         "Redo Move[Ctrl+Shift+Z] | Hint[F4] | Switch to COM1 | Switch to COM2 | "
+                         "Switch to Strong | Strong Hint[Shift+F4] | Strong Time per Move | "
+                         "Show Threats"));
+        QCOMPARE(MenuText(Form1->StrongTime1),
+                 QString("Strong Time per Move: 0.3 s | 1 s | 3 s | 10 s"));
+        QCOMPARE(MenuText(Form1->View1), QString("View: Move Numbers | Zoom | Dead-Board Notice"));
+        QCOMPARE(MenuText(Form1->Zoom1), QString::fromUtf8("Zoom: 1× | 2× | 3×"));
         QCOMPARE(MenuText(Form1->N1), QString("?: About..."));
+        QCOMPARE(Form1->MainMenu1->actions().at(2), Form1->View1->menuAction());
         // The three actions are on no menu or control.
         for (QAction* action : {Form1->MakeBMP, Form1->SetClientDim, Form1->SS_ShowNextPlayer}) {
             QCOMPARE(action->text(), action->objectName());

@@ -1,0 +1,80 @@
+#include "search/LinePattern.h"
+
+#include <cassert>
+#include <cstring>
+
+namespace gridmoor {
+
+TLineClass ClassifyLine(const TLineCell* cells, int32_t length) {
+    const int32_t L = length;
+    const int32_t n = 2 * L + 1;
+    assert(L >= 4 && L <= 8 && cells[L] == lnEmpty);
+    // Prefix counts with the centre taken as the own stone placed there.
+    int32_t own[2 * 8 + 2] = {};
+    int32_t blocked[2 * 8 + 2] = {};
+    int32_t emptyIndex[2 * 8 + 2] = {};  // sum of the indices of empty cells
+    for (int32_t i = 0; i < n; ++i) {
+        const bool isOwn = cells[i] == lnOwn || i == L;
+        const bool isEmpty = cells[i] == lnEmpty && i != L;
+        own[i + 1] = own[i] + (isOwn ? 1 : 0);
+        blocked[i + 1] = blocked[i] + (cells[i] == lnBlocked ? 1 : 0);
+        emptyIndex[i + 1] = emptyIndex[i] + (isEmpty ? i : 0);
+    }
+    // Windows of L cells through the centre: the longest part of a line.
+    int32_t block = 0;
+    uint32_t completions = 0;  // cells that finish a line with the centre
+    for (int32_t start = 1; start <= L; ++start) {
+        const int32_t end = start + L;
+        if (blocked[end] - blocked[start] != 0) continue;
+        const int32_t count = own[end] - own[start];
+        if (count > block) block = count;
+        if (count == L - 1) completions |= 1u << (emptyIndex[end] - emptyIndex[start]);
+    }
+    if (block == L) return lcWin;
+    if ((completions & (completions - 1)) != 0) return lcFlex4;  // two cells or more
+    if (block == L - 1) return lcBlock4;
+    // Windows of L+1 cells with both ends empty: room to become open.
+    int32_t flex = 0;
+    for (int32_t start = 1; start <= L - 1; ++start) {
+        const int32_t last = start + L;
+        if (cells[start] != lnEmpty || cells[last] != lnEmpty) continue;
+        if (blocked[last] - blocked[start + 1] != 0) continue;
+        const int32_t count = own[last] - own[start + 1];
+        if (count > flex) flex = count;
+    }
+    if (flex >= L - 2) return lcFlex3;
+    if (block == L - 2) return lcBlock3;
+    if (flex == L - 3) return lcFlex2;
+    if (block == L - 3) return lcBlock2;
+    if (flex == L - 4 && flex >= 1) return lcFlex1;
+    if (block >= 1) return lcBlock1;
+    return lcNone;
+}
+
+TLineClass ClassifyMasks(uint32_t own, uint32_t blocked, int32_t length) {
+    TLineCell cells[2 * 8 + 1];
+    for (int32_t i = 0; i < length; ++i) {
+        const uint32_t before = 1u << i;            // cells[i], left of the centre
+        const uint32_t after = 1u << (length + i);  // cells[length + 1 + i]
+        cells[i] = own & before ? lnOwn : blocked & before ? lnBlocked : lnEmpty;
+        cells[length + 1 + i] = own & after ? lnOwn : blocked & after ? lnBlocked : lnEmpty;
+    }
+    cells[length] = lnEmpty;
+    return ClassifyLine(cells, length);
+}
+
+TLineClass ClassifyPicture(const char* picture, int32_t length) {
+    TLineCell cells[2 * 8 + 1];
+    const int32_t size = static_cast<int32_t>(std::strlen(picture));
+    const char* centre = std::strchr(picture, '?');
+    assert(centre != nullptr);
+    const int32_t at = static_cast<int32_t>(centre - picture);
+    for (int32_t i = 0; i <= 2 * length; ++i) {
+        const int32_t k = at - length + i;
+        const char c = k >= 0 && k < size ? picture[k] : '|';
+        cells[i] = c == 'X' ? lnOwn : c == '_' || c == '?' ? lnEmpty : lnBlocked;
+    }
+    return ClassifyLine(cells, length);
+}
+
+}  // namespace gridmoor

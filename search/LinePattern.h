@@ -1,0 +1,44 @@
+// The threat class of one cell in one direction for one side: what a stone
+// there would make of the line through it, for lines of 4 to 8.
+#pragma once
+
+#include <cstdint>
+
+namespace gridmoor {
+
+// From weakest to strongest. A "block" n can still become a line only one
+// way; a "flex" n (open n) has room at both ends. For a line of length L a
+// four is L-1 stones of a possible line, a three L-2, and so on.
+enum TLineClass : uint8_t {
+    lcNone,    // no line of L can pass here
+    lcBlock1,  // one stone where a line of L still fits
+    lcFlex1,
+    lcBlock2,
+    lcFlex2,
+    lcBlock3,
+    lcFlex3,   // an open three: one more stone makes an open four
+    lcBlock4,  // a four: one cell left to complete the line
+    lcFlex4,   // an open four: two cells complete the line
+    lcWin,     // the stone completes a line of L or longer
+    lcCount
+};
+
+// The cells of a line around an empty centre, for one side.
+enum TLineCell : uint8_t {
+    lnEmpty,
+    lnOwn,
+    lnBlocked,  // the other side's stone or the edge of the board
+};
+
+// cells[0 .. 2*length] with the empty centre at cells[length].
+TLineClass ClassifyLine(const TLineCell* cells, int32_t length);
+
+// The same line as two masks of the 2*length cells around the centre, bit i
+// for cells[i] left of it and bit length+i for cells[length+1+i] right of it.
+TLineClass ClassifyMasks(uint32_t own, uint32_t blocked, int32_t length);
+
+// The class of a picture such as "X_X?XX" ('X' own, '_' empty, 'O' or '|'
+// blocked, '?' the centre), padded with blocked cells: for tests and tables.
+TLineClass ClassifyPicture(const char* picture, int32_t length);
+
+}  // namespace gridmoor

@@ -1,0 +1,112 @@
+// The strong level: a game-tree search on a board of its own. It takes a
+// position as the list of moves in play order and answers the move to play.
+// It never touches the global Game, uses no Qt and no globals, and allocates
+// only when its table is sized, never while it searches: a TSearcher may run
+// on a thread of its own while its owner goes on; one TSearcher serves one
+// search at a time.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace gridmoor {
+
+class TSearchBoard;
+class TTranspositionTable;
+struct TSearchContext;
+
+constexpr int32_t SearchMaxRows = 32;
+constexpr int32_t SearchMaxCols = 64;
+constexpr int32_t SearchMinRows = 16;
+constexpr int32_t SearchMinCols = 16;
+constexpr int32_t SearchMinConnect = 4;
+constexpr int32_t SearchMaxConnect = 8;
+constexpr int32_t SearchMaxMoves = SearchMaxRows * SearchMaxCols;
+constexpr int32_t SearchMaxPv = 64;
+
+// Scores are from the side to move's view; a won line found ply plies ahead
+// scores SearchWinScore - ply, a lost one its negation.
+constexpr int32_t SearchWinScore = 30000;
+constexpr int32_t SearchWinBound = SearchWinScore - 1000;  // scores beyond are wins or losses
+
+struct TSearchMove {
+    int32_t Row = 0;
+    int32_t Col = 0;
+    friend constexpr bool operator==(const TSearchMove&, const TSearchMove&) = default;
+};
+
+// A position: the board's size, the line length and the moves in play order,
+// the first mover's first. Copyable as a whole, so it can be handed to a thread.
+// Contract: 16 <= Rows <= 32, 16 <= Cols <= 64, 4 <= ConnectLength <= 8; the
+// moves lie on the board, on distinct cells; no move before the last completes
+// a line; the board is not full and the game is not over.
+struct TSearchPosition {
+    int32_t Rows = 20;
+    int32_t Cols = 20;
+    int32_t ConnectLength = 5;
+    int32_t MoveCount = 0;
+    TSearchMove Moves[SearchMaxMoves];
+
+    void Add(int32_t row, int32_t col) {
+        Moves[MoveCount] = {row, col};
+        ++MoveCount;
+    }
+};
+
+// What bounds one search. A zero is no limit of that kind; with none at all
+// the search ends at its deepest depth or on a stop request.
+struct TSearchLimits {
+    int64_t TimeMs = 0;    // wall time from the call of Think to its return, at most
+    int64_t MaxNodes = 0;  // positions visited; under this limit alone a search repeats exactly
+    int32_t MaxDepth = 0;  // full plies of the main search
+};
+
+struct TSearchResult {
+    TSearchMove Move;      // the move to play, always an empty cell of the position
+    int32_t Score = 0;     // for the side to move
+    int32_t Depth = 0;     // the deepest main search completed
+    int64_t Nodes = 0;     // positions visited, the searches of fours included
+    int64_t TimeMs = 0;    // wall time taken
+    int32_t PvLength = 0;  // the principal variation, Move first
+    TSearchMove Pv[SearchMaxPv];
+    int64_t TableProbes = 0;  // of this search
+    int64_t TableHits = 0;
+};
+
+class TSearcher {
+public:
+    // The board for the largest size and a table of DefaultTableBytes.
+    // seed: the keys of the table and any draw between equal moves.
+    explicit TSearcher(uint64_t seed = 1);
+    ~TSearcher();
+    TSearcher(const TSearcher&) = delete;
+    TSearcher& operator=(const TSearcher&) = delete;
+
+    static constexpr int64_t DefaultTableBytes = int64_t{32} << 20;
+
+    // Sizes the table to at most bytes (a power of two of entries, at least one
+    // thousand of them) and empties it. Not during a search.
+    void SetTableBytes(int64_t bytes);
+    int64_t TableBytes() const;
+
+    // Forgets what earlier searches learnt: the next search starts cold.
+    void Clear();
+
+    // The best move for the side to move. stop, when not null, is read while
+    // searching: once it is true the search returns within a few milliseconds
+    // with the best move found so far. Contract: position as described above.
+    TSearchResult Think(const TSearchPosition& position, const TSearchLimits& limits,
+                        const std::atomic<bool>* stop);
+
+    // Whether the side to move wins by at most maxFours fours, each answered
+    // by its only block, the last making a line or two threats of one.
+    bool WinsByFours(const TSearchPosition& position, int32_t maxFours);
+
+private:
+    std::unique_ptr<TSearchBoard> board_;
+    std::unique_ptr<TTranspositionTable> table_;
+    std::unique_ptr<TSearchContext> context_;  // the per-search state, allocated once
+};
+
+}  // namespace gridmoor

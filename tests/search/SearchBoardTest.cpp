@@ -1,0 +1,76 @@
+// The board's kept line classes, levels, values and key against a recount
+// from the stones, after every move and take-back of random games on every
+// shape and line length.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "search/Random.h"
+#include "search/SearchBoard.h"
+
+namespace gridmoor {
+namespace {
+
+struct TShape {
+    int32_t Rows;
+    int32_t Cols;
+    int32_t Connect;
+};
+
+const TShape Shapes[] = {{16, 40, 4}, {20, 20, 5}, {32, 32, 6}, {16, 16, 7}, {32, 64, 8}};
+
+// A random empty cell near the stones (anywhere for the first), which does
+// not end the game.
+int32_t RandomMove(const TSearchBoard& board, TSearchRandom& random) {
+    for (;;) {
+        const auto row = static_cast<int32_t>(random.Next() % board.Rows());
+        const auto col = static_cast<int32_t>(random.Next() % board.Cols());
+        const int32_t cell = TSearchBoard::CellOf(row, col);
+        if (!board.IsEmpty(cell)) continue;
+        if (board.MoveCount() > 0 && !board.Near(cell) && random.Next() % 8 != 0) continue;
+        if (board.Level(cell, board.SideToMove()) == clWin) continue;
+        return cell;
+    }
+}
+
+TEST(SearchBoard, KeptCountsMatchARecountAfterEveryMoveAndUndo) {
+    auto board = std::make_unique<TSearchBoard>(7);
+    TSearchRandom random(99);
+    for (const TShape& shape : Shapes) {
+        SCOPED_TRACE(testing::Message()
+                     << shape.Rows << "x" << shape.Cols << " lines of " << shape.Connect);
+        board->Reset(shape.Rows, shape.Cols, shape.Connect);
+        ASSERT_TRUE(board->Recount());
+        const uint64_t emptyKey = board->Key();
+        constexpr int32_t Moves = 24;
+        for (int32_t i = 0; i < Moves; ++i) {
+            board->Play(RandomMove(*board, random));
+            ASSERT_TRUE(board->Recount()) << "after move " << i + 1;
+        }
+        for (int32_t i = Moves; i > 0; --i) {
+            board->Undo();
+            ASSERT_TRUE(board->Recount()) << "after taking back move " << i;
+        }
+        EXPECT_EQ(board->Key(), emptyKey);
+    }
+}
+
+TEST(SearchBoard, TrialMoveIsTakenBackAtTheEndOfItsScope) {
+    auto board = std::make_unique<TSearchBoard>(7);
+    board->Reset(20, 20, 5);
+    board->Play(TSearchBoard::CellOf(10, 10));
+    const uint64_t key = board->Key();
+    const int32_t cell = TSearchBoard::CellOf(10, 11);
+    {
+        TTrialMove trial(*board, cell);
+        EXPECT_FALSE(board->IsEmpty(cell));
+        EXPECT_EQ(board->MoveCount(), 2);
+    }
+    EXPECT_TRUE(board->IsEmpty(cell));
+    EXPECT_EQ(board->MoveCount(), 1);
+    EXPECT_EQ(board->Key(), key);
+    EXPECT_TRUE(board->Recount());
+}
+
+}  // namespace
+}  // namespace gridmoor
