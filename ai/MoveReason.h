@@ -15,6 +15,7 @@ enum class TReasonRule : int32_t {
     StopsThreat,      // the cell where the other side would make one
     RandomNeighbour,  // COM1 with no tactic: a random cell next to a tile
     SearchScore,      // COM2 with no tactic: the best score of the search
+    StrongSearch,     // the strong level's hint: the score of its search
 };
 
 struct TMoveReason {

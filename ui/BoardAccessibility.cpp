@@ -115,6 +115,11 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.busy = owner_->Busy();
+        return state;
+    }
 
     int childCount() const override { return Game.SizeY * Game.SizeX; }
     QAccessibleInterface* child(int index) const override {
@@ -271,6 +276,16 @@ void TBoardAccessibility::SendSizeChanged() {
                                                 QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&modelReset);
     SendCellEvent({Game.SizeY - 1, Game.SizeX - 1}, QAccessible::ObjectCreated);
+}
+
+void TBoardAccessibility::SetBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (!QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.busy = true;
+    QAccessibleStateChangeEvent event(board_, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TBoardAccessibility::SendCellEvent(TCellPos cell, int eventType) const {

@@ -3,6 +3,7 @@
 // cross, last move"). The focused cell is the keyboard cursor's; every cell
 // whose name a rendering changed is announced, and so is a change of the
 // board's size. The main window owns it, the keyboard cursor moves its focus.
+// While the strong level thinks the board is busy.
 #pragma once
 
 #include <QObject>
@@ -36,6 +37,9 @@ public:
     // After the board took a new number of rows or columns: the table's size
     // and all its cells are to be read again.
     void SendSizeChanged();
+    // Busy while the strong level thinks, of a move or of a hint.
+    bool Busy() const { return busy_; }
+    void SetBusy(bool busy);
 
 private:
     void SendCellEvent(TCellPos cell, int eventType) const;
@@ -45,6 +49,7 @@ private:
     // What made each cell's last name: its tile and its markers.
     uint8_t sentLook_[MaxRows][MaxCols] = {};
     bool namesSent_ = false;  // sentLook_ holds the names last sent
+    bool busy_ = false;
 };
 
 }  // namespace gridmoor

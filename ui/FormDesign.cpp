@@ -22,6 +22,7 @@
 #include "ui/DeadBoardNotice.h"
 #include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/StrongLevel.h"
 #include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
@@ -144,6 +145,13 @@ void TForm1::CreateMenu() {
         AddItem(Tools1, "Switch to COM1", [this] { SwitchtoCOM11Click(SwitchtoCOM11); });
     SwitchtoCOM21 =
         AddItem(Tools1, "Switch to COM2", [this] { SwitchtoCOM21Click(SwitchtoCOM21); });
+    SwitchtoStrong1 =
+        AddItem(Tools1, "Switch to Strong", [this] { SwitchtoStrong1Click(SwitchtoStrong1); });
+    StrongHint1 = AddItem(
+        Tools1, "Strong Hint", [this] { StrongHint1Click(StrongHint1); },
+        QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    StrongTime1 = Tools1->addMenu(QStringLiteral("Strong Time per Move"));
+    CreateStrongItems();  // the times, the mark of the strong seats and the search
     ShowThreats1 =
         AddCheckItem(Tools1, "Show Threats", [this] { ShowThreats1Click(ShowThreats1); });
 

@@ -195,10 +195,14 @@ void TakeSeatsOf(const TGameRecord& record) {
 // when it names them (a PSQ game names none of ours: the window's stay), and its
 // position with its marker; Step Back takes its moves back.
 void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
+    DropStrongSearch();
     LoadRecord(record);
     if (namesSeats) {
         TakeSeatsOf(record);
+        ClearStrongSeat(0);  // a record names the levels of the settings alone
+        ClearStrongSeat(1);
     }
+    ShowStrongSeats();  // by the tiles, which the record may have swapped
     RedoList.Clear();
     KeyboardCursor1->Hide();  // its cell may not be on the new board
     DeadBoard1->NewGame();

@@ -52,6 +52,7 @@ void TForm1::UndoMove1Click(QObject*) {
     if (!CanUndo()) {
         return;
     }
+    DropStrongSearch();  // the strong level's, for the position that goes
     Game.HintShown = false;
     bool humanMoveGone = false;
     while (!humanMoveGone) {

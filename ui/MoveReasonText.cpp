@@ -26,7 +26,8 @@ QString RuleText(const TMoveReason& reason) {
             return QStringLiteral("stops %1's line one short of winning")
                 .arg(PlayerName(reason.Player));
         case TReasonRule::RandomNeighbour: return QStringLiteral("a random cell next to a tile");
-        case TReasonRule::SearchScore: return QStringLiteral("search score %1").arg(reason.Score);
+        case TReasonRule::SearchScore:
+        case TReasonRule::StrongSearch: return QStringLiteral("search score %1").arg(reason.Score);
     }
     return {};
 }
@@ -34,7 +35,9 @@ QString RuleText(const TMoveReason& reason) {
 }  // namespace
 
 QString MoveReasonText(const TMoveReason& reason) {
-    return LevelName(reason.Level) + QStringLiteral(": ") + RuleText(reason);
+    const QString level = reason.Rule == TReasonRule::StrongSearch ? QStringLiteral("Strong")
+                                                                   : LevelName(reason.Level);
+    return level + QStringLiteral(": ") + RuleText(reason);
 }
 
 }  // namespace gridmoor

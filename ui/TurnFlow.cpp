@@ -15,11 +15,11 @@
 
 using namespace gridmoor;
 
-namespace {
-
 const QString ThinkingText = QStringLiteral("Computer is thinking...");
 
 bool HumanToMove() { return Game.PlayerType[Game.CurrentPlayer] == ptHuman; }
+
+namespace {
 
 bool BothSeatsComputers() { return Game.PlayerType[0] != ptHuman && Game.PlayerType[1] != ptHuman; }
 
@@ -63,6 +63,10 @@ void TForm1::ReleaseOnBoard(bool leftButton, int32_t row, int32_t col) {
         if (MessageDlg(QStringLiteral("Stop game ?"), mtConfirmation, mbYesNo) == mrNo) {
             Game.PlayerType[0] = remembered[0];
             Game.PlayerType[1] = remembered[1];
+        } else {
+            ClearStrongSeat(0);
+            ClearStrongSeat(1);
+            StopStrongThinking();
         }
         UpdateMoveCommands();
     }
@@ -74,9 +78,15 @@ void TForm1::Timer1Timer(QObject*) {
     }
     Game.Busy = true;
     if (!HumanToMove() && Game.Outcome == goPlaying) {
-        SetSimpleText(StatusBar1, ThinkingText);
-        const TCellPos cell = ChooseMove(Game.PlayerType[Game.CurrentPlayer]);
-        ComputerMove(cell.Row, cell.Col);
+        if (StrongToMove()) {
+            StrongTurn();
+        } else {
+            SetSimpleText(StatusBar1, ThinkingText);
+            const TCellPos cell = ChooseMove(Game.PlayerType[Game.CurrentPlayer]);
+            ComputerMove(cell.Row, cell.Col);
+        }
+    } else {
+        StrongHintTurn();
     }
     Game.Busy = false;
 }
@@ -98,6 +108,7 @@ void TForm1::ComputerMove(int32_t row, int32_t col) {
 
 // What every real move does once its entry has accepted it.
 void TForm1::PlayMove(int32_t row, int32_t col) {
+    DropStrongSearch();  // a strong hint for the position that is going
     RedoList.Played({row, col});
     Game.HintShown = false;
     PlaceTile(row, col);
@@ -131,11 +142,13 @@ void TForm1::StepBack1Click(QObject*) {
     if (Game.MoveCount == 0) {
         return;
     }
+    DropStrongSearch();
     Game.HintShown = false;
     RedoList.Push(Game.Moves[Game.MoveCount - 1]);
     TakeBack();
     assert(DerivedStateMatchesBoard());
     Game.PlayerType[Game.CurrentPlayer] = ptHuman;
+    ClearStrongSeat(Game.CurrentPlayer);
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
     UpdateMoveCommands();
@@ -145,6 +158,7 @@ void TForm1::Hint1Click(QObject*) {
     if (!HumanToMove() || Game.Outcome != goPlaying || Game.HintType == htNone) {
         return;
     }
+    DropStrongSearch();  // the newer hint replaces a strong one on its way
     SetSimpleText(StatusBar1, ThinkingText);
     Game.HintCell = ChooseMove(Game.HintType, &HintReason);
     Game.HintShown = true;
@@ -155,14 +169,18 @@ void TForm1::Hint1Click(QObject*) {
 
 void TForm1::SwitchtoCOM11Click(QObject*) {
     if (HumanToMove()) {
+        StopStrongThinking();  // a strong hint for the human
         Game.PlayerType[Game.CurrentPlayer] = ptCOM1;
+        ClearStrongSeat(Game.CurrentPlayer);
         UpdateMoveCommands();
     }
 }
 
 void TForm1::SwitchtoCOM21Click(QObject*) {
     if (HumanToMove()) {
+        StopStrongThinking();  // a strong hint for the human
         Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
+        ClearStrongSeat(Game.CurrentPlayer);
         UpdateMoveCommands();
     }
 }

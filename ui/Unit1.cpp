@@ -25,6 +25,7 @@
 #include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Program.h"
+#include "ui/StrongLevel.h"
 #include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 
@@ -91,12 +92,14 @@ void TForm1::FormCreate(QObject*) {
         settings.FileName, settings.MakeFolder ? TMissingFolder::Make : TMissingFolder::Fail);
     ReadSettings(*IniFile);
     ClampSettings();
+    ReadStrongSeats();
     SetClientDimExecute(nullptr);
     New1Click(nullptr);
 }
 
 void TForm1::FormDestroy(QObject*) {
     if (IniFile) {
+        WriteStrongSeats();
         WriteSettings(*IniFile);
         IniFile.reset();
     }
@@ -125,6 +128,8 @@ void TForm1::SetClientDimExecute(QObject*) {
 }
 
 void TForm1::New1Click(QObject*) {
+    DropStrongSearch();
+    ShowStrongSeats();  // by the tiles, which the Options dialog may have swapped
     KeyboardCursor1->Hide();
     DeadBoard1->NewGame();
     ClearGame();

@@ -11,7 +11,9 @@
 #include "ui/RedoList.h"
 
 class QAction;
+class QCloseEvent;
 class QEvent;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QPainter;
@@ -27,6 +29,7 @@ class TImageList;
 class TThreatMarks;
 class TDeadBoardNotice;
 struct TGameRecord;
+struct TStrongLevel;
 }  // namespace gridmoor
 
 class TForm1 : public QMainWindow {
@@ -81,6 +84,13 @@ public:
     QAction* DeadBoardNotice1 = nullptr;
     gridmoor::TDeadBoardNotice* DeadBoard1 = nullptr;
     gridmoor::TBoardAccessibility* BoardAccessibility1 = nullptr;
+    // The strong level (StrongLevel.cpp): its Tools items, its time per move,
+    // the mark beside the menu bar naming the seats it plays, and its search.
+    QAction* SwitchtoStrong1 = nullptr;
+    QAction* StrongHint1 = nullptr;
+    QMenu* StrongTime1 = nullptr;
+    QLabel* StrongSeats1 = nullptr;
+    std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -121,6 +131,14 @@ public:
     void UndoMove1Click(QObject* Sender);
     void RedoMove1Click(QObject* Sender);
     void UpdateMoveCommands();
+    // StrongLevel.cpp: the strong level's commands; whether it plays a seat.
+    void SwitchtoStrong1Click(QObject* Sender);
+    void StrongHint1Click(QObject* Sender);
+    void StrongTimeClick(QObject* Sender, int64_t moveMs);
+    bool StrongPlays(int32_t player) const;
+    // A search of the strong level's runs, for a move or a hint, and its move
+    // has not been played or shown yet.
+    bool StrongThinking() const;
 
     // OptionsCommand.cpp: the commands that show the two dialogs.
     void Options1Click(QObject* Sender);
@@ -145,6 +163,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // StrongLevel.cpp
 
 private:
     void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
@@ -161,6 +180,20 @@ private:
     int ZoomToUse() const;
     void OfferZooms();
     void ConnectBoardEvents();
+    // StrongLevel.cpp: its menu items and mark, its seats' flags, its turn on
+    // the timer and its search.
+    void CreateStrongItems();
+    void ReadStrongSeats();
+    void WriteStrongSeats() const;
+    void ClearStrongSeat(int32_t player);
+    void ShowStrongSeats();
+    bool StrongToMove() const;
+    void StrongTurn();
+    void StrongHintTurn();
+    void StartStrongSearch(bool forHint);
+    bool DropStrongSearch();
+    void StopStrongThinking();
+    void ShowThinking(bool thinking);
 };
 
 extern TForm1* Form1;
@@ -176,3 +209,7 @@ extern gridmoor::TMoveReason HintReason;
 
 // Display names of the two playing tiles: [0] for tileCross, [1] for tileCircle.
 extern const QString TileName[2];
+// The status line while a computer level computes a move or a hint.
+extern const QString ThinkingText;
+// Whether a person plays the seat to move.
+bool HumanToMove();

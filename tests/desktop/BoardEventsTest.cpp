@@ -9,7 +9,9 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "tests/keyboard/KeyboardSupport.h"
+#include "tests/strong/StrongSupport.h"
 #include "tests/support/WindowTestSupport.h"
+#include "ui/Preferences.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -22,6 +24,12 @@ namespace {
 QStringList Seen;
 
 void Note(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::StateChanged && Form1 != nullptr &&
+        event->object() == Form1->PaintBox1 &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().busy) {
+        Seen << QString("Busy %1").arg(event->accessibleInterface()->state().busy);
+        return;
+    }
     if (event->type() != QAccessible::Focus && event->type() != QAccessible::NameChanged) return;
     QAccessibleInterface* iface = event->accessibleInterface();
     const QString name = iface != nullptr ? iface->text(QAccessible::Name) : QString();
@@ -108,6 +116,23 @@ private slots:
         Seen.clear();
         QTest::mouseMove(Form1->PaintBox1, CellCentre(0, 0));
         QTRY_COMPARE(Seen, QStringList({"Focus board"}));
+    }
+
+    // The board turns busy while the strong level thinks, and back when New drops the search.
+    void boardIsBusyWhileTheStrongLevelThinks() {
+        UseEndlessSearches();
+        settings_ = std::make_unique<SettingsFolder>();
+        settings_->Write(SettingsText(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM2}}));
+        SetPreference("Strong/Seat1", true);
+        QVERIFY(StartWindow(settings_->FilePath()));
+        Seen.clear();
+        ClickCell(8, 8);
+        QTRY_VERIFY(Seen.contains("Busy 1"));
+        QVERIFY(Seen.contains("Status Computer is thinking..."));
+        QVERIFY(!Seen.contains("Busy 0"));
+        QVERIFY(Press(Qt::Key_F2));
+        QTRY_VERIFY(Seen.contains("Busy 0"));
     }
 };
 

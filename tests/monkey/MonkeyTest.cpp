@@ -23,6 +23,7 @@
 #include "settings/IniFile.h"
 #include "tests/monkey/MonkeyDriver.h"
 #include "tests/support/WindowTestSupport.h"
+#include "ui/StrongLevel.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -115,6 +116,8 @@ private slots:
             Parameters
                 .Seed);  // the computer's own draws, after start-up seeded them from the clock
 
+        // Strong moves in a few milliseconds, so that strong seats play their games out.
+        StrongLimits = [](int64_t) { return TSearchLimits{0, 2000, 0}; };
         TMonkeyDriver monkey(Parameters.Seed, Parameters.Events);
         QEventLoop loop;
         connect(&monkey, &TMonkeyDriver::Done, &loop, &QEventLoop::quit);

@@ -34,17 +34,18 @@ inline bool Choose(QMenu* menu, QAction* item) {
     return QTest::qWaitForWindowActive(Form1);
 }
 
-// A function key pressed in the main window. Where a closed box or menu
-// left no window active (the offscreen platform gives activation back to
-// nobody, a desktop to the main window), the main window is activated first.
-inline bool PressKey(Qt::Key key) {
+// A function key pressed in the main window, with `modifiers` held. Where a
+// closed box or menu left no window active (the offscreen platform gives
+// activation back to nobody, a desktop to the main window), the main window is
+// activated first.
+inline bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     if (!Form1->isActiveWindow()) {
         Form1->activateWindow();
         if (!QTest::qWaitForWindowActive(Form1)) {
             return false;
         }
     }
-    QTest::keyClick(Form1, key);
+    QTest::keyClick(Form1, key, modifiers);
     return true;
 }
 

@@ -70,6 +70,7 @@ bool StartWindow(const QString& settingsPath) {
 
 std::unique_ptr<SettingsFolder> StartOnText(const QString& iniText) {
     ForgetPreferences(QStringLiteral("View"));
+    ForgetPreferences(QStringLiteral("Strong"));
     auto folder = std::make_unique<SettingsFolder>();
     if (!iniText.isEmpty()) {
         folder->Write(iniText);

@@ -50,8 +50,8 @@ QString SettingsFileText(const TSettings& settings);
 bool StartWindow(const QString& settingsPath);
 
 // Writes `iniText` to a fresh settings file (none when the text is empty) and
-// starts the window on it, with the View preferences as never set; null if
-// the window did not come up.
+// starts the window on it, with the View preferences and the strong level's as
+// never set; null if the window did not come up.
 std::unique_ptr<SettingsFolder> StartOnText(const QString& iniText);
 
 // StartOnText with the settings file of `keys`.

@@ -1,0 +1,39 @@
+#include "ui/StrongSearch.h"
+
+#include <cassert>
+
+namespace gridmoor {
+
+TStrongSearch::TStrongSearch() : position_(std::make_unique<TSearchPosition>()) {}
+
+TStrongSearch::~TStrongSearch() { Drop(); }
+
+void TStrongSearch::Start(const TSearchPosition& position, const TSearchLimits& limits) {
+    assert(!Running());
+    if (!searcher_) searcher_ = std::make_unique<TSearcher>();
+    *position_ = position;
+    limits_ = limits;
+    stop_.store(false);
+    done_.store(false);
+    thread_ = std::thread([this] { Think(); });
+}
+
+void TStrongSearch::Think() {
+    result_ = searcher_->Think(*position_, limits_, &stop_);
+    finishedAt_ = std::chrono::steady_clock::now();
+    done_.store(true, std::memory_order_release);
+}
+
+TSearchResult TStrongSearch::Take() {
+    assert(Done());
+    thread_.join();
+    return result_;
+}
+
+void TStrongSearch::Drop() {
+    if (!Running()) return;
+    stop_.store(true);
+    thread_.join();
+}
+
+}  // namespace gridmoor
