@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "ai/ChooseMove.h"
 #include "ai/SearchPosition.h"
@@ -261,14 +262,20 @@ void TEngine::PlayOwnMove(std::string& reply) {
 }
 
 // The strong level's move for the position on Game, which it leaves alone.
+// The move's time runs from here: sizing the table comes out of it.
 TCellPos TEngine::StrongMove() {
+    const auto start = std::chrono::steady_clock::now();
     if (tableForMemory_ != maxMemory_) {
         searcher_->SetTableBytes(TableBytesFor(maxMemory_));
         tableForMemory_ = maxMemory_;
     }
     PositionOfGame(*position_);
     TSearchLimits limits = limits_;
-    limits.TimeMs = MoveTimeMs(time_, Game.SizeX * Game.SizeY - Game.MoveCount);
+    const int64_t spentMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
+    limits.TimeMs = std::max(MoveTimeMs(time_, Game.SizeX * Game.SizeY - Game.MoveCount) - spentMs,
+                             FastestMoveMs);
     const TSearchResult result = searcher_->Think(*position_, limits, nullptr);
     return TCellPos{result.Move.Row, result.Move.Col};
 }

@@ -68,7 +68,7 @@ private:
     TBoardPosition board_;
     TTimeControl time_;                    // from INFO, for the strong level
     int64_t maxMemory_ = 0;                // bytes; 0 no limit
-    int64_t tableForMemory_ = -1;          // the max_memory the table was last sized for
+    int64_t tableForMemory_ = 0;           // the max_memory the table was last sized for
     TSearchLimits limits_;                 // INFO max_node and max_depth
     std::unique_ptr<TSearcher> searcher_;  // the strong level's, made once
     std::unique_ptr<TSearchPosition> position_;

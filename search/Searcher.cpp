@@ -337,17 +337,17 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
            position.ConnectLength <= SearchMaxConnect);
     assert(position.MoveCount >= 0 && position.MoveCount < position.Rows * position.Cols);
     assert(limits.TimeMs >= 0 && limits.MaxNodes >= 0 && limits.MaxDepth >= 0);
+    TSearchContext& s = *context_;
+    s.Start = TClock::now();  // putting the position on the board counts too
+    s.Deadline = s.Start + std::chrono::milliseconds(limits.TimeMs);
     TSearchBoard& board = *board_;
     [[maybe_unused]] const bool valid = Replay(board, position);
     assert(valid);
     assert(board.Recount());
 
-    TSearchContext& s = *context_;
     s.Begin();
     s.Limits = limits;
     s.Stop = stop;
-    s.Start = TClock::now();
-    s.Deadline = s.Start + std::chrono::milliseconds(limits.TimeMs);
     table_->NewSearch();
     const int64_t probes = table_->Probes();
     const int64_t hits = table_->Hits();

@@ -240,8 +240,9 @@ void TForm1::StopStrongThinking() {
     }
 }
 
-// "Quit" and the close box: the search ends with the window.
+// "Quit" and the close box: the search ends with the window, and the status
+// line no longer says that the computer thinks.
 void TForm1::closeEvent(QCloseEvent* event) {
-    DropStrongSearch();
+    StopStrongThinking();
     QMainWindow::closeEvent(event);
 }

@@ -81,6 +81,11 @@ int64_t PeakResidentBytes(pid_t pid) {
 }
 
 TEST(StrongLevel, StaysBelowTheMemoryLimit) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's shadow memory and quarantine count in the resident size
+    // (16.8 MB here against the 16 MiB limit), so only the plain build can tell.
+    GTEST_SKIP() << "resident size includes the address sanitizer's own memory";
+#endif
     constexpr int64_t Limit = int64_t{16} << 20;  // below the default table
     TEngineProcess engine(PBRAIN_PROGRAM, {"--seed", "5"});
     engine.SendLine("INFO max_memory " + std::to_string(Limit));
