@@ -8,9 +8,9 @@
 
 namespace gridmoor {
 
-void TBoardPosition::Begin(const char* problem) {
+void TBoardPosition::Begin() {
     count_ = 0;
-    problem_ = problem;
+    problem_ = nullptr;
 }
 
 void TBoardPosition::Add(std::string_view line, bool tooLong) {

@@ -11,9 +11,8 @@ namespace gridmoor {
 
 class TBoardPosition {
 public:
-    // Starts a new position; a problem known before the first line (or nullptr)
-    // is the one Apply reports.
-    void Begin(const char* problem);
+    // Starts a new position.
+    void Begin();
 
     // One line between BOARD and DONE.
     void Add(std::string_view line, bool tooLong);

@@ -24,12 +24,10 @@ struct TKeyword {
 };
 
 constexpr TKeyword Keywords[] = {
-    {"START", cmStart},       {"RECTSTART", cmRectStart},
-    {"RESTART", cmRestart},   {"BEGIN", cmBegin},
-    {"TURN", cmTurn},         {"BOARD", cmBoard},
-    {"DONE", cmDone},         {"INFO", cmInfo},
-    {"TAKEBACK", cmTakeBack}, {"ABOUT", cmAbout},
-    {"END", cmEnd},
+    {"START", cmStart}, {"RECTSTART", cmRectStart}, {"RESTART", cmRestart},
+    {"BEGIN", cmBegin}, {"TURN", cmTurn},           {"BOARD", cmBoard},
+    {"DONE", cmDone},   {"INFO", cmInfo},           {"TAKEBACK", cmTakeBack},
+    {"ABOUT", cmAbout}, {"YXSTOP", cmStop},         {"END", cmEnd},
 };
 
 TCommandKind KindOf(std::string_view word) {

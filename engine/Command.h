@@ -17,6 +17,7 @@ enum TCommandKind : int32_t {
     cmInfo,      // INFO key value
     cmTakeBack,  // TAKEBACK x,y
     cmAbout,
+    cmStop,  // YXSTOP: a move is never still being thought over when it is read
     cmEnd,
     cmUnknown,
 };

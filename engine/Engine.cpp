@@ -52,12 +52,24 @@ int64_t TableBytesFor(int64_t maxMemory) {
     return std::min(TSearcher::DefaultTableBytes, (maxMemory - Program) / 2);
 }
 
-bool IsNumberKey(std::string_view key) {
-    for (const char* k :
-         {"timeout_turn", "timeout_match", "time_left", "max_memory", "game_type", "rule"}) {
-        if (EqualsNoCase(key, k)) return true;
+// The name managers show for the player: one per level, so two levels in one
+// match are told apart.
+std::string AboutName(int32_t level) { return std::string("pbrain-gridmoor ") + LevelName(level); }
+
+// A line of a block sent after a command the engine does not know, such as the
+// stones of SWAP2BOARD: only digits, commas and blanks.
+bool IsBlockLine(std::string_view text) {
+    return text.find_first_not_of("0123456789, \t") == std::string_view::npos;
+}
+
+// The first empty cell in row-major order other than `taken`, or {-1, -1}.
+TCellPos FirstEmptyCell(TCellPos taken) {
+    for (int32_t row = 0; row < Game.SizeY; ++row) {
+        for (int32_t col = 0; col < Game.SizeX; ++col) {
+            if (Game.Board[row][col] == tileEmpty && TCellPos{row, col} != taken) return {row, col};
+        }
     }
-    return false;
+    return {-1, -1};
 }
 
 bool IsLimitKey(std::string_view key) {
@@ -82,6 +94,7 @@ TEngine::~TEngine() = default;
 
 TEngineAction TEngine::Handle(const TLine& line, std::string& reply) {
     if (!line.TooLong && Trim(line.Text).empty()) return eaGoOn;  // a line of blanks
+    if (SkipsUnknownBlock(line)) return eaGoOn;
     const TCommand command = ParseCommand(line.Text);
     if (command.Kind == cmEnd) return eaQuit;
     if (inBoard_) {
@@ -100,23 +113,25 @@ TEngineAction TEngine::Handle(const TLine& line, std::string& reply) {
     return eaGoOn;
 }
 
+// The lines of an unknown command's block get no reply: answered one by one
+// they would be read as the replies to the manager's next commands. The block
+// ends with its DONE, or at a line of another form, which is a command.
+bool TEngine::SkipsUnknownBlock(const TLine& line) {
+    if (!inUnknownBlock_) return false;
+    const std::string_view text = Trim(line.Text);
+    if (!line.TooLong && IsBlockLine(text)) return true;
+    inUnknownBlock_ = false;
+    return !line.TooLong && EqualsNoCase(text, "DONE");
+}
+
 void TEngine::Dispatch(const TCommand& command, std::string& reply) {
     if (command.Kind == cmUnknown) {
         Reply(reply, "UNKNOWN " + Printable(command.Word, EchoedLength));
+        inUnknownBlock_ = true;
         return;
     }
-    if (command.Problem != nullptr) {
-        Error(reply, command.Problem);
-        return;
-    }
-    if (command.Kind == cmInfo) {
-        HandleInfo(command, reply);
-        return;
-    }
-    if (rule_ != 0 && command.Kind != cmBoard) {
-        Error(reply, ruleProblem_);
-        return;
-    }
+    if (command.Kind == cmInfo) return HandleInfo(command);
+    if (command.Problem != nullptr) return Error(reply, command.Problem);
     switch (command.Kind) {
         case cmStart: StartBoard(command.X, command.X, reply); break;
         case cmRectStart: StartBoard(command.X, command.Y, reply); break;
@@ -127,7 +142,7 @@ void TEngine::Dispatch(const TCommand& command, std::string& reply) {
                 StartBoard(Game.SizeX, Game.SizeY, reply);
             break;
         case cmBegin:
-            if (const char* problem = NotPlayable())
+            if (const char* problem = NoMoveToPlay())
                 Error(reply, problem);
             else if (Game.MoveCount != 0)
                 Error(reply, "BEGIN comes on an empty board");
@@ -137,44 +152,39 @@ void TEngine::Dispatch(const TCommand& command, std::string& reply) {
         case cmTurn: Turn(command, reply); break;
         case cmBoard:
             inBoard_ = true;
-            board_.Begin(rule_ != 0 ? ruleProblem_.c_str() : NotPlayable());
+            board_.Begin();
             break;
         case cmDone: Error(reply, "DONE without BOARD"); break;
         case cmTakeBack: TakeBackMove(command, reply); break;
         case cmAbout: About(reply); break;
+        case cmStop: break;  // the move was sent before this line was read
         default: break;
     }
 }
 
-void TEngine::HandleInfo(const TCommand& command, std::string& reply) {
+// INFO gets no reply, whatever it says: managers do not read one, and would
+// take it for the answer to their next command. A value the engine cannot use
+// is left alone.
+void TEngine::HandleInfo(const TCommand& command) {
     const std::string_view key = command.Key;
-    int32_t value = 0;
-    if (IsNumberKey(key) || EqualsNoCase(key, "connect")) {
-        if (!ParseNumber(command.Value, value)) {
-            Error(reply, "INFO " + Printable(key, EchoedLength) + " needs a whole number");
-            return;
-        }
-    }
-    int64_t limit = 0;
-    if (IsLimitKey(key) && ParseNumber(command.Value, limit)) {
-        if (EqualsNoCase(key, "timeout_turn")) time_.TurnMs = limit;
-        if (EqualsNoCase(key, "timeout_match")) time_.MatchMs = limit;
-        if (EqualsNoCase(key, "time_left")) time_.LeftMs = limit;
-        if (EqualsNoCase(key, "max_memory")) maxMemory_ = limit;
-        if (EqualsNoCase(key, "max_node")) limits_.MaxNodes = std::max<int64_t>(limit, 0);
+    int64_t value = 0;
+    if (!ParseNumber(command.Value, value)) return;
+    if (IsLimitKey(key)) {
+        if (EqualsNoCase(key, "timeout_turn")) time_.TurnMs = value;
+        if (EqualsNoCase(key, "timeout_match")) time_.MatchMs = value;
+        if (EqualsNoCase(key, "time_left")) time_.LeftMs = value;
+        if (EqualsNoCase(key, "max_memory")) maxMemory_ = value;
+        if (EqualsNoCase(key, "max_node")) limits_.MaxNodes = std::max<int64_t>(value, 0);
         if (EqualsNoCase(key, "max_depth"))
-            limits_.MaxDepth = static_cast<int32_t>(std::clamp<int64_t>(limit, 0, 1000));
+            limits_.MaxDepth = static_cast<int32_t>(std::clamp<int64_t>(value, 0, 1000));
     }
     if (EqualsNoCase(key, "rule")) {
-        rule_ = value;
-        ruleProblem_ = "rule " + std::to_string(value) +
-                       " cannot be played: only rule 0, five or more in a row";
+        ruleProblem_ = value == 0 ? std::string()
+                                  : "rule " + std::to_string(value) +
+                                        " cannot be played: only rule 0, five or more in a row";
     } else if (EqualsNoCase(key, "connect")) {
-        if (value < MinConnectLength || value > MaxConnectLength)
-            Error(reply, "INFO connect takes a line length of " + std::to_string(MinConnectLength) +
-                             " to " + std::to_string(MaxConnectLength));
-        else
-            connect_ = value;
+        if (value >= MinConnectLength && value <= MaxConnectLength)
+            connect_ = static_cast<int32_t>(value);
     }
     // COM1 and COM2 answer far below any limit a manager sets; the strong level
     // shares out the time and sizes its table by the limits kept above. The
@@ -200,16 +210,28 @@ void TEngine::StartBoard(int32_t columns, int32_t rows, std::string& reply) {
 void TEngine::Turn(const TCommand& command, std::string& reply) {
     const int32_t x = command.X;
     const int32_t y = command.Y;
-    if (const char* problem = NotPlayable()) return Error(reply, problem);
-    if (Game.Outcome != goPlaying) return Error(reply, "the game is over");
+    if (const char* problem = NoMoveToPlay()) return Error(reply, problem);
     if (!IsInside(y, x)) return Error(reply, "the cell " + CellText(x, y) + " lies off the board");
     if (Game.Board[y][x] != tileEmpty)
         return Error(reply, "the cell " + CellText(x, y) + " is not empty");
+    if (Game.Outcome != goPlaying) return AnswerFinishedGame({y, x}, reply);
     PlaceTile(y, x);
     assert(DerivedStateMatchesBoard());
-    if (Game.Outcome == goWon) return Error(reply, "the game is over: that move completes a line");
-    if (Game.Outcome == goDrawn) return Error(reply, "the game is over: that move fills the board");
+    if (Game.Outcome != goPlaying) {
+        TakeBack();
+        assert(DerivedStateMatchesBoard());
+        return AnswerFinishedGame({y, x}, reply);
+    }
     PlayOwnMove(reply);
+}
+
+// Some managers send the move that ends the game, or a move after its end, and
+// wait for a reply before END: a cell that is free, placed nowhere, so the
+// position stays the last one played.
+void TEngine::AnswerFinishedGame(TCellPos taken, std::string& reply) {
+    const TCellPos cell = FirstEmptyCell(taken);
+    if (cell.Row < 0) return Error(reply, "the game is over: the board is full");
+    Reply(reply, CellText(cell.Col, cell.Row));
 }
 
 void TEngine::TakeBackMove(const TCommand& command, std::string& reply) {
@@ -226,6 +248,7 @@ void TEngine::TakeBackMove(const TCommand& command, std::string& reply) {
 
 void TEngine::Done(std::string& reply) {
     inBoard_ = false;
+    if (const char* problem = NoMoveToPlay()) return Error(reply, problem);
     if (const char* problem = board_.Apply()) return Error(reply, problem);
     PlayOwnMove(reply);
 }
@@ -259,12 +282,20 @@ TCellPos TEngine::StrongMove() {
 
 void TEngine::About(std::string& reply) const {
     const std::string level = LevelName(level_);
-    Reply(reply, "name=\"pbrain-gridmoor\", version=\"" GRIDMOOR_VERSION
-                 "\", author=\"the Gridmoor developers\", country=\"n/a\", level=\"" +
+    Reply(reply, "name=\"" + AboutName(level_) +
+                     "\", version=\"" GRIDMOOR_VERSION
+                     "\", author=\"the Gridmoor developers\", country=\"n/a\", level=\"" +
                      level + "\", description=\"" + LevelDescription(level_) +
                      ": lines of 4 to 8 on boards of 16-32 rows and 16-64 columns\"");
 }
 
 const char* TEngine::NotPlayable() const { return hasBoard_ ? nullptr : NoBoard; }
+
+// Why the engine cannot move now: a rule it does not play, or no board. Only
+// the commands that ask for a move report the rule, so a manager may go on
+// starting boards and asking ABOUT.
+const char* TEngine::NoMoveToPlay() const {
+    return !ruleProblem_.empty() ? ruleProblem_.c_str() : NotPlayable();
+}
 
 }  // namespace gridmoor

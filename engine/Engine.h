@@ -44,24 +44,27 @@ public:
     int32_t Level() const { return level_; }
 
 private:
+    bool SkipsUnknownBlock(const TLine& line);
     void Dispatch(const TCommand& command, std::string& reply);
-    void HandleInfo(const TCommand& command, std::string& reply);
+    void HandleInfo(const TCommand& command);
     void StartBoard(int32_t columns, int32_t rows, std::string& reply);
     void Turn(const TCommand& command, std::string& reply);
+    void AnswerFinishedGame(TCellPos taken, std::string& reply);
     void TakeBackMove(const TCommand& command, std::string& reply);
     void Done(std::string& reply);
     void PlayOwnMove(std::string& reply);
     TCellPos StrongMove();
     void About(std::string& reply) const;
     const char* NotPlayable() const;
+    const char* NoMoveToPlay() const;
 
     int32_t level_;
     TMoveChoice choose_;
     bool hasBoard_ = false;             // a START or RECTSTART was played
     bool inBoard_ = false;              // between BOARD and DONE
+    bool inUnknownBlock_ = false;       // after an unknown command, before its DONE
     int32_t connect_ = DefaultConnect;  // for the next START, RECTSTART or RESTART
-    int32_t rule_ = 0;                  // the last INFO rule; only 0 can be played
-    std::string ruleProblem_;           // why rule_ cannot be played
+    std::string ruleProblem_;           // why the last INFO rule cannot be played, or empty
     TBoardPosition board_;
     TTimeControl time_;                    // from INFO, for the strong level
     int64_t maxMemory_ = 0;                // bytes; 0 no limit

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/EngineSeed.h"
 #include "game/GameState.h"
 #include "text/Integer.h"
 #include "text/LineReader.h"
@@ -25,7 +25,7 @@ const char* const Usage =
     "Plays one of Gridmoor's computer levels (the strong level unless asked, COM1\n"
     "or COM2 when the program's name ends in -com1 or -com2) through the engine\n"
     "protocol on standard input and output. The random generator is seeded from\n"
-    "the clock, or with N.\n";
+    "the clock and the process id, or with N.\n";
 
 struct Options {
     int32_t Level = LevelStrong;
@@ -91,7 +91,7 @@ void Write(const std::string& text) {
 
 int main(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
-    const unsigned seed = options.Seeded ? options.Seed : static_cast<unsigned>(std::time(nullptr));
+    const unsigned seed = options.Seeded ? options.Seed : ClockAndProcessSeed();
     std::srand(seed);
 
     TEngine engine(options.Level, seed);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Command.h"
 #include "engine/Engine.h"
 #include "fuzz/FuzzCheck.h"
 #include "game/GameState.h"
@@ -53,16 +54,26 @@ inline void CheckReply(std::string_view reply, const TPosition& before) {
           reply);
     int32_t x = 0, y = 0;
     if (IsMove(text, x, y)) {
-        Check(IsInside(y, x) && Game.Board[y][x] != tileEmpty, "a move lies on the board", reply);
+        Check(IsInside(y, x), "a move lies on the board", reply);
+        if (Game.Board[y][x] == tileEmpty) {  // the answer to a TURN on a finished game
+            Check(Position() == before, "a move placed nowhere leaves the position", reply);
+            return;
+        }
         Check(Game.MoveCount > 0 && Game.Moves[Game.MoveCount - 1] == TCellPos{y, x},
               "the move replied is the last move played", reply);
         return;
     }
     const bool known = text == "OK" || text.starts_with("ERROR ") || text.starts_with("UNKNOWN ") ||
-                       text.starts_with("name=\"pbrain-gridmoor\"");
+                       text.starts_with("name=\"pbrain-gridmoor ");
     Check(known, "a reply is OK, ERROR, UNKNOWN, a move or the ABOUT line", reply);
-    if (text.starts_with("ERROR ") && !text.starts_with("ERROR the game is over: that move"))
+    if (text.starts_with("ERROR "))
         Check(Position() == before, "a refused command leaves the position", reply);
+}
+
+// INFO is never answered, whatever follows it.
+inline void CheckInfo(const TLine& line, std::string_view reply) {
+    if (!line.TooLong && ParseCommand(line.Text).Kind == cmInfo)
+        Check(reply.empty(), "INFO gets no reply", reply);
 }
 
 // One input through an engine that picks its moves with `choose`.
@@ -80,6 +91,7 @@ inline void FuzzProtocol(const uint8_t* data, size_t size, TMoveChoice choose) {
                     // whatever follows it is fuzzed too.
                     engine.Handle(line, reply);
                     CheckReply(reply, before);
+                    CheckInfo(line, reply);
                     return true;
                 });
     // The full check of the derived state scans the whole board and recounts every run: once an

@@ -61,9 +61,16 @@ void CheckAccepted(const TGameRecord& record, std::string_view text) {
     Check(GameUnchanged(), "reading a record leaves Game as it was");
     Check(static_cast<int64_t>(record.Moves.size()) <= int64_t{record.SizeY} * record.SizeX,
           "no more moves than cells");
-    Check(ReadGameText(WriteRecordText(record)) == record, "our format reads back as written");
-    if (LooksLikePsq(text))
-        Check(ReadGameText(WritePsqText(record)) == record, "a PSQ game reads back as written");
+    TGameRecord withoutFooter = record;
+    withoutFooter.Psq = {};
+    Check(ReadGameText(WriteRecordText(record)) == withoutFooter,
+          "our format reads back as written, all but the PSQ footer");
+    if (LooksLikePsq(text)) {
+        TGameRecord withEndCode = record;
+        withEndCode.Psq.EndCode = PsqEndCode(record);
+        Check(ReadGameText(WritePsqText(record)) == withEndCode,
+              "a PSQ game reads back as written, with its end code");
+    }
 
     LoadRecord(record);
     Check(Game.MoveCount == static_cast<int32_t>(record.Moves.size()), "every move is loaded");

@@ -23,11 +23,14 @@ const char* const MatchUsage =
     "  --turn-ms N        time for each reply in milliseconds (5000)\n"
     "  --game-ms N        time for all of one engine's moves in a game (180000)\n"
     "  --opening-stones N stones of each random opening, 0..32 (3)\n"
-    "  --openings FILE    take the openings from record files, in turn (repeatable)\n"
+    "  --openings FILE    take the openings from records or opening lists, in turn\n"
+    "                     (repeatable)\n"
     "  --seed N           match seed (1)\n"
     "  --concurrency N    games played at once (the number of cores)\n"
     "  --records DIR      folder for the game records (match-records)\n"
     "  --psq              also write each game as PSQ (lines of five only)\n"
+    "  --sgf FILE         also append each game to FILE as SGF (lines of five, up to\n"
+    "                     26 x 26)\n"
     "  --sprt E0,E1[,A,B] stop when the test of Elo E1 against E0 over game pairs\n"
     "                     decides, at error rates A and B (0.05 each)\n"
     "  --tolerance-ms N   a reply this late after --turn-ms still counts, as late (100)\n"
@@ -58,6 +61,10 @@ void CheckOptions(const TMatchOptions& options) {
     }
     if (options.Psq && options.ConnectLength != 5) {
         throw EMatchOptionError("--psq needs lines of five");
+    }
+    if (!options.SgfFile.empty() &&
+        (options.ConnectLength != 5 || options.SizeX > 26 || options.SizeY > 26)) {
+        throw EMatchOptionError("--sgf needs lines of five on a board of at most 26 x 26");
     }
 }
 
@@ -196,6 +203,8 @@ TMatchOptions ParseMatchOptions(int argc, const char* const* argv) {
             options.ResultsFile = value;
         } else if (flag == "--records") {
             options.RecordFolder = value;
+        } else if (flag == "--sgf") {
+            options.SgfFile = value;
         } else {
             throw EMatchOptionError("unknown option " + std::string(flag));
         }

@@ -1,13 +1,22 @@
 #include "match/MatchRecords.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "game/GameState.h"
+#include "records/OpeningList.h"
 #include "records/PsqText.h"
 #include "records/RecordText.h"
 #include "records/Replay.h"
+#include "records/SgfText.h"
 #include "settings/FileText.h"
 
 namespace gridmoor {
@@ -19,6 +28,67 @@ void WriteFile(const std::string& name, const std::string& text) {
     if (const int error = ReplaceFileText(name, text)) {
         throw Exception("cannot write " + name + ": " + std::strerror(error));
     }
+}
+
+// The program an engine runs, without its folder or arguments.
+std::string ProgramName(const std::vector<std::string>& words) {
+    const std::string& program = words.front();
+    return program.substr(program.find_last_of('/') + 1);
+}
+
+// The PSQ footer of a match game as the classic manager writes its own: both
+// seats programs at the time level nearest to the reply time, their names in
+// move order, and why the game ended.
+TPsqFooter PsqFooterOf(const TMatchOptions& options, const TGameResult& result) {
+    TPsqFooter footer;
+    footer.Levels[0] = footer.Levels[1] = PsqTimeLevel(options.TurnMs);
+    footer.Programs = {ProgramName(options.Engine[result.FirstEngine]),
+                       ProgramName(options.Engine[1 - result.FirstEngine])};
+    const bool onTime = result.End == TGameEnd::NoReply || result.End == TGameEnd::OutOfTime;
+    footer.EndCode = !IsFault(result.End) ? PsqNormalEnd : onTime ? PsqTimeOut : PsqError;
+    return footer;
+}
+
+// The stones of an opening written "x,y x,y ...".
+size_t OpeningStones(const std::string& opening) {
+    return opening.empty()
+               ? 0
+               : 1 + static_cast<size_t>(std::count(opening.begin(), opening.end(), ' '));
+}
+
+// The game as match managers write it in SGF: the programs by colour, the
+// result from the first mover's side, the reason, the opening's stones marked.
+TSgfGame SgfGameOf(const TMatchOptions& options, const TGameResult& result,
+                   const TGameRecord& record) {
+    TSgfGame game;
+    game.Record = record;
+    game.Record.Comments.clear();
+    game.Black = ProgramName(options.Engine[result.FirstEngine]);
+    game.White = ProgramName(options.Engine[1 - result.FirstEngine]);
+    game.Result = result.Winner < 0 ? "0" : result.Winner == result.FirstEngine ? "B+1" : "W+1";
+    game.Termination = GameEndText(result);
+    game.OpeningMoves = OpeningStones(result.Opening);
+    return game;
+}
+
+// Appends in one write to a file opened for appending, so that the games that
+// workers finish at once land whole, one after the other.
+void AppendFile(const std::string& name, const std::string& text) {
+    // Without waiting, and only to a plain file: a pipe without a reader would hold the worker.
+    const int fd =
+        ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) throw Exception("cannot append to " + name + ": " + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw Exception("cannot append to " + name + ": not a plain file");
+    }
+    const ssize_t wrote = ::write(fd, text.data(), text.size());
+    const int error = errno;
+    ::close(fd);
+    if (wrote != static_cast<ssize_t>(text.size()))
+        throw Exception("cannot append to " + name + ": " +
+                        (wrote < 0 ? std::strerror(error) : "a short write"));
 }
 
 }  // namespace
@@ -47,7 +117,12 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
     record.Comments.push_back("result: " + outcome + ", " +
                               (IsFault(result.End) ? "the loser " : "") + GameEndText(result));
     WriteFile(RecordFileName(options, result.Number, "gridmoor"), WriteRecordText(record));
-    if (options.Psq) WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
+    if (!options.SgfFile.empty())
+        AppendFile(options.SgfFile, WriteSgfText(SgfGameOf(options, result, record)));
+    if (options.Psq) {
+        record.Psq = PsqFooterOf(options, result);
+        WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
+    }
 }
 
 void RemoveGameRecords(const TMatchOptions& options, int32_t number) {
@@ -55,6 +130,61 @@ void RemoveGameRecords(const TMatchOptions& options, int32_t number) {
     std::filesystem::remove(RecordFileName(options, number, "gridmoor"), ignored);
     std::filesystem::remove(RecordFileName(options, number, "psq"), ignored);
 }
+
+namespace {
+
+// The opening of a record file: its position, which must be the match's board
+// and a game that goes on.
+TOpening RecordOpening(const TMatchOptions& options, const std::string& file,
+                       std::string_view text) {
+    const TGameRecord record = ReadGameText(text);
+    if (record.SizeY != options.SizeY || record.SizeX != options.SizeX) {
+        throw EMatchOptionError(file + ": the board is not " + std::to_string(options.SizeX) + "x" +
+                                std::to_string(options.SizeY));
+    }
+    if (record.Result != TRecordResult::Unfinished) {
+        throw EMatchOptionError(file + ": the game is over, no opening");
+    }
+    return {record.Moves};
+}
+
+// The opening of a game of an SGF collection: its moves marked C[opening move],
+// as match managers mark the stones they placed before the engines played.
+TOpening SgfOpening(const TMatchOptions& options, const std::string& file, const TSgfGame& game) {
+    if (game.Record.SizeY != options.SizeY || game.Record.SizeX != options.SizeX) {
+        throw EMatchOptionError(file + ": a game's board is not " + std::to_string(options.SizeX) +
+                                "x" + std::to_string(options.SizeY));
+    }
+    TGameRecord opening = game.Record;
+    opening.ConnectLength = options.ConnectLength;
+    opening.Moves.resize(game.OpeningMoves);
+    opening.Result = TRecordResult::Unfinished;
+    CheckReplay(opening);  // the opening stones must leave the game going at the match's length
+    return {opening.Moves};
+}
+
+// The openings of one file, a list's and a collection's in their order.
+void AddOpenings(const TMatchOptions& options, const std::string& file, std::string_view text,
+                 std::vector<TOpening>& openings) {
+    try {
+        if (LooksLikeSgf(text)) {
+            for (const TSgfGame& game : ReadSgfText(text))
+                openings.push_back(SgfOpening(options, file, game));
+            return;
+        }
+        if (OpeningListForm(text) == TOpeningForm::NoList) {
+            openings.push_back(RecordOpening(options, file, text));
+            return;
+        }
+        for (std::vector<TCellPos>& stones :
+             ReadOpeningList(text, options.SizeY, options.SizeX, options.ConnectLength))
+            openings.push_back({std::move(stones)});
+    } catch (const ERecordError& error) {
+        throw EMatchOptionError(RecordErrorText(file, error));
+    }
+}
+
+}  // namespace
 
 std::vector<TOpening> ReadOpenings(const TMatchOptions& options) {
     std::vector<TOpening> openings;
@@ -66,20 +196,7 @@ std::vector<TOpening> ReadOpenings(const TMatchOptions& options) {
             throw EMatchOptionError("cannot read " + file + " (" +
                                     ReadFailureText(result, error, MaxGameFileSize) + ")");
         }
-        TGameRecord record;
-        try {
-            record = ReadGameText(text);
-        } catch (const ERecordError& error) {
-            throw EMatchOptionError(RecordErrorText(file, error));
-        }
-        if (record.SizeY != options.SizeY || record.SizeX != options.SizeX) {
-            throw EMatchOptionError(file + ": the board is not " + std::to_string(options.SizeX) +
-                                    "x" + std::to_string(options.SizeY));
-        }
-        if (record.Result != TRecordResult::Unfinished) {
-            throw EMatchOptionError(file + ": the game is over, no opening");
-        }
-        openings.push_back({record.Moves});
+        AddOpenings(options, file, text, openings);
     }
     return openings;
 }

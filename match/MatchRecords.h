@@ -20,8 +20,9 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result);
 // Removes the records of a game that is left out of the match (after the SPRT decided).
 void RemoveGameRecords(const TMatchOptions& options, int32_t number);
 
-// The position of each file as an opening; EMatchOptionError naming the file for
-// one that is no record, holds a finished game or another board size.
+// The openings of the files in order: a record's position, or each line of an
+// opening list (records/OpeningList.h). EMatchOptionError naming the file for
+// one that is neither, holds a finished game or another board size.
 std::vector<TOpening> ReadOpenings(const TMatchOptions& options);
 
 }  // namespace gridmoor

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,20 @@ enum class TRecordResult : int32_t {
     Draw,
 };
 
+// What a PSQ file tells beside the moves, as the classic manager of the genre
+// reads and writes it; only PSQ keeps it. Both seats in move order.
+struct TPsqFooter {
+    // The header's A:B: 0 for a seat the manager cannot run (a person, COM1,
+    // COM2), else its time level plus 1 (PsqTimeLevel in records/PsqText.h).
+    int64_t Levels[2] = {0, 0};
+    std::vector<std::string> Programs;  // the name lines after the moves, at most two
+    // The game's end code: -1 not over (or saved from a window), 0 a normal
+    // end, 15 a loss on time, -2 an error; none when the file gives none.
+    std::optional<int64_t> EndCode;
+
+    bool operator==(const TPsqFooter&) const = default;
+};
+
 struct TGameRecord {
     int32_t SizeY = 0;
     int32_t SizeX = 0;
@@ -35,6 +50,7 @@ struct TGameRecord {
     TRecordResult Result = TRecordResult::Unfinished;
     std::vector<TCellPos> Moves;        // counted from 0, as in Game
     std::vector<std::string> Comments;  // kept as read, written back as comments
+    TPsqFooter Psq;
 
     bool operator==(const TGameRecord&) const = default;
 };

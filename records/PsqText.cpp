@@ -1,5 +1,9 @@
 #include "records/PsqText.h"
 
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/Settings.h"
@@ -16,7 +20,6 @@ namespace {
 
 constexpr std::string_view Magic = "Piskvorky";
 constexpr int32_t PsqConnectLength = 5;
-constexpr int64_t FreestyleRule = 0;
 
 // The parts of `text` between separators, each trimmed; at most `most`, the
 // last holding the rest, which is all a caller needs to see one too many.
@@ -41,30 +44,36 @@ bool IsCountPair(std::string_view text, char separator, int64_t& first, int64_t&
     return true;
 }
 
-// "Piskvorky WxH, X:Y, N": W columns and H rows; X:Y and N must be counts and
-// are not used.
-void ReadHeader(std::string_view line, TGameRecord& record) {
+// "Piskvorky WxH, A:B, h": W columns and H rows, the seats' time levels and
+// which seat moved first (0 A, 1 B); Levels are kept in move order. True
+// when seat B moved first.
+bool ReadHeader(std::string_view line, TGameRecord& record) {
     const std::vector<std::string_view> fields = Fields(line, ',', 4);
     const auto [magic, size] = SplitWord(fields[0]);
-    int64_t columns = 0, rows = 0, x = 0, y = 0;
+    int64_t columns = 0, rows = 0, a = 0, b = 0;
     const bool sizeOk =
         IsCountPair(size, 'x', columns, rows) || IsCountPair(size, 'X', columns, rows);
-    if (magic != Magic || !sizeOk || fields.size() != 3 || !IsCountPair(fields[1], ':', x, y) ||
+    if (magic != Magic || !sizeOk || fields.size() != 3 || !IsCountPair(fields[1], ':', a, b) ||
         !IsDigits(fields[2]))
         throw ERecordError(1,
-                           "a PSQ game begins with \"Piskvorky WxH, X:Y, N\" (W columns, H "
+                           "a PSQ game begins with \"Piskvorky WxH, A:B, h\" (W columns, H "
                            "rows), not " +
                                Quoted(line));
-    if (columns < MinSizeX || columns > MaxSizeX || rows < MinSizeY || rows > MaxSizeY)
-        throw ERecordError(1, "the board " + Excerpt(size) + " is outside Gridmoor's sizes (" +
-                                  std::to_string(MinSizeX) + " to " + std::to_string(MaxSizeX) +
-                                  " columns, " + std::to_string(MinSizeY) + " to " +
-                                  std::to_string(MaxSizeY) + " rows)");
+    const std::optional<int32_t> secondBegins = ParseInteger<int32_t>(fields[2], 0, 1);
+    if (!secondBegins)
+        throw ERecordError(1,
+                           "the last number of a PSQ header says which seat moved first, 0 "
+                           "or 1, not " +
+                               Excerpt(fields[2]));
+    CheckBoardSize(size, columns, rows, 1);
     record.SizeX = static_cast<int32_t>(columns);
     record.SizeY = static_cast<int32_t>(rows);
     record.ConnectLength = PsqConnectLength;
     record.BeginTile = btCross;
     record.PlayerType[0] = record.PlayerType[1] = ptHuman;
+    record.Psq.Levels[0] = *secondBegins == 1 ? b : a;
+    record.Psq.Levels[1] = *secondBegins == 1 ? a : b;
+    return *secondBegins == 1;
 }
 
 // A move line starts like a number and holds a comma; anything else ends the moves.
@@ -74,11 +83,9 @@ bool IsMoveLine(std::string_view trimmed) {
            trimmed.find(',') != std::string_view::npos;
 }
 
-// A line that is one integer, perhaps negative, is the archive's rule; all
-// but 0, freestyle, are refused.
-bool IsRefusedRule(std::string_view trimmed) {
-    const std::string_view digits = trimmed.starts_with('-') ? trimmed.substr(1) : trimmed;
-    return IsDigits(digits) && !ParseInteger<int64_t>(trimmed, FreestyleRule, FreestyleRule);
+// A line that is one integer, perhaps negative: the game's end code.
+std::optional<int64_t> EndCodeOf(std::string_view trimmed) {
+    return ParseInteger<int64_t>(trimmed);
 }
 
 std::string_view WithoutTrailingBlanks(std::string_view line) {
@@ -86,6 +93,9 @@ std::string_view WithoutTrailingBlanks(std::string_view line) {
     return line.substr(0, static_cast<size_t>(trimmed.data() - line.data()) + trimmed.size());
 }
 
+// Reads the header, the moves up to the first line of another form, and the
+// footer: up to two program names, the first lone integer as the end code,
+// every other line a comment. Nothing in the footer refuses the game.
 class TPsqReader {
 public:
     TPsqReader(std::string_view text, TRecordLines& where) : lines_(text), where_(where) {}
@@ -93,7 +103,7 @@ public:
     TGameRecord Read() {
         std::string_view line;
         if (!lines_.Next(line)) throw ERecordError(0, "the text is empty");
-        ReadHeader(Trim(line), record_);
+        secondBegins_ = ReadHeader(Trim(line), record_);
         bool inMoves = true;
         while (lines_.Next(line)) {
             const std::string_view trimmed = Trim(line);
@@ -103,9 +113,11 @@ public:
                 continue;
             }
             inMoves = false;
-            CheckRule(trimmed);
-            KeepComment(record_.Comments, std::string(WithoutTrailingBlanks(line)), Line());
+            ReadFooterLine(line, trimmed);
         }
+        // The name lines are seat A's and seat B's; with h = 1 seat B moved first.
+        if (secondBegins_ && record_.Psq.Programs.size() == 2)
+            std::swap(record_.Psq.Programs[0], record_.Psq.Programs[1]);
         return record_;
     }
 
@@ -129,30 +141,62 @@ private:
         where_.Moves.push_back(Line());
     }
 
-    void CheckRule(std::string_view trimmed) const {
-        if (!IsRefusedRule(trimmed)) return;
-        throw ERecordError(Line(), "rule " + Excerpt(trimmed) +
-                                       " is not played by Gridmoor, which plays PSQ games "
-                                       "freestyle only (rule 0: five or more in a row win)");
+    void ReadFooterLine(std::string_view line, std::string_view trimmed) {
+        TPsqFooter& footer = record_.Psq;
+        if (!footer.EndCode) {
+            if ((footer.EndCode = EndCodeOf(trimmed))) return;
+            if (footer.Programs.size() < 2) {
+                footer.Programs.emplace_back(trimmed);
+                return;
+            }
+        }
+        KeepComment(record_.Comments, std::string(WithoutTrailingBlanks(line)), Line());
     }
 
     TTextLines lines_;
     TRecordLines& where_;
     TGameRecord record_;
+    bool secondBegins_ = false;
 };
 
-void CheckComments(const std::vector<std::string>& comments) {
-    for (size_t i = 0; i < comments.size(); ++i) {
-        const std::string_view trimmed = Trim(comments[i]);
-        const bool rule = IsRefusedRule(trimmed);
-        const bool move = i == 0 && IsMoveLine(trimmed);
-        if (rule || move || comments[i].find_first_of("\r\n") != std::string::npos)
-            throw ERecordError(0, "the comment " + Quoted(comments[i]) +
-                                      " would not read back as a comment in PSQ");
+// The classic manager's time a move of each level, 1 to 11, in milliseconds.
+constexpr int64_t LevelMs[] = {100, 300, 600, 1000, 1500, 2500, 5000, 10000, 15000, 30000, 60000};
+
+void CheckLine(std::string_view what, const std::string& text, bool readsBack) {
+    if (readsBack && text.find_first_of("\r\n") == std::string::npos) return;
+    throw ERecordError(
+        0, "the " + std::string(what) + " " + Quoted(text) + " would not read back as one in PSQ");
+}
+
+void CheckFooter(const TGameRecord& record) {
+    if (record.Psq.Programs.size() > 2)
+        throw ERecordError(
+            0, "PSQ names at most two programs, not " + std::to_string(record.Psq.Programs.size()));
+    // The first name must end the moves; no name may read as the end code.
+    for (size_t i = 0; i < record.Psq.Programs.size(); ++i) {
+        const std::string& program = record.Psq.Programs[i];
+        const std::string_view trimmed = Trim(program);
+        CheckLine("program name", program,
+                  trimmed == program && !trimmed.empty() && !(i == 0 && IsMoveLine(trimmed)) &&
+                      !EndCodeOf(trimmed));
     }
+    for (const std::string& comment : record.Comments) CheckLine("comment", comment, true);
 }
 
 }  // namespace
+
+int64_t PsqTimeLevel(int64_t moveMs) {
+    int64_t nearest = 0;
+    for (int64_t i = 1; i < static_cast<int64_t>(std::size(LevelMs)); ++i) {
+        if (std::abs(LevelMs[i] - moveMs) < std::abs(LevelMs[nearest] - moveMs)) nearest = i;
+    }
+    return nearest + 1;
+}
+
+int64_t PsqEndCode(const TGameRecord& record) {
+    if (record.Psq.EndCode) return *record.Psq.EndCode;
+    return record.Result == TRecordResult::Unfinished ? PsqNotOver : PsqNormalEnd;
+}
 
 bool LooksLikePsq(std::string_view text) {
     const auto [word, rest] = SplitWord(FirstLine(text));
@@ -179,13 +223,18 @@ std::string WritePsqText(const TGameRecord& record) {
     if (record.ConnectLength != PsqConnectLength)
         throw ERecordError(0, "PSQ holds only games of lines of five, and this one is played to " +
                                   std::to_string(record.ConnectLength));
-    CheckComments(record.Comments);
+    CheckFooter(record);
     std::string out = std::string(Magic) + " " + std::to_string(record.SizeX) + "x" +
-                      std::to_string(record.SizeY) + ", " + std::to_string(record.SizeX / 2 + 1) +
-                      ":" + std::to_string(record.SizeY / 2 + 1) + ", 0\n";
+                      std::to_string(record.SizeY) + ", " + std::to_string(record.Psq.Levels[0]) +
+                      ":" + std::to_string(record.Psq.Levels[1]) + ", 0\n";
     for (const TCellPos cell : record.Moves) {
         out.append(CellText(int64_t{cell.Col} + 1, int64_t{cell.Row} + 1)).append(",0\n");
     }
+    for (const std::string& program : record.Psq.Programs) out.append(program).append("\n");
+    out.append(std::to_string(PsqEndCode(record))).append("\n");
+    // The classic manager reads the line after the end code as the second
+    // seat's program when no names come before it; a blank line reads as none.
+    if (record.Psq.Programs.empty() && !record.Comments.empty()) out.append("\n");
     for (const std::string& comment : record.Comments) out.append(comment).append("\n");
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/Settings.h"
 #include "records/TextLines.h"
 #include "text/Integer.h"
 
@@ -18,6 +19,14 @@ int32_t CoordinateOnBoard(std::string_view what, std::string_view text, int32_t 
     if (const std::optional<int32_t> value = ParseInteger<int32_t>(text, 1, size)) return *value;
     throw ERecordError(line, std::string(what) + " " + Excerpt(text) + " is off the board (" +
                                  std::to_string(size) + " " + std::string(plural) + ")");
+}
+
+void CheckBoardSize(std::string_view written, int64_t columns, int64_t rows, int32_t line) {
+    if (columns >= MinSizeX && columns <= MaxSizeX && rows >= MinSizeY && rows <= MaxSizeY) return;
+    throw ERecordError(line, "the board " + Excerpt(written) + " is outside Gridmoor's sizes (" +
+                                 std::to_string(MinSizeX) + " to " + std::to_string(MaxSizeX) +
+                                 " columns, " + std::to_string(MinSizeY) + " to " +
+                                 std::to_string(MaxSizeY) + " rows)");
 }
 
 void CheckMoveCount(const TGameRecord& record, size_t moves, int32_t line) {

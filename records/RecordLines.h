@@ -26,6 +26,10 @@ void KeepComment(std::vector<std::string>& comments, std::string text, int32_t l
 int32_t CoordinateOnBoard(std::string_view what, std::string_view text, int32_t size,
                           std::string_view plural, int32_t line);
 
+// ERecordError on `line` unless a board of `columns` and `rows` is one of
+// Gridmoor's sizes; `written` is the size as the text gives it.
+void CheckBoardSize(std::string_view written, int64_t columns, int64_t rows, int32_t line);
+
 // ERecordError on `line` when `moves` moves are more than the record's board has cells.
 void CheckMoveCount(const TGameRecord& record, size_t moves, int32_t line);
 
@@ -45,6 +49,9 @@ TGameRecord ParsePsqText(std::string_view text, TRecordLines& lines);
 // left exactly as it was. ERecordError for a record out of range or a move
 // off the board, on a taken cell or after the end, on its line when known.
 TRecordResult ReplayedResult(const TGameRecord& record, const TRecordLines* lines);
+
+// The error for game `game` of a text that holds `games`.
+ERecordError NoSuchGame(int32_t game, size_t games);
 
 // As CheckReplay, naming the lines of the text the record was read from.
 void CheckReplay(const TGameRecord& record, const TRecordLines& lines);

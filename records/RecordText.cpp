@@ -7,6 +7,7 @@
 #include "records/RecordLines.h"
 #include "records/RecordWords.h"
 #include "records/Replay.h"
+#include "records/SgfText.h"
 #include "records/TextLines.h"
 #include "text/CellText.h"
 #include "text/Integer.h"
@@ -29,8 +30,9 @@ constexpr size_t KeyCount = std::size(KeyNames);
 std::string Name(size_t key) { return std::string(KeyNames[key]); }
 
 ERecordError NotAGameFile() {
-    return ERecordError(1, "this is not a Gridmoor record or a PSQ game (a record begins with \"" +
-                               std::string(FormatName) + " " + std::string(FormatVersion) + "\")");
+    return ERecordError(
+        1, "this is not a Gridmoor record, a PSQ game or SGF (a record begins with \"" +
+               std::string(FormatName) + " " + std::string(FormatVersion) + "\")");
 }
 
 void CheckFirstLine(std::string_view line) {
@@ -210,6 +212,11 @@ void WriteKey(std::string& out, size_t key, std::string_view value) {
 
 }  // namespace
 
+ERecordError NoSuchGame(int32_t game, size_t games) {
+    const std::string held = games == 1 ? "one game" : std::to_string(games) + " games";
+    return ERecordError(0, "the text holds " + held + ", so no game " + std::to_string(game));
+}
+
 TGameRecord ReadRecordText(std::string_view text, TRecordLines& lines) {
     return TRecordReader(text, lines).Read();
 }
@@ -237,7 +244,16 @@ std::string WriteRecordText(const TGameRecord& record) {
     return out;
 }
 
-TGameRecord ReadGameText(std::string_view text) {
+TGameRecord ReadGameText(std::string_view text) { return ReadGameText(text, 1); }
+
+TGameRecord ReadGameText(std::string_view text, int32_t game) {
+    if (LooksLikeSgf(text)) {
+        std::vector<TSgfGame> games = ReadSgfText(text);  // each checked by its replay
+        if (game < 1 || static_cast<size_t>(game) > games.size())
+            throw NoSuchGame(game, games.size());
+        return std::move(games[static_cast<size_t>(game) - 1].Record);
+    }
+    if (game != 1) throw NoSuchGame(game, 1);
     TRecordLines lines;
     if (LooksLikePsq(text)) return ReadPsqText(text, lines);  // checked by its replay
     const TGameRecord record = ReadRecordText(text, lines);

@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/GameState.h"
 #include "game/Moves.h"
@@ -9,7 +11,9 @@
 #include "game/Settings.h"
 #include "records/PsqText.h"
 #include "records/RecordLines.h"
+#include "records/RecordText.h"
 #include "records/RecordWords.h"
+#include "records/SgfText.h"
 #include "text/CellText.h"
 
 namespace gridmoor {
@@ -124,7 +128,24 @@ void CheckReplay(const TGameRecord& record) {
 
 void LoadRecord(const TGameRecord& record) { Load(record, nullptr); }
 
-TGameRecord LoadGameText(std::string_view text) {
+TGameRecord LoadGameText(std::string_view text) { return LoadGameText(text, 1); }
+
+TGameRecord LoadGameText(std::string_view text, int32_t game) {
+    if (LooksLikeSgf(text)) {
+        // A collection's games are each checked by a replay on Game, the chosen one last, so
+        // that it is replayed once and stays; Game is put back when any game fails.
+        TSavedGame before;
+        std::vector<TSgfGame> games =
+            ReadSgfText(text, game, [](const TGameRecord& record, const TRecordLines* lines) {
+                return ReplayOnGame(record, lines, CurrentSettings());
+            });
+        if (game < 1 || static_cast<size_t>(game) > games.size())
+            throw NoSuchGame(game, games.size());
+        assert(DerivedStateMatchesBoard());
+        before.Keep();
+        return std::move(games[static_cast<size_t>(game) - 1].Record);
+    }
+    if (game != 1) throw NoSuchGame(game, 1);
     TRecordLines lines;
     if (!LooksLikePsq(text)) {
         const TGameRecord record = ReadRecordText(text, lines);

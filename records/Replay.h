@@ -19,9 +19,12 @@ void CheckReplay(const TGameRecord& record);
 // ERecordError and leaves Game as it was.
 void LoadRecord(const TGameRecord& record);
 
-// Reads a record or a PSQ game (as ReadGameText) and loads it (as LoadRecord),
-// replaying it once; the error names the line of the text. Gives the record read.
+// Reads a record, a PSQ game or an SGF collection's first game (as ReadGameText)
+// and loads it (as LoadRecord), replaying it once; the error names the line of
+// the text. Gives the record read.
 TGameRecord LoadGameText(std::string_view text);
+// The same for game `game` of an SGF collection, counted from 1.
+TGameRecord LoadGameText(std::string_view text, int32_t game);
 
 // The game in Game now, as a record: its settings, seats, moves and result.
 TGameRecord RecordOfGame();

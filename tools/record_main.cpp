@@ -1,13 +1,16 @@
-// gridmoor-record: checks a game record or PSQ file as Gridmoor would open it
-// and prints its summary; exits 1 with the error when the file is refused.
+// gridmoor-record: checks a game record, PSQ or SGF file as Gridmoor would open
+// it and prints its summary (one line a game for SGF); exits 1 with the error
+// when the file is refused.
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/PsqText.h"
 #include "records/RecordText.h"
 #include "records/RecordWords.h"
+#include "records/SgfText.h"
 #include "settings/FileText.h"
 #include "version/ProgramVersion.h"
 
@@ -30,6 +33,29 @@ void PrintSummary(const TGameRecord& record, bool psq) {
     std::printf("moves %zu\n", record.Moves.size());
     const std::string_view result = ResultWord(record.Result);
     std::printf("result %.*s\n", static_cast<int>(result.size()), result.data());
+    if (!record.Psq.Programs.empty()) {
+        std::string programs;
+        for (const std::string& program : record.Psq.Programs)
+            programs += (programs.empty() ? "" : ", ") + program;
+        std::printf("programs %s\n", programs.c_str());
+    }
+    if (record.Psq.EndCode)
+        std::printf("end code %lld\n", static_cast<long long>(*record.Psq.EndCode));
+}
+
+// One line a game of an SGF collection, numbered as `gridmoor FILE --game N` takes them.
+void PrintGames(const std::vector<TSgfGame>& games) {
+    std::printf("format SGF, %zu game%s\n", games.size(), games.size() == 1 ? "" : "s");
+    for (size_t i = 0; i < games.size(); ++i) {
+        const TSgfGame& game = games[i];
+        const std::string_view result = ResultWord(game.Record.Result);
+        std::printf(
+            "game %zu: board %d rows x %d columns, black %s, white %s, moves %zu, result %.*s",
+            i + 1, game.Record.SizeY, game.Record.SizeX, game.Black.c_str(), game.White.c_str(),
+            game.Record.Moves.size(), static_cast<int>(result.size()), result.data());
+        if (!game.Result.empty()) std::printf(", stated %s", game.Result.c_str());
+        std::printf("\n");
+    }
 }
 
 }  // namespace
@@ -57,7 +83,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        PrintSummary(ReadGameText(text), LooksLikePsq(text));
+        if (LooksLikeSgf(text))
+            PrintGames(ReadSgfText(text));
+        else
+            PrintSummary(ReadGameText(text), LooksLikePsq(text));
     } catch (const ERecordError& refused) {
         std::fprintf(stderr, "%s\n", RecordErrorText(fileName, refused).c_str());
         return 1;

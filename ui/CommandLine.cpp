@@ -77,6 +77,8 @@ public:
             else
                 Option(argument);
         }
+        if (line_.Action == TCommandAction::Run && line_.Game && !line_.Record)
+            line_ = Usage("--game needs a RECORD to take the game from");
         return line_;
     }
 
@@ -107,6 +109,11 @@ private:
             if (!text) return;
             line_.Seed = ParseSeed(*text);
             if (!line_.Seed) line_ = Usage("--seed takes a number from 0 to 4294967295");
+        } else if (argument.starts_with("--game") && option.Name == "game") {
+            const auto text = Value(argument, option);
+            if (!text) return;
+            line_.Game = ParseInteger<int32_t>(*text, 1, INT32_MAX);
+            if (!line_.Game) line_ = Usage("--game takes the number of a game, from 1");
         } else if (Among(QtValueOptions, option.Name)) {
             // Qt's own option: its value is not ours to read, even when it starts with "--".
             if (!option.Value && next_ < arguments_.size()) ++next_;
@@ -135,7 +142,9 @@ TCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     return TParser(arguments).Parse();
 }
 
-std::string UsageText() { return "Usage: gridmoor [--settings FILE] [--seed N] [RECORD]\n"; }
+std::string UsageText() {
+    return "Usage: gridmoor [--settings FILE] [--seed N] [--game N] [RECORD]\n";
+}
 
 std::string HelpText() {
     return UsageText() +
@@ -145,10 +154,11 @@ std::string HelpText() {
            "\n"
            "  --settings FILE  read and write the seven settings in FILE\n"
            "  --seed N         seed the computer's random choices with N, not the clock\n"
+           "  --game N         open game N of an SGF collection (the first without it)\n"
            "  -h, --help       show this help and exit\n"
            "  --version        show the version and exit\n"
            "  --               end of the options: what follows is the RECORD\n"
-           "  RECORD           a game record to open\n"
+           "  RECORD           a game record to open: Gridmoor's, PSQ or SGF\n"
            "\n"
            "Qt's standard options (-platform NAME, -style NAME, ...) are accepted too.\n"
            "The settings file is FILE, else $GRIDMOOR_SETTINGS, else for a program under\n"

@@ -1,7 +1,8 @@
-// The program's command line, gridmoor [--settings FILE] [--seed N] [RECORD], read after Qt
-// has taken its own options. Plain C++, so it is parsed before any window or display exists.
+// The program's command line, gridmoor [--settings FILE] [--seed N] [--game N] [RECORD], read after
+// Qt has taken its own options. Plain C++, so it is parsed before any window or display exists.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@ struct TCommandLine {
     std::optional<std::string> SettingsFile;  // --settings FILE
     std::optional<unsigned> Seed;             // --seed N, in place of the clock
     std::optional<std::string> Record;        // a game record to open
+    std::optional<int32_t> Game;              // --game N: the game of an SGF collection, from 1
     std::string Error;                        // why, for TCommandAction::Usage
     // The arguments before the "--" that ends the options; all of them without one.
     size_t OptionCount = 0;

@@ -16,6 +16,7 @@
 #include "records/PsqText.h"
 #include "records/RecordText.h"
 #include "records/Replay.h"
+#include "records/SgfText.h"
 #include "settings/Exception.h"
 #include "settings/FileText.h"
 #include "ui/DeadBoardNotice.h"
@@ -30,7 +31,9 @@ namespace {
 
 const QString RecordFilter = QStringLiteral("Gridmoor games (*.gridmoor)");
 const QString PsqFilter = QStringLiteral("PSQ games (*.psq)");
-const QString AnyGameFilter = QStringLiteral("Gridmoor and PSQ games (*.gridmoor *.psq)");
+const QString SgfFilter = QStringLiteral("SGF games (*.sgf)");
+const QString AnyGameFilter =
+    QStringLiteral("Gridmoor, PSQ and SGF games (*.gridmoor *.psq *.sgf)");
 const QString AllFilesFilter = QStringLiteral("All files (*)");
 const QString RecordSuffix = QStringLiteral("gridmoor");
 const QString PsqSuffix = QStringLiteral("psq");
@@ -73,7 +76,7 @@ TChosenFile ChooseFileToOpen(QWidget* parent) {
     QFileDialog dialog(parent, QStringLiteral("Open Game"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return ChooseFile(dialog, {AnyGameFilter, RecordFilter, PsqFilter, AllFilesFilter});
+    return ChooseFile(dialog, {AnyGameFilter, RecordFilter, PsqFilter, SgfFilter, AllFilesFilter});
 }
 
 // A name typed without an extension gets the one of the chosen filter.
@@ -112,14 +115,17 @@ std::string FileText(const QString& path) {
 }
 
 // The record's game loaded into Game with one replay, or the error box's text naming the
-// source and Game as it was.
-TGameRecord LoadGame(std::string_view text, std::string_view source) {
+// source and Game as it was; `game` counts the games of an SGF collection from 1.
+TGameRecord LoadGame(std::string_view text, std::string_view source, int32_t game = 1) {
     try {
-        return LoadGameText(text);
+        return LoadGameText(text, game);
     } catch (const ERecordError& error) {
         throw Exception(RecordErrorText(source, error));
     }
 }
+
+// PSQ and SGF name the seats' programs, none of ours.
+bool NamesSeats(std::string_view text) { return !LooksLikePsq(text) && !LooksLikeSgf(text); }
 
 std::string GameText(const TGameRecord& record, bool psq, std::string_view fileName) {
     try {
@@ -150,9 +156,9 @@ void TForm1::OpenGame1Click(QObject*) {
     }
 }
 
-void TForm1::OpenGameFile(const QString& path) {
+void TForm1::OpenGameFile(const QString& path, int32_t game) {
     const std::string text = FileText(path);
-    ShowOpenedGame(LoadGame(text, path.toStdString()), !LooksLikePsq(text));
+    ShowOpenedGame(LoadGame(text, path.toStdString(), game), NamesSeats(text));
 }
 
 // The game as it stands when the command is chosen: computer seats may go on
@@ -174,7 +180,7 @@ void TForm1::PasteGame1Click(QObject*) {
         return;
     }
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    ShowOpenedGame(LoadGame(text, ClipboardSource), !LooksLikePsq(text));
+    ShowOpenedGame(LoadGame(text, ClipboardSource), NamesSeats(text));
 }
 
 namespace {

@@ -151,7 +151,7 @@ public:
     void PasteGame1Click(QObject* Sender);
     // Opens the record in the file `path` without asking first (the command line's
     // record); an Exception, for the error box, leaves everything as it was.
-    void OpenGameFile(const QString& path);
+    void OpenGameFile(const QString& path, int32_t game = 1);  // game: of an SGF collection
 
     // TurnFlow.cpp: the move entries of the turn flow and the result announcement.
     void HumanMove(int32_t row, int32_t col);

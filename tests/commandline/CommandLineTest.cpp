@@ -19,6 +19,7 @@ struct LineCase {
     std::optional<std::string> Settings = std::nullopt;
     std::optional<unsigned> Seed = std::nullopt;
     std::optional<std::string> Record = std::nullopt;
+    std::optional<int32_t> Game = std::nullopt;
 };
 
 void PrintTo(const LineCase& c, std::ostream* out) {
@@ -37,6 +38,7 @@ TEST_P(CommandLineCase, IsParsed) {
     EXPECT_EQ(line.SettingsFile, c.Settings);
     EXPECT_EQ(line.Seed, c.Seed);
     EXPECT_EQ(line.Record, c.Record);
+    EXPECT_EQ(line.Game, c.Game);
 }
 
 constexpr auto Run = TCommandAction::Run;
@@ -68,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{"--platform", "--version"}, Run},
         LineCase{{"-style", "--help", "-reverse", "-qmljsdebugger=port:1"}, Run},
         LineCase{{"-style=fusion", "g.psq"}, Run, std::nullopt, std::nullopt, "g.psq"},
-        LineCase{{"-display", ":1", "-name", "x", "-sync", "-nograb"}, Run}));
+        LineCase{{"-display", ":1", "-name", "x", "-sync", "-nograb"}, Run},
+        LineCase{{"m.sgf", "--game", "2"}, Run, std::nullopt, std::nullopt, "m.sgf", 2},
+        LineCase{{"--game=1", "m.sgf"}, Run, std::nullopt, std::nullopt, "m.sgf", 1}));
 
 INSTANTIATE_TEST_SUITE_P(Answers, CommandLineCase,
                          testing::Values(LineCase{{"--help"}, Help}, LineCase{{"-h"}, Help},
@@ -87,12 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{{"--seed"}, Usage}, LineCase{{"--seed", "-1"}, Usage},
                     LineCase{{"--seed", "+1"}, Usage}, LineCase{{"--seed", "12x"}, Usage},
                     LineCase{{"--seed", "4294967296"}, Usage}, LineCase{{"--seed="}, Usage},
-                    LineCase{{"a.psq", "b.psq"}, Usage},
+                    LineCase{{"a.psq", "b.psq"}, Usage}, LineCase{{"--game", "2"}, Usage},
+                    LineCase{{"m.sgf", "--game", "0"}, Usage},
+                    LineCase{{"m.sgf", "--game", "x"}, Usage}, LineCase{{"m.sgf", "--game"}, Usage},
                     // A bad argument before --help decides.
                     LineCase{{"--bogus", "--help"}, Usage}));
 
 TEST(CommandLineTexts, NameTheOptionsAndTheVersion) {
-    EXPECT_EQ(UsageText(), "Usage: gridmoor [--settings FILE] [--seed N] [RECORD]\n");
+    EXPECT_EQ(UsageText(), "Usage: gridmoor [--settings FILE] [--seed N] [--game N] [RECORD]\n");
     const std::string help = HelpText();
     EXPECT_TRUE(help.starts_with(UsageText()));
     for (const char* option : {"--settings FILE", "--seed N", "--help", "--version", "--  ",

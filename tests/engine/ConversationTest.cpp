@@ -19,7 +19,10 @@ using test::TEngineProcess;
 const char* const Move = R"(\d+,\d+)";
 const char* const Silent = nullptr;
 const char* const NoBoard = "ERROR no board yet: START or RECTSTART comes first";
-const char* const AboutReply = R"(name="pbrain-gridmoor", version="[^"]+", author="[^"]+", .*)";
+// The sessions run the default level, the strong one.
+const char* const AboutReply =
+    R"(name="pbrain-gridmoor strong", version="[^"]+", author="[^"]+", country="[^"]*", level="strong", .*)";
+const char* const Rule1 = "ERROR rule 1 cannot be played: only rule 0, five or more in a row";
 
 // One line sent and the reply it must get (a regular expression), or Silent
 // for a line with no reply; a stray reply then fails the next step. "{last}"
@@ -158,34 +161,81 @@ const TConversation Conversations[] = {
       {"   \t ", Silent},
       {"about", AboutReply},
       {"  ABOUT  ", AboutReply}}},
-    {"InfoKeys",
-     {{"START 20", "OK"},
-      {"INFO timeout_turn 5000", Silent},
-      {"INFO timeout_match 100000", Silent},
-      {"INFO time_left 99000", Silent},
-      {"INFO max_memory 83886080", Silent},
-      {"INFO game_type 1", Silent},
-      {"INFO folder /tmp/a folder with blanks", Silent},
-      {"INFO rule 0", Silent},
-      {"INFO evaluate 3,3", Silent},  // a key the engine does not know
-      {"BEGIN", Move},
-      {"INFO timeout_turn abc", "ERROR INFO timeout_turn needs a whole number"},
-      {"INFO max_memory", "ERROR INFO max_memory needs a whole number"},
-      {"INFO", "ERROR INFO needs a key and a value"},
-      {"INFO connect 3", "ERROR INFO connect takes a line length of 4 to 8"},
-      {"INFO connect 9", "ERROR INFO connect takes a line length of 4 to 8"},
-      {"INFO connect x", "ERROR INFO connect needs a whole number"}}},
-    {"UnsupportedRuleIsRefusedAtTheNextCommand",
+    // The block after an unknown command, up to its DONE, gets no reply; a
+    // line of another form ends it and is a command.
+    {"UnknownCommandBlocks",
+     {{"SWAP2BOARD", "UNKNOWN SWAP2BOARD"},
+      {"7,7", Silent},
+      {"8,8, 9,9", Silent},
+      {" 9 , 10 ", Silent},
+      {"done", Silent},
+      {"START 20", "OK"},
+      {"YXBOARD", "UNKNOWN YXBOARD"},
+      {"10,10,1", Silent},
+      {"TURN 3,3", Move},  // ends the block
+      {"DONE", "ERROR DONE without BOARD"},
+      {"PROBE", "UNKNOWN PROBE"},
+      {"ABOUT", AboutReply},
+      {"1,1", "UNKNOWN 1,1"},
+      {"DONE", Silent}}},
+    // INFO gets no reply whatever its key or value; values the engine cannot
+    // use change nothing: lines of five still win after INFO connect 99.
+    {"InfoNeverGetsAReply",
+     TScript{{"START 20", "OK"},
+             {"INFO timeout_turn 5000", Silent},
+             {"INFO timeout_match 100000", Silent},
+             {"INFO time_left 99000", Silent},
+             {"INFO max_memory 83886080", Silent},
+             {"INFO max_memory 4294967296", Silent},
+             {"INFO timeout_match 9223372036854775807", Silent},
+             {"INFO time_left 2147483648", Silent},
+             {"INFO thread_num 1", Silent},
+             {"INFO max_node 9223372036854775807", Silent},  // the strong level's bounds
+             {"INFO max_depth 4294967296", Silent},
+             {"INFO max_node -1", Silent},
+             {"INFO game_type 1", Silent},
+             {"INFO folder /tmp/a folder with blanks", Silent},
+             {"INFO rule 0", Silent},
+             {"INFO evaluate 3,3", Silent},  // a key the engine does not know
+             {"INFO timeout_turn abc", Silent},
+             {"INFO max_memory", Silent},
+             {"INFO max_memory 99999999999999999999", Silent},
+             {"INFO", Silent},
+             {"INFO connect 3", Silent},
+             {"INFO connect 99", Silent},
+             {"INFO connect x", Silent},
+             {"INFO connect 4294967301", Silent},
+             {"INFO rule x", Silent},
+             {"RESTART", "OK"}} +
+         Board(OpenFour, "1,3")},
+    // The rule is refused only where a move is asked for: the board may be set
+    // up, ABOUT asked and moves taken back meanwhile.
+    {"UnplayableRuleIsRefusedWhereAMoveIsAsked",
      TScript{{"INFO rule 1", Silent},
              {"INFO timeout_turn 1000", Silent},
-             {"START 20", "ERROR rule 1 cannot be played: only rule 0, five or more in a row"},
-             {"ABOUT", "ERROR rule 1 .*"}} +
-         Board({"1,1,1"}, "ERROR rule 1 .*") +
-         TScript{{"INFO rule 4", Silent},
+             {"BEGIN", Rule1},
+             {"START 20", "OK"},
+             {"ABOUT", AboutReply},
+             {"BEGIN", Rule1},
+             {"TURN 5,5", Rule1},
+             {"RESTART", "OK"},
+             {"TAKEBACK 5,5", "ERROR no move to take back"}} +
+         Board({"1,1,2"}, Rule1) +
+         TScript{{"INFO rule 4294967296", Silent},
+                 {"BEGIN", "ERROR rule 4294967296 cannot be played: .*"},
+                 {"INFO rule 0", Silent},
+                 {"TAKEBACK 1,1", "ERROR no move to take back"},  // the refused BOARD left nothing
+                 {"BEGIN", Move},
+                 {"INFO rule 4", Silent},
+                 {"TAKEBACK {last}", "OK"},
+                 {"START 20", "OK"},
                  {"BEGIN", "ERROR rule 4 .*"},
                  {"INFO rule 0", Silent},
-                 {"START 20", "OK"},
                  {"BEGIN", Move}}},
+    // YXSTOP comes when a manager's clock ran out; the move went out before it
+    // was read, so there is nothing to answer.
+    {"StopGetsNoReply",
+     {{"YXSTOP", Silent}, {"START 20", "OK"}, {"BEGIN", Move}, {"YXSTOP", Silent}}},
     // The four in a row is blocked at its first open end in row-major order while
     // lines of five win; with INFO connect 4 it is a won position, from the next
     // START, RECTSTART or RESTART on, and INFO rule 0 does not undo that.
@@ -219,22 +269,28 @@ const TConversation Conversations[] = {
                  {"TAKEBACK 10,10", "OK"},
                  {"TAKEBACK 10,10", "ERROR no move to take back"}}},
     // Own tiles are 1: with four in a row each, the engine completes its own
-    // line, whichever side moved first.
+    // line, whichever side moved first. A TURN after the end gets the first
+    // free cell, placed nowhere.
     {"BoardSidesAndTheGameOver",
      TScript{{"START 20", "OK"}} +
          Board({"3,5,1", "4,5,1", "5,5,1", "6,5,1", "3,10,2", "4,10,2", "5,10,2", "6,10,2",
                 "19,19,2"},
                "2,5") +
-         TScript{{"TURN 0,0", "ERROR the game is over"}, {"BEGIN", "ERROR BEGIN .*"}} +
+         TScript{{"TURN 0,0", "1,0"},
+                 {"TURN 0,0", "1,0"},
+                 {"TURN 2,5", "ERROR the cell 2,5 is not empty"},
+                 {"BEGIN", "ERROR BEGIN .*"},
+                 {"TAKEBACK 2,5", "OK"}} +
          Board({"3,5,1", "4,5,1", "5,5,1", "6,5,1", "3,10,2", "4,10,2", "5,10,2", "6,10,2"},
                "2,5")},
-    // A TURN that completes a line is kept and gets no move; it can be taken back.
+    // A TURN that completes a line gets the first free cell other than its own,
+    // and the position stays the one before it: the engine's block is the last move.
     {"TurnThatEndsTheGame",
      TScript{{"START 20", "OK"}} + Board(OpenFour, "1,3") +
-         TScript{{"TURN 6,3", "ERROR the game is over: that move completes a line"},
-                 {"TURN 0,0", "ERROR the game is over"},
-                 {"TAKEBACK 6,3", "OK"},
-                 {"TURN 6,3", "ERROR the game is over: that move completes a line"}}},
+         TScript{{"TURN 6,3", "0,0"},
+                 {"TURN 6,3", "0,0"},
+                 {"TAKEBACK 6,3", "ERROR only the last move, 1,3, can be taken back"},
+                 {"TAKEBACK 1,3", "OK"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, Conversation, testing::ValuesIn(Conversations),
@@ -271,8 +327,10 @@ TEST(Engine, FullBoardIsRefusedAndTheLastCellEndsTheGameAsADraw) {
     const std::string taken = engine.ReadLine().value_or("<no reply>");
     ASSERT_TRUE(taken == "0,0" || taken == "13,15") << taken;
     const std::string other = taken == "0,0" ? "13,15" : "0,0";
-    EXPECT_EQ(engine.Ask("TURN " + other), "ERROR the game is over: that move fills the board");
-    EXPECT_EQ(engine.Ask("TURN 1,1"), "ERROR the game is over");
+    // The last cell ends the game with no cell left to answer with, and is placed nowhere.
+    EXPECT_EQ(engine.Ask("TURN " + other), "ERROR the game is over: the board is full");
+    EXPECT_EQ(engine.Ask("TURN " + other), "ERROR the game is over: the board is full");
+    EXPECT_EQ(engine.Ask("TAKEBACK " + taken), "OK");
 }
 
 TEST(Engine, EveryLineEndAndBlankLinesGetOneReplyPerCommand) {
@@ -319,7 +377,8 @@ TEST(Engine, EndOfInputEndsTheProgram) {
     EXPECT_EQ(engine.ExitStatus(), 0);
 }
 
-// The level shows in ABOUT: COM2 unless asked, COM1 by option or by the program's name.
+// The level shows in ABOUT, in the name managers show too: COM2 unless asked,
+// COM1 by option or by the program's name.
 TEST(Engine, LevelFromTheOptionOrTheProgramName) {
     const test::TempFolder folder;
     const std::string com1 = folder.File("pbrain-gridmoor-com1");
@@ -345,6 +404,8 @@ TEST(Engine, LevelFromTheOptionOrTheProgramName) {
         TEngineProcess engine(c.Program, c.Args);
         const std::string about = engine.Ask("ABOUT");
         EXPECT_NE(about.find(std::string("level=\"") + c.Level + "\""), std::string::npos)
+            << c.Program << ": " << about;
+        EXPECT_TRUE(about.starts_with(std::string("name=\"pbrain-gridmoor ") + c.Level + "\""))
             << c.Program << ": " << about;
     }
 }

@@ -19,7 +19,7 @@ foreach(pair "pbrain-gridmoor-com1=COM1" "pbrain-gridmoor-com2=COM2" "pbrain-gri
   endif()
   execute_process(COMMAND ${program} INPUT_FILE ${PREFIX}/commands OUTPUT_VARIABLE reply
     RESULT_VARIABLE result TIMEOUT 60)
-  if(NOT result EQUAL 0 OR NOT reply MATCHES "^name=\"pbrain-gridmoor\".* level=\"${level}\"")
+  if(NOT result EQUAL 0 OR NOT reply MATCHES "^name=\"pbrain-gridmoor ${level}\".* level=\"${level}\"")
     message(FATAL_ERROR "${program} answered ABOUT with '${reply}' (status ${result})")
   endif()
 endforeach()

@@ -43,13 +43,16 @@ bool ReadCell(const std::string& text, TCellPos& cell) {
     return true;
 }
 
-TCellPos FirstEmptyCell() {
-    for (int32_t row = 0; row < Game.SizeY; ++row) {
-        for (int32_t col = 0; col < Game.SizeX; ++col) {
-            if (Game.Board[row][col] == tileEmpty) return TCellPos{row, col};
+// The first two empty cells in row-major order, as x,y; fewer on a fuller board.
+std::vector<std::string> FirstEmptyCells() {
+    std::vector<std::string> cells;
+    for (int32_t row = 0; row < Game.SizeY && cells.size() < 2; ++row) {
+        for (int32_t col = 0; col < Game.SizeX && cells.size() < 2; ++col) {
+            if (Game.Board[row][col] == tileEmpty)
+                cells.push_back(ProtocolCell(TCellPos{row, col}));
         }
     }
-    return TCellPos{0, 0};  // a full board: the TURN is refused all the same
+    return cells;
 }
 
 class WholeGame : public testing::TestWithParam<TGameCase> {};
@@ -73,8 +76,9 @@ TEST_P(WholeGame, IsPlayedToItsEndWithLegalMoves) {
         if (!c.EngineBegins && ply == 0) {
             // the opponent moves first
         } else if (Game.Outcome != goPlaying) {
-            // The opponent's TURN ended the game: no move, the reason instead.
-            EXPECT_TRUE(reply.starts_with("ERROR the game is over: that move ")) << reply;
+            // The opponent's TURN ended the game: the answer is a free cell, placed nowhere.
+            const std::vector<std::string> free = FirstEmptyCells();
+            EXPECT_EQ(reply, free.empty() ? "ERROR the game is over: the board is full" : free[0]);
             break;
         } else {
             TCellPos cell{};
@@ -83,9 +87,14 @@ TEST_P(WholeGame, IsPlayedToItsEndWithLegalMoves) {
             ASSERT_EQ(Game.Board[cell.Row][cell.Col], tileEmpty) << reply;
             PlaceTile(cell.Row, cell.Col);
             if (Game.Outcome != goPlaying) {
-                // The engine's move ended it; it refuses to play on.
-                EXPECT_EQ(engine.Ask("TURN " + ProtocolCell(FirstEmptyCell())),
-                          "ERROR the game is over");
+                // The engine's move ended it; a TURN after the end gets the
+                // next free cell.
+                const std::vector<std::string> free = FirstEmptyCells();
+                if (!free.empty()) {
+                    const std::string next =
+                        free.size() > 1 ? free[1] : "ERROR the game is over: the board is full";
+                    EXPECT_EQ(engine.Ask("TURN " + free[0]), next);
+                }
                 break;
             }
         }

@@ -212,9 +212,9 @@ private slots:
             << 1 << "won" << 0 << "won.gridmoor"
             << "gridmoor-record 1";
         QTest::newRow("lines of five as PSQ by the extension") << 2 << "five.psq" << 0 << "five.psq"
-                                                               << "Piskvorky 24x20, 13:11, 0";
+                                                               << "Piskvorky 24x20, 0:0, 0";
         QTest::newRow("lines of five as PSQ by the filter") << 2 << "five" << 1 << "five.psq"
-                                                            << "Piskvorky 24x20, 13:11, 0";
+                                                            << "Piskvorky 24x20, 0:0, 0";
     }
 
     void saveThenOpenInAFreshWindow() {
@@ -232,6 +232,8 @@ private slots:
         AddFileDialog(save, GamePath(typed), filter);
         QVERIFY(ChooseScripted(Form1->Game1, Form1->SaveGame1, save));
         QCOMPARE(FileText(GamePath(saved)).section('\n', 0, 0), firstLine);
+        // A window save in PSQ is the header, the moves and the end code, -1 for a game not over.
+        if (saved.endsWith(".psq")) QVERIFY(FileText(GamePath(saved)).endsWith(",0\n-1\n"));
         QCOMPARE(QDir(games_->path()).entryList(QDir::Files), QStringList{saved});
         QVERIFY(before.SameBytes());  // saving changes nothing
         QCOMPARE(RememberedFolder(), QDir(games_->path()).absolutePath());
@@ -425,7 +427,7 @@ private slots:
             << "15x15 is outside Gridmoor's sizes";
         QTest::newRow("not a record") << "Hello\n"
                                       << ", line 1: "
-                                      << "not a Gridmoor record or a PSQ game";
+                                      << "not a Gridmoor record, a PSQ game or SGF";
     }
 
     void badRecordsChangeNothing() {
@@ -473,7 +475,7 @@ private slots:
         QVERIFY(ChooseScripted(Form1->Game1, paste ? Form1->PasteGame1 : Form1->OpenGame1, script));
         QCOMPARE(script.BoxTexts,
                  QStringList{(paste ? QString("The clipboard") : path) +
-                             ", line 1: this is not a Gridmoor record or a PSQ game (a record "
+                             ", line 1: this is not a Gridmoor record, a PSQ game or SGF (a record "
                              "begins with \"gridmoor-record 1\")"});
         QVERIFY(before.SameBytes());
     }
@@ -495,6 +497,34 @@ private slots:
         }
         QCOMPARE(Form1->PaintBox1->size(), QSize(320, 320));
         WalkBackAndForth();
+    }
+
+    // An SGF collection of a match manager opens its first game, through the
+    // dialog; the command line's --game N opens game N.
+    void sgfCollectionOpensTheGameChosen() {
+        const QString path = GamePath("match.sgf");
+        WriteFile(path,
+                  "(;FF[4]GM[4]RU[0]SZ[20]PB[alpha]PW[beta]RE[B+1]\n"
+                  ";B[ej]C[opening move];W[el]C[opening move];B[fj]C[opening move]\n"
+                  ";W[fl]C[9ms];B[gj]C[1ms];W[gl]C[1ms];B[hj]C[1ms];W[hl]C[1ms];B[ij]C[1ms])\n\n"
+                  "(;FF[4]GM[4]RU[0]SZ[24:16]PB[beta]PW[alpha]RE[W+1]TE[time]\n"
+                  ";B[aa];W[bb];B[cc])\n");
+        Start(Unfinished.Settings);
+        TModalScript script;
+        AddFileDialog(script, path);
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, script));
+        QCOMPARE(CurrentSettings(), (TSettings{20, 20, 5, {ptHuman, ptHuman}, htNone, btCross}));
+        QCOMPARE(Game.MoveCount, 9);
+        QCOMPARE(Game.Outcome, goWon);
+        QCOMPARE(StatusText(), QString("Cross wins !"));
+        StopWindow();
+
+        Start(Unfinished.Settings);
+        Form1->OpenGameFile(path, 2);
+        QCOMPARE(CurrentSettings(), (TSettings{16, 24, 5, {ptHuman, ptHuman}, htNone, btCross}));
+        QCOMPARE(Game.MoveCount, 3);
+        QCOMPARE(Game.Outcome, goPlaying);
+        QCOMPARE(Form1->PaintBox1->size(), QSize(24 * 16, 16 * 16));
     }
 
     // Save writes the game as it stood when the command was chosen, while the two

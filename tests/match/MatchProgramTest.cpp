@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,10 @@
 #include <thread>
 #include <vector>
 
+#include "records/PsqText.h"
 #include "records/RecordText.h"
+#include "records/SgfText.h"
+#include "tests/support/ClassicPsqReader.h"
 #include "tests/support/TempFolder.h"
 
 namespace gridmoor {
@@ -131,7 +135,8 @@ TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
                                   "--turn-ms",     "200",
                                   "--concurrency", "2",
                                   "--records",     folder.File("records"),
-                                  "--log",         folder.File("logs")};
+                                  "--log",         folder.File("logs"),
+                                  "--psq"};
     args.insert(args.end(), c.Extra.begin(), c.Extra.end());
     const TRun run = RunMatch(args);
     ASSERT_EQ(run.Status, 0) << run.Output;
@@ -169,6 +174,28 @@ TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
     EXPECT_NE(log.back().find("engine 1 wins: " + c.Reason), std::string::npos) << log.back();
     EXPECT_NE(ReadText(folder.File("logs/game-0001-engine2.stderr")).find(" starts"),
               std::string::npos);
+    // The PSQ copies, read as the classic manager reads them: both seats programs
+    // at the level nearest to the reply time (200 ms: 0.1 s, the shorter of 0.1
+    // and 0.3 s; 5000 ms: 5 s), their names in move order; the end code tells a
+    // loss on time from other faults.
+    const int level = c.Extra.empty() ? 1 : 7;
+    const std::string faulty =
+        std::filesystem::path(c.Engine.substr(0, c.Engine.find(' '))).filename();
+    const std::string stub = std::filesystem::path(Stub).filename();
+    const bool onTime = std::string(c.Name) == "Hang" || std::string(c.Name) == "GameTime";
+    for (int game = 1; game <= 2; ++game) {
+        const std::string text =
+            ReadText(folder.File("records/game-000" + std::to_string(game) + ".psq"));
+        const test::TClassicPsq classic = test::ReadAsClassicManager(text);
+        ASSERT_TRUE(classic.IsPsq) << text;
+        EXPECT_EQ(classic.Levels[0], level);
+        EXPECT_EQ(classic.Levels[1], level);
+        EXPECT_EQ(classic.SecondBegins, 0);
+        const std::vector<std::string> names = game == 1 ? std::vector<std::string>{stub, faulty}
+                                                         : std::vector<std::string>{faulty, stub};
+        EXPECT_EQ(classic.SeatLines, names) << text;
+        EXPECT_EQ(ReadGameText(text).Psq.EndCode, onTime ? PsqTimeOut : PsqError) << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -400,6 +427,10 @@ TEST_P(MatchRecordsTest, TableAgreesWithTheRecordsWritten) {
             const TGameRecord fromPsq = ReadGameText(ReadText(psq));
             EXPECT_EQ(fromPsq.Moves, record.Moves);
             EXPECT_EQ(fromPsq.Result, record.Result);
+            EXPECT_EQ(fromPsq.Psq.EndCode, PsqNormalEnd);
+            EXPECT_EQ(fromPsq.Psq.Levels[0], PsqTimeLevel(5000));
+            // The referee's comments follow the end code, as comments.
+            EXPECT_EQ(fromPsq.Comments, record.Comments);
         }
     }
     EXPECT_EQ(TableRow(run.Output), tally) << run.Output;
@@ -456,6 +487,100 @@ TEST(MatchOpeningsTest, PositionsFromRecordFiles) {
         EXPECT_NE(refused.Output.find(file), std::string::npos) << refused.Output;
         EXPECT_FALSE(std::filesystem::exists(folder.File("none")));
     }
+}
+
+// The genre's opening lists: pair i starts from line i of all the files in
+// order, counted round; an opening off the board is refused with its line.
+TEST(MatchOpeningsTest, LinesOfOpeningListsInTurn) {
+    TempFolder folder;
+    test::WriteText(folder.File("offsets.txt"), "0,0, 1,1, -1,2\n-3,-3, 4,4\n");
+    test::WriteText(folder.File("pos.txt"), "h8i9j7\n");
+    const TRun run = RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "8", "--openings",
+                               folder.File("offsets.txt"), "--openings", folder.File("pos.txt"),
+                               "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const std::vector<TCellPos> lines[] = {
+        {{10, 10}, {11, 11}, {12, 9}}, {{7, 7}, {14, 14}}, {{7, 7}, {8, 8}, {6, 9}}};
+    const auto records = FolderTexts(folder.File("records"));
+    ASSERT_EQ(records.size(), 8u);
+    int game = 0;
+    for (const auto& [name, text] : records) {
+        const std::vector<TCellPos>& opening = lines[(game++ / 2) % 3];
+        const std::vector<TCellPos> moves = ReadGameText(text).Moves;
+        ASSERT_GT(moves.size(), opening.size()) << name;
+        EXPECT_EQ(
+            std::vector<TCellPos>(moves.begin(), moves.begin() + static_cast<long>(opening.size())),
+            opening)
+            << name;
+    }
+
+    // An SGF collection: each game's moves marked as the opening, not the whole game.
+    test::WriteText(folder.File("games.sgf"),
+                    "(;SZ[20];B[jj]C[opening move];W[kk]C[opening move];B[jk]C[opening move]"
+                    ";W[ee]C[5ms])\n(;SZ[20];B[bb]C[opening move];W[cc]C[opening move];B[dd])\n");
+    const TRun fromSgf =
+        RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "4", "--openings",
+                  folder.File("games.sgf"), "--records", folder.File("sgf-records")});
+    ASSERT_EQ(fromSgf.Status, 0) << fromSgf.Output;
+    const std::vector<TCellPos> sgfOpenings[] = {{{9, 9}, {10, 10}, {10, 9}}, {{1, 1}, {2, 2}}};
+    game = 0;
+    for (const auto& [name, text] : FolderTexts(folder.File("sgf-records"))) {
+        const std::vector<TCellPos>& opening = sgfOpenings[game++ / 2];
+        const std::vector<TCellPos> moves = ReadGameText(text).Moves;
+        ASSERT_GT(moves.size(), opening.size()) << name;
+        EXPECT_EQ(
+            std::vector<TCellPos>(moves.begin(), moves.begin() + static_cast<long>(opening.size())),
+            opening)
+            << name;
+        EXPECT_NE(moves[opening.size()], (TCellPos{4, 4})) << name << ": W[ee] is no opening move";
+    }
+
+    test::WriteText(folder.File("off.txt"), "0,0\n0,10\n");
+    const TRun refused = RunMatch({"--engine1", Stub, "--engine2", Stub, "--openings",
+                                   folder.File("off.txt"), "--records", folder.File("none")});
+    EXPECT_EQ(refused.Status, 2) << refused.Output;
+    EXPECT_NE(
+        refused.Output.find(folder.File("off.txt") +
+                            ", line 2: the offset 0,10 is off the board (20 columns, 20 rows)"),
+        std::string::npos)
+        << refused.Output;
+    EXPECT_FALSE(std::filesystem::exists(folder.File("none")));
+}
+
+// --sgf appends every game, as command-line managers do, for tools that read
+// their files: each game of the file is one of the records, its opening marked.
+TEST(MatchSgfTest, EveryGameAppendedAsTheManagersWriteIt) {
+    TempFolder folder;
+    test::WriteText(folder.File("games.sgf"), "(;FF[4]GM[4]SZ[20];B[aa])\n");  // kept
+    const TRun run =
+        RunMatch({"--engine1", Stub, "--engine2", Stub + " legal", "--games", "4", "--concurrency",
+                  "4", "--sgf", folder.File("games.sgf"), "--records", folder.File("records")});
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const std::vector<TSgfGame> games = ReadSgfText(ReadText(folder.File("games.sgf")));
+    ASSERT_EQ(games.size(), 5u);
+    std::vector<std::vector<TCellPos>> recorded;
+    for (const auto& [name, text] : FolderTexts(folder.File("records")))
+        recorded.push_back(ReadGameText(text).Moves);
+    const std::string stub = std::filesystem::path(Stub).filename();
+    for (size_t i = 1; i < games.size(); ++i) {
+        const auto same = [&](const TSgfGame& g) {
+            return g.Record.Moves == games[i].Record.Moves;
+        };
+        EXPECT_EQ(std::count(recorded.begin(), recorded.end(), games[i].Record.Moves),
+                  std::count_if(games.begin() + 1, games.end(), same))
+            << i;
+        EXPECT_EQ(games[i].OpeningMoves, 3u);
+        EXPECT_EQ(games[i].Black, stub);
+        EXPECT_TRUE(games[i].Result == "B+1" || games[i].Result == "W+1" || games[i].Result == "0")
+            << games[i].Result;
+        EXPECT_FALSE(games[i].Termination.empty());
+    }
+    const TRun refused = RunMatch({"--engine1", Stub, "--engine2", Stub, "--cols", "27", "--sgf",
+                                   folder.File("wide.sgf"), "--records", folder.File("none")});
+    EXPECT_EQ(refused.Status, 2) << refused.Output;
+    EXPECT_NE(refused.Output.find("--sgf needs lines of five on a board of at most 26 x 26"),
+              std::string::npos)
+        << refused.Output;
 }
 
 // A pipe, an endless device and a file above the size bound are refused before a byte is read;

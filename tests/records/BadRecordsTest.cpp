@@ -51,10 +51,12 @@ const TBadRecord BadRecords[] = {
     {"Empty", "", "game.gridmoor: the record is empty"},
     {"OnlyAByteOrderMark", "\xEF\xBB\xBF", "game.gridmoor: the record is empty"},
     {"OtherText", "hello\n",
-     "game.gridmoor, line 1: this is not a Gridmoor record or a PSQ game (a record begins with "
+     "game.gridmoor, line 1: this is not a Gridmoor record, a PSQ game or SGF (a record begins "
+     "with "
      "\"gridmoor-record 1\")"},
     {"CommentBeforeFirstLine", "# note\ngridmoor-record 1\n",
-     "game.gridmoor, line 1: this is not a Gridmoor record or a PSQ game (a record begins with "
+     "game.gridmoor, line 1: this is not a Gridmoor record, a PSQ game or SGF (a record begins "
+     "with "
      "\"gridmoor-record 1\")"},
     {"LaterVersion", "gridmoor-record 2\nrows 16\n",
      "game.gridmoor, line 1: the record is in version \"2\" of the format; Gridmoor reads "
@@ -112,7 +114,8 @@ const TBadRecord BadRecords[] = {
      "game.gridmoor, line 8: this line is not UTF-8 text"},
     // A picture is no game file of any kind, not a record with a bad line.
     {"Picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-     "game.gridmoor, line 1: this is not a Gridmoor record or a PSQ game (a record begins with "
+     "game.gridmoor, line 1: this is not a Gridmoor record, a PSQ game or SGF (a record begins "
+     "with "
      "\"gridmoor-record 1\")"},
     {"PsqSmallBoard", "Piskvorky 15x15, 8:8, 0\n8,8,0\n",
      "game.gridmoor, line 1: the board 15x15 is outside Gridmoor's sizes (16 to 64 columns, 16 to "
@@ -121,11 +124,12 @@ const TBadRecord BadRecords[] = {
      "game.gridmoor, line 1: the board 20x40 is outside Gridmoor's sizes (16 to 64 columns, 16 to "
      "32 rows)"},
     {"PsqBadHeader", "Piskvorky 20x20\n",
-     "game.gridmoor, line 1: a PSQ game begins with \"Piskvorky WxH, X:Y, N\" (W columns, H "
+     "game.gridmoor, line 1: a PSQ game begins with \"Piskvorky WxH, A:B, h\" (W columns, H "
      "rows), not \"Piskvorky 20x20\""},
-    {"PsqRule", "Piskvorky 20x20, 11:11, 0\n10,10,0\nalpha\nbeta\n1\n",
-     "game.gridmoor, line 5: rule 1 is not played by Gridmoor, which plays PSQ games freestyle "
-     "only (rule 0: five or more in a row win)"},
+    // The classic manager reads another format when h is neither 0 nor 1.
+    {"PsqFirstSeatNotZeroOrOne", "Piskvorky 20x20, 0:0, 2\n10,10,0\n",
+     "game.gridmoor, line 1: the last number of a PSQ header says which seat moved first, 0 or 1, "
+     "not 2"},
     {"PsqBadMove", "Piskvorky 20x20, 11:11, 0\n10,10,0\n10,x,0\n",
      "game.gridmoor, line 3: \"10,x,0\" is not a PSQ move (x,y,t: column, row, milliseconds)"},
     {"PsqColumnOffTheBoard", "Piskvorky 20x16, 11:11, 0\r\n21,3,100\r\n",
@@ -182,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadRecord, ::testing::ValuesIn(BadRecords),
 
 // The board filled without a line of four: 128 crosses and 128 circles, alternating.
 TGameRecord DrawnGame() {
-    TGameRecord record{16, 16, 4, btCross, {ptHuman, ptHuman}, TRecordResult::Draw, {}, {}};
+    TGameRecord record{16, 16, 4, btCross, {ptHuman, ptHuman}, TRecordResult::Draw, {}, {}, {}};
     const auto crosses = test::CellsHolding(test::NearlyFullWithoutLine, tileCross, {});
     auto circles = test::CellsHolding(test::NearlyFullWithoutLine, tileCircle, {});
     circles.push_back(test::LastCellWithoutLine);
@@ -233,7 +237,8 @@ TEST(DrawnRecord, AFullBoardIsADrawAndNoMoveFollowsIt) {
 // Records made in code are checked as strictly as text: settings out of range are refused.
 TEST(CheckReplay, RefusesSettingsOutOfRangeAndLoadRecordLeavesTheGameAlone) {
     StartSomeGame();
-    TGameRecord record{16, 65, 4, btCross, {ptHuman, ptHuman}, TRecordResult::Unfinished, {}, {}};
+    TGameRecord record{16, 65, 4, btCross, {ptHuman, ptHuman}, TRecordResult::Unfinished,
+                       {}, {}, {}};
     try {
         LoadRecord(record);
         ADD_FAILURE() << "65 columns were accepted";
@@ -281,7 +286,8 @@ TEST(ReadRecordText, AcceptsWhatAPersonWrites) {
                                {ptHuman, ptCOM2},
                                TRecordResult::CrossWins,
                                {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}},
-                               {"first", "second, with \xC3\xA9", "third"}};
+                               {"first", "second, with \xC3\xA9", "third"},
+                               {}};
     EXPECT_EQ(record, expected);
     EXPECT_EQ(ReadGameText(WriteRecordText(record)), record);
 
@@ -301,7 +307,8 @@ TEST(WriteRecordText, WritesTheDocumentedLayout) {
                              {ptCOM1, ptHuman},
                              TRecordResult::Unfinished,
                              {{9, 15}, {0, 31}},
-                             {"two lines\nof comment", ""}};
+                             {"two lines\nof comment", ""},
+                             {}};
     EXPECT_EQ(WriteRecordText(record),
               "gridmoor-record 1\n"
               "# two lines\n"

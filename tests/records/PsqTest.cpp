@@ -36,7 +36,9 @@ TEST(PsqGame, AFreestyleGameOn20x20OpensAndReplaysToItsEnd) {
     EXPECT_EQ(record.Result, TRecordResult::CrossWins);
     ASSERT_EQ(record.Moves.size(), 53u);
     EXPECT_EQ(record.Moves.front(), (TCellPos{1, 3}));  // "4,2,397": column 4, row 2
-    EXPECT_EQ(record.Comments, (std::vector<std::string>{"moorbrain-a", "moorbrain-b", "0"}));
+    EXPECT_EQ(record.Psq.Programs, (std::vector<std::string>{"moorbrain-a", "moorbrain-b"}));
+    EXPECT_EQ(record.Psq.EndCode, 0);
+    EXPECT_TRUE(record.Comments.empty());
 
     StoreSettings(TSettings{32, 64, 8, {ptCOM2, ptCOM1}, htCOM1, btCircle});
     ClearGame();
@@ -49,12 +51,12 @@ TEST(PsqGame, AFreestyleGameOn20x20OpensAndReplaysToItsEnd) {
     EXPECT_EQ(Game.PlayerType[0], ptCOM2);  // the seats are the window's to set
     EXPECT_EQ(Game.HintType, htCOM1);
 
-    // Saved as PSQ it reads back the same, names and rule line included; saved
-    // in our format the lines after the moves become comments.
+    // Saved as PSQ it reads back the same, names and end code included; our
+    // format keeps the game without the PSQ footer.
     EXPECT_EQ(ReadGameText(WritePsqText(record)), record);
-    const std::string ours = WriteRecordText(record);
-    EXPECT_NE(ours.find("\n# moorbrain-a\n# moorbrain-b\n# 0\n"), std::string::npos) << ours;
-    EXPECT_EQ(ReadGameText(ours), record);
+    TGameRecord withoutFooter = record;
+    withoutFooter.Psq = {};
+    EXPECT_EQ(ReadGameText(WriteRecordText(record)), withoutFooter);
 }
 
 TEST(PsqGame, XIsTheColumnAndYTheRowOnAWideBoard) {
@@ -64,12 +66,14 @@ TEST(PsqGame, XIsTheColumnAndYTheRowOnAWideBoard) {
     EXPECT_EQ(record.SizeY, 20);
     EXPECT_EQ(record.Moves, (std::vector<TCellPos>{{2, 34}, {19, 0}, {0, 39}}));
     EXPECT_EQ(record.Result, TRecordResult::Unfinished);
+    // No end code was given: the game is not over, -1.
     EXPECT_EQ(WritePsqText(record),
-              "Piskvorky 40x20, 21:11, 0\n35,3,0\n1,20,0\n40,1,0\nAlice\nBob\n");
+              "Piskvorky 40x20, 21:11, 0\n35,3,0\n1,20,0\n40,1,0\nAlice\nBob\n-1\n");
 }
 
 TEST(WritePsqText, RefusesWhatPsqCannotHold) {
-    TGameRecord record{16, 16, 6, btCross, {ptHuman, ptHuman}, TRecordResult::Unfinished, {}, {}};
+    TGameRecord record{16, 16, 6, btCross, {ptHuman, ptHuman}, TRecordResult::Unfinished,
+                       {}, {}, {}};
     try {
         WritePsqText(record);
         ADD_FAILURE() << "lines of six were written as PSQ";
@@ -78,11 +82,18 @@ TEST(WritePsqText, RefusesWhatPsqCannotHold) {
                   "game.psq: PSQ holds only games of lines of five, and this one is played to 6");
     }
     record.ConnectLength = 5;
-    record.Comments = {"2"};  // would read back as a rule Gridmoor refuses
+    // Names that would read back as an end code, a move or no name; more than two.
+    for (const std::vector<std::string>& programs :
+         std::vector<std::vector<std::string>>{{"2"}, {"4,5,0"}, {""}, {" x"}, {"a", "b", "c"}}) {
+        record.Psq.Programs = programs;
+        EXPECT_THROW(WritePsqText(record), ERecordError) << programs[0];
+    }
+    record.Psq.Programs = {};
+    record.Comments = {"two\nlines"};
     EXPECT_THROW(WritePsqText(record), ERecordError);
-    record.Comments = {"4,5,0"};  // would read back as a move
-    EXPECT_THROW(WritePsqText(record), ERecordError);
+    // After the end code any line is a comment, a move or a number too.
     record.Comments = {"player one", "4,5,0", "0"};
+    record.Psq.EndCode = -1;
     EXPECT_EQ(ReadGameText(WritePsqText(record)), record);
 }
 

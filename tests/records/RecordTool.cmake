@@ -1,6 +1,6 @@
-# gridmoor-record's exit statuses and texts: a good record and a good PSQ file
-# give 0 and their summary, a bad record 1 and its error, no argument 2; what is not a plain
-# file, and a file above the size bound, are refused before a byte is read.
+# gridmoor-record's exit statuses and texts: a good record, a good PSQ file and
+# an SGF collection give 0 and their summary, a bad record 1 and its error, no argument 2;
+# what is not a plain file, and a file above the size bound, are refused before a byte is read.
 # Each run has a time limit, so that a reader that waits on a pipe fails the test.
 function(run_tool expected_status)
   execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
@@ -21,7 +21,9 @@ endfunction()
 run_tool(0 ${DATA}/short-win.gridmoor)
 expect("${out}" "board 16 rows x 20 columns\nline length 4\nbegins cross\nseats human, COM1\nmoves 7\nresult cross wins\n")
 run_tool(0 ${DATA}/freestyle-20x20.psq)
-expect("${out}" "format PSQ\nboard 20 rows x 20 columns\nline length 5\n.*moves 53\nresult cross wins\n")
+expect("${out}" "format PSQ\nboard 20 rows x 20 columns\nline length 5\n.*moves 53\nresult cross wins\nprograms moorbrain-a, moorbrain-b\nend code 0\n")
+run_tool(0 ${DATA}/match-games.sgf)
+expect("${out}" "^format SGF, 2 games\ngame 1: board 20 rows x 20 columns, black alpha, white beta, moves 9, result cross wins, stated B\\+1\ngame 2: board 20 rows x 20 columns, black beta, white alpha, moves 3, result unfinished, stated W\\+1\n$")
 run_tool(1 ${DATA}/off-board.gridmoor)
 expect("${err}" "^[^\n]*off-board.gridmoor, line 17: row 17 is off the board \\(16 rows\\)\n$")
 run_tool(1 ${DATA}/no-such-file.gridmoor)
@@ -44,7 +46,7 @@ endforeach()
 # 16 MiB is read (and refused as no record: it is all NUL bytes); one byte more is not read.
 execute_process(COMMAND truncate -s 16777216 ${WORK}/largest.gridmoor)
 run_tool(1 ${WORK}/largest.gridmoor)
-expect("${err}" "largest.gridmoor, line 1: this is not a Gridmoor record")
+expect("${err}" "largest.gridmoor, line 1: this is not a Gridmoor record, a PSQ game or SGF")
 execute_process(COMMAND truncate -s 16777217 ${WORK}/too-large.psq)
 run_tool(1 ${WORK}/too-large.psq)
 expect("${err}" "too-large.psq: cannot be read \\(larger than 16 MiB\\)\n$")

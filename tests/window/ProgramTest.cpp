@@ -170,7 +170,8 @@ private slots:
         for (const char* option : {"--help", "-h"}) {
             const TRun help = RunExecutable({option}, WithoutDisplay());
             QCOMPARE(help.ExitCode, 0);
-            QVERIFY2(help.Out.startsWith("Usage: gridmoor [--settings FILE] [--seed N] [RECORD]\n"),
+            QVERIFY2(help.Out.startsWith(
+                         "Usage: gridmoor [--settings FILE] [--seed N] [--game N] [RECORD]\n"),
                      qPrintable(help.Out));
             QCOMPARE(help.Err, QString());
         }
@@ -185,7 +186,8 @@ private slots:
             const TRun run = RunExecutable(arguments, WithoutDisplay());
             QCOMPARE(run.ExitCode, 2);
             QCOMPARE(run.Out, QString());
-            QVERIFY2(run.Err.endsWith("Usage: gridmoor [--settings FILE] [--seed N] [RECORD]\n"),
+            QVERIFY2(run.Err.endsWith(
+                         "Usage: gridmoor [--settings FILE] [--seed N] [--game N] [RECORD]\n"),
                      qPrintable(run.Err));
         }
     }
