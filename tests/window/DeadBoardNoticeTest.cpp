@@ -9,6 +9,7 @@
 #include "game/DeadBoard.h"
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "tests/support/FullBoards.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -23,21 +24,6 @@ QLabel* VisibleNote() {
         if (label->isVisible()) return label;
     }
     return nullptr;
-}
-
-// A 16 x 16 game in which no one ever has three in a row: crosses where
-// (column + 2 row) mod 4 is 0 or 1, circles elsewhere, each side in row-major order.
-std::vector<TCellPos> PatternGame() {
-    std::vector<TCellPos> tiles[2];
-    for (int r = 0; r < 16; ++r) {
-        for (int c = 0; c < 16; ++c) tiles[(c + 2 * r) % 4 < 2 ? 0 : 1].push_back({r, c});
-    }
-    std::vector<TCellPos> moves;
-    for (size_t i = 0; i < tiles[0].size(); ++i) {
-        moves.push_back(tiles[0][i]);
-        moves.push_back(tiles[1][i]);
-    }
-    return moves;
 }
 
 }  // namespace
@@ -71,7 +57,7 @@ private slots:
         ModalBoxAnswer ok("OK");
         int notes = 0;
         int deadFrom = -1;
-        for (const TCellPos cell : PatternGame()) {
+        for (const TCellPos cell : PatternGame(16)) {
             const bool noteBefore = VisibleNote() != nullptr;
             ClickCell(cell.Row, cell.Col);
             if (Game.Outcome != goPlaying) break;

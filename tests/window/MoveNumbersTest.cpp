@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "tests/support/FullBoards.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -34,21 +35,6 @@ const std::map<int, std::vector<const char*>> NumberStrips = {
       "?WKWWKWKWKWKWWWK", "?KKKWKKKWKKKWKKK", "?WWWWWWWWWWWWWWW"}},
 };
 
-// A 32 x 32 game in which no one ever has three in a row (lines of 4 are
-// never made): crosses where (column + 2 row) mod 4 is 0 or 1, circles elsewhere.
-std::vector<TCellPos> PatternGame() {
-    std::vector<TCellPos> tiles[2];
-    for (int r = 0; r < 32; ++r) {
-        for (int c = 0; c < 32; ++c) tiles[(c + 2 * r) % 4 < 2 ? 0 : 1].push_back({r, c});
-    }
-    std::vector<TCellPos> moves;
-    for (size_t i = 0; i < tiles[0].size(); ++i) {
-        moves.push_back(tiles[0][i]);
-        moves.push_back(tiles[1][i]);
-    }
-    return moves;
-}
-
 }  // namespace
 
 class MoveNumbersTest : public QObject {
@@ -66,7 +52,7 @@ private slots:
                              {"PlayerType0", ptHuman},
                              {"PlayerType1", ptHuman}});
         QVERIFY(settings_);
-        const std::vector<TCellPos> moves = PatternGame();
+        const std::vector<TCellPos> moves = PatternGame(32);
         for (int i = 0; i < 1009; ++i) ClickCell(moves[i].Row, moves[i].Col);
         QCOMPARE(Game.MoveCount, 1009);
         QCOMPARE(Game.Outcome, goPlaying);
