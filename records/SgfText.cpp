@@ -115,7 +115,7 @@ private:
         }
         if (property.Id.empty()) Fail("a property is named in capital letters");
         SkipSpace();
-        if (Peek() != '[') Fail("the property " + property.Id + " has no value \"[...]\"");
+        if (Peek() != '[') Fail("the property " + Excerpt(property.Id) + " has no value \"[...]\"");
         while (Peek() == '[') {
             property.Values.push_back(Value());
             SkipSpace();

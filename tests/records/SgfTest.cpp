@@ -165,6 +165,8 @@ const TBadSgf BadSgfs[] = {
     {"Renju", "(;GM[4]RU[4]SZ[15];B[hh])",
      "m.sgf, line 1: rule RU[4] is not played by Gridmoor, which plays RU[0] only: five or more "
      "in a row win"},
+    {"LongPropertyName", "(;SZ[20];" + std::string(40, 'D') + ")",
+     "m.sgf, line 1: the property " + std::string(24, 'D') + "... has no value \"[...]\""},
     {"Go", "(;GM[1]SZ[19];B[pd])", "m.sgf, line 1: GM[1] is another game; gomoku is GM[4]"},
     {"SmallBoard", "(;GM[4]SZ[15];B[hh])",
      "m.sgf, line 1: the board 15 is outside Gridmoor's sizes (16 to 64 columns, 16 to 32 rows)"},
