@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/GameInProgress.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
@@ -18,18 +19,7 @@ namespace {
 
 using namespace gridmoor;
 
-using gridmoor::fuzz::Check;
-
-TGameState Before;  // a game in progress, which reading must leave as it is
-
-void StartGameInProgress() {
-    StoreSettings(TSettings{20, 30, 5, {ptCOM1, ptHuman}, htCOM2, btCircle});
-    ClearGame();
-    PlaceTile(3, 4);
-    std::memcpy(&Before, &Game, sizeof Game);
-}
-
-bool GameUnchanged() { return std::memcmp(&Before, &Game, sizeof Game) == 0; }
+using namespace gridmoor::fuzz;
 
 void CheckOpening(const std::vector<TCellPos>& stones, int32_t rows, int32_t cols) {
     for (size_t i = 0; i < stones.size(); ++i) {

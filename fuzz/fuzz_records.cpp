@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/GameInProgress.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
@@ -18,29 +19,7 @@ namespace {
 
 using namespace gridmoor;
 
-using gridmoor::fuzz::Check;
-
-TGameState Before;  // a game in progress, which reading must leave as it is
-
-void StartGameInProgress() {
-    StoreSettings(TSettings{20, 30, 5, {ptCOM1, ptHuman}, htCOM2, btCircle});
-    ClearGame();
-    PlaceTile(3, 4);
-    PlaceTile(5, 6);
-    PlaceTile(3, 5);
-    std::memcpy(&Before, &Game, sizeof Game);
-}
-
-bool GameUnchanged() { return std::memcmp(&Before, &Game, sizeof Game) == 0; }
-
-int64_t LineCount(std::string_view text) {
-    int64_t lines = 1;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
-        lines += (text[i] == '\n' || text[i] == '\r') && !crlf;
-    }
-    return lines;
-}
+using namespace gridmoor::fuzz;
 
 void CheckRefusal(const ERecordError& error, std::string_view text) {
     Check(GameUnchanged(), "a refused record leaves Game as it was");
@@ -76,7 +55,7 @@ void CheckAccepted(const TGameRecord& record, std::string_view text) {
     Check(Game.MoveCount == static_cast<int32_t>(record.Moves.size()), "every move is loaded");
     Check(ResultOfLoadedGame() == record.Result, "the loaded game has the stated result");
     Check(RecordOfGame().Moves == record.Moves, "the loaded game gives back its moves");
-    std::memcpy(&Game, &Before, sizeof Game);
+    RestoreGameInProgress();
 }
 
 }  // namespace

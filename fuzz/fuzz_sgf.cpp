@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/GameInProgress.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
@@ -21,27 +22,7 @@ namespace {
 
 using namespace gridmoor;
 
-using gridmoor::fuzz::Check;
-
-TGameState Before;  // a game in progress, which reading must leave as it is
-
-void StartGameInProgress() {
-    StoreSettings(TSettings{20, 30, 5, {ptCOM1, ptHuman}, htCOM2, btCircle});
-    ClearGame();
-    PlaceTile(3, 4);
-    std::memcpy(&Before, &Game, sizeof Game);
-}
-
-bool GameUnchanged() { return std::memcmp(&Before, &Game, sizeof Game) == 0; }
-
-int64_t LineCount(std::string_view text) {
-    int64_t lines = 1;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
-        lines += (text[i] == '\n' || text[i] == '\r') && !crlf;
-    }
-    return lines;
-}
+using namespace gridmoor::fuzz;
 
 void CheckGame(const TSgfGame& game) {
     const TGameRecord& record = game.Record;
