@@ -145,7 +145,7 @@ std::string RunOnTheFile(std::string_view before, const gridmoor::TSettings& rea
 // seven writes to the file are each a whole file replacement (a read, a temporary file, two
 // flushes and a rename) that costs more than all the rest of an input and does the same
 // whatever the bytes. The first input always takes them, so that a crash file reproduces them.
-constexpr unsigned FullRunEvery = 8;
+constexpr unsigned FullRunEvery = 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static unsigned inputs = 0;

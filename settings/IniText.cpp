@@ -14,12 +14,9 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The settings file counts a carriage return as a blank too: its lines end at "\n" alone, so a
 // CR of a CRLF end, or a stray one, never belongs to a name or a value.
-constexpr std::string_view IniBlanks = " \t\r";
-
-// IniBlanks, compared one by one: the scan for blank lines runs over every byte.
 bool IsIniBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-std::string_view Trimmed(std::string_view text) { return Trim(text, IniBlanks); }
+std::string_view Trimmed(std::string_view text) { return TrimIf(text, IsIniBlank); }
 
 // [first, last) of the text without blanks at either end.
 std::pair<size_t, size_t> TrimmedRange(std::string_view text, size_t first, size_t last) {

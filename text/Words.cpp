@@ -12,15 +12,12 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view text, std::string_view blanks) {
     // A loop over the few blanks, not find_first_not_of: that calls memchr for every byte.
-    const auto isBlank = [blanks](char c) {
+    return TrimIf(text, [blanks](char c) {
         for (const char blank : blanks) {
             if (c == blank) return true;
         }
         return false;
-    };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
+    });
 }
 
 std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
