@@ -160,10 +160,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const gridmoor::TSettings clamped = gridmoor::CurrentSettings();
     CheckRanges(clamped);
     gridmoor::WriteSettings(memory);
-    const std::string after = memory.Text();
+    const std::string& after = memory.Text();
 
     Game = {};
-    gridmoor::ReadSettings(gridmoor::TMemoryIni(after));
+    gridmoor::ReadSettings(memory);
     Check(gridmoor::CurrentSettings() == clamped, "the next run reads the values written");
     Check(HoldsExactly(after, clamped), "each key holds the decimal value written");
     Check(LinesToKeep(after) == LinesToKeep(before), "lines other than the seven keys are kept");
@@ -171,9 +171,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "a byte order mark is kept");
 
     if (fullRun) {
-        Check(RunOnTheFile(before, read) == after, "the file is written as its text in memory");
+        const std::string written = after;
+        Check(RunOnTheFile(before, read) == written, "the file is written as its text in memory");
         gridmoor::WriteSettings(memory);
-        Check(memory.Text() == after, "writing the same values again changes nothing");
+        Check(memory.Text() == written, "writing the same values again changes nothing");
     }
     return 0;
 }
