@@ -2,7 +2,7 @@
 
 #include "game/GameState.h"
 #include "game/Settings.h"
-#include "settings/IniFile.h"
+#include "settings/IniStore.h"
 
 namespace gridmoor {
 
@@ -19,7 +19,7 @@ std::string SettingsFileName(const std::string& executablePath) {
     return executablePath.substr(0, dot) + ".INI";
 }
 
-void ReadSettings(const TIniFile& file) {
+void ReadSettings(const TIniStore& file) {
     // One reading of the file for all seven keys, in the order of TSettings.
     static constexpr TIniInteger Keys[] = {
         {"SizeY", 32},           {"SizeX", 32},
@@ -31,7 +31,7 @@ void ReadSettings(const TIniFile& file) {
     StoreSettings({values[0], values[1], values[2], {values[3], values[4]}, values[5], values[6]});
 }
 
-void WriteSettings(TIniFile& file) {
+void WriteSettings(TIniStore& file) {
     file.WriteInteger(Section, "SizeY", Game.SizeY);
     file.WriteInteger(Section, "SizeX", Game.SizeX);
     file.WriteInteger(Section, "ConnectLength", Game.ConnectLength);

@@ -1,6 +1,7 @@
 // Arbitrary bytes as the settings file: a run of the program (read, clamp,
 // write) must leave the settings in range, write what it read, and keep
-// every line of the file that is not one of its seven keys.
+// every line of the file that is not one of its seven keys; the file and the
+// same text in memory must read and be written alike.
 #include <unistd.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "game/Settings.h"
 #include "settings/IniFile.h"
 #include "settings/IniText.h"
+#include "settings/MemoryIni.h"
 #include "text/Words.h"
 
 namespace {
@@ -92,13 +94,6 @@ std::vector<std::string_view> LinesToKeep(std::string_view text) {
     return kept;
 }
 
-// The seven keys with the values WriteSettings writes for `s`, in its order.
-std::vector<std::pair<std::string_view, int32_t>> SevenValues(const gridmoor::TSettings& s) {
-    return {{Keys[0], s.SizeY},         {Keys[1], s.SizeX},         {Keys[2], s.ConnectLength},
-            {Keys[3], s.PlayerType[0]}, {Keys[4], s.PlayerType[1]}, {Keys[5], s.HintType},
-            {Keys[6], s.BeginTile}};
-}
-
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 void CheckRanges(const gridmoor::TSettings& s) {
@@ -113,35 +108,73 @@ void CheckRanges(const gridmoor::TSettings& s) {
     Check(InRange(s.BeginTile, MinBeginTile, MaxBeginTile), "BeginTile in range");
 }
 
-}  // namespace
+// The seven values WriteSettings writes for `s`, in the order of Keys.
+std::vector<int32_t> SevenValues(const gridmoor::TSettings& s) {
+    return {s.SizeY,         s.SizeX,    s.ConnectLength, s.PlayerType[0],
+            s.PlayerType[1], s.HintType, s.BeginTile};
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// Each key's value is the decimal text of the value written, no more: a second writing of the
+// same values then replaces each value by itself and changes nothing.
+bool HoldsExactly(std::string_view text, const gridmoor::TSettings& s) {
+    const auto values = gridmoor::IniValues(text, "OPTIONS", Keys);
+    const std::vector<int32_t> written = SevenValues(s);
+    for (size_t k = 0; k < std::size(Keys); ++k) {
+        if (values[k] != std::to_string(written[k])) return false;
+    }
+    return true;
+}
+
+// The program's run on the real file: it must read the settings read from the same text in
+// memory, and leave the text written there. Game then holds the clamped settings.
+std::string RunOnTheFile(std::string_view before, const gridmoor::TSettings& read) {
     static const std::string name = FuzzFolder() + "/gridmoor.INI";
-    const std::string_view before(reinterpret_cast<const char*>(data), size);
     WriteAll(name, before);
     gridmoor::TIniFile file(name);
-
     Game = {};
     gridmoor::ReadSettings(file);
+    Check(gridmoor::CurrentSettings() == read, "the file and its text in memory read alike");
+    gridmoor::ClampSettings();
+    gridmoor::WriteSettings(file);
+    return ReadAll(name);
+}
+
+}  // namespace
+
+// The real file, and a second writing of the same values, on one input in this many: the
+// seven writes to the file are each a whole file replacement (a read, a temporary file, two
+// flushes and a rename) that costs more than all the rest of an input and does the same
+// whatever the bytes. The first input always takes them, so that a crash file reproduces them.
+constexpr unsigned FullRunEvery = 16;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static unsigned inputs = 0;
+    const bool fullRun = inputs++ % FullRunEvery == 0;
+    const std::string_view before(reinterpret_cast<const char*>(data), size);
+    gridmoor::TMemoryIni memory{std::string(before)};
+
+    Game = {};
+    gridmoor::ReadSettings(memory);
+    const gridmoor::TSettings read = gridmoor::CurrentSettings();
     gridmoor::ClampSettings();
     const gridmoor::TSettings clamped = gridmoor::CurrentSettings();
     CheckRanges(clamped);
-    gridmoor::WriteSettings(file);
-    const std::string after = ReadAll(name);
+    gridmoor::WriteSettings(memory);
+    const std::string& after = memory.Text();
 
     Game = {};
-    gridmoor::ReadSettings(file);
+    gridmoor::ReadSettings(memory);
     Check(gridmoor::CurrentSettings() == clamped, "the next run reads the values written");
+    Check(HoldsExactly(after, clamped), "each key holds the decimal value written");
     Check(LinesToKeep(after) == LinesToKeep(before), "lines other than the seven keys are kept");
     Check(after.starts_with("\xEF\xBB\xBF") == before.starts_with("\xEF\xBB\xBF"),
           "a byte order mark is kept");
 
-    // Writing the same values again changes nothing: checked on the text, since a second run
-    // of the seven file writes, each a read, a temporary file, two flushes and a rename, would
-    // double the time of an input and add no path of its own.
-    std::string again = after;
-    for (const auto& [key, value] : SevenValues(clamped))
-        again = gridmoor::WithIniValue(again, "OPTIONS", key, std::to_string(value));
-    Check(again == after, "writing the same values again changes nothing");
+    if (fullRun) {
+        const std::string written = after;
+        Check(RunOnTheFile(before, read) == written, "the file is written as its text in memory");
+        gridmoor::WriteSettings(memory);
+        Check(memory.Text() == written, "writing the same values again changes nothing");
+    }
     return 0;
 }

@@ -30,6 +30,9 @@ void OnStopSignal(int signal) {
     [[maybe_unused]] ssize_t ignored = ::write(wakePipe[1], &byte, 1);
 }
 
+// The exit status of a worker whose game has a result but whose records could not be written.
+constexpr int WorkerUnrecorded = 2;
+
 struct TWorker {
     pid_t Pid;
     int Fd;
@@ -75,14 +78,16 @@ void KillChildren() {
     ::signal(SIGPIPE, SIG_IGN);
     // Descendants of the engines that leave their process group come here when orphaned.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    int status = 0;
     try {
         const TGameResult result = PlayMatchGame(options, index, OpeningOfGame(options, index));
         KillChildren();
-        // A game whose record cannot be written still counts.
+        // A game whose record cannot be written still counts; the worker's status tells.
         try {
             if (inWorker) inWorker(options, result);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "gridmoor-match: game %d: %s\n", index + 1, error.what());
+            status = WorkerUnrecorded;
         }
         const std::string line = ResultLine(result) + "\n";
         size_t done = 0;
@@ -96,7 +101,7 @@ void KillChildren() {
         KillChildren();
         ::_exit(1);
     }
-    ::_exit(0);
+    ::_exit(status);
 }
 
 TWorker StartWorker(const TMatchOptions& options, int32_t index, const TGameDone& inWorker) {
@@ -126,11 +131,14 @@ TWorker StartWorker(const TMatchOptions& options, int32_t index, const TGameDone
     return {pid, result[0], index, {}};
 }
 
-// Kills what is left in the worker's group and reaps the worker.
-void EndWorker(const TWorker& worker) {
+// Kills what is left in the worker's group and reaps the worker; its wait status. A worker that
+// has closed its end of the pipe is past its exit, and the kill no longer changes its status.
+int EndWorker(const TWorker& worker) {
     ::killpg(worker.Pid, SIGKILL);
-    while (::waitpid(worker.Pid, nullptr, 0) < 0 && errno == EINTR) {}
+    int status = 0;
+    while (::waitpid(worker.Pid, &status, 0) < 0 && errno == EINTR) {}
     ::close(worker.Fd);
+    return status;
 }
 
 // Reads what the worker wrote; true once it has closed its end.
@@ -192,11 +200,13 @@ TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
         while (::read(wakePipe[0], drained, sizeof drained) > 0) {}
         for (size_t i = workers.size(); i-- > 0;) {
             if (waits[i + 1].revents == 0 || !ReadWorker(workers[i])) continue;
-            EndWorker(workers[i]);
+            const int status = EndWorker(workers[i]);
             std::string_view text = workers[i].Text;
             if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
             const auto result = ParseResultLine(text);
             if (result) {
+                if (WIFEXITED(status) && WEXITSTATUS(status) == WorkerUnrecorded)
+                    run.Unrecorded.push_back(result->Number - 1);
                 run.Results.push_back(*result);
                 end = std::min(end, onResult(*result));
             } else {
@@ -212,6 +222,7 @@ TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
     KillChildren();
     run.Interrupted = stopSignal != 0;
     std::erase_if(run.Results, [&](const TGameResult& r) { return r.Number - 1 >= end; });
+    std::erase_if(run.Unrecorded, [&](int32_t index) { return index >= end; });
     for (size_t i = 0; i < next; ++i) {
         if (games[i] >= end) run.LeftOut.push_back(games[i]);
     }

@@ -21,6 +21,7 @@ struct TMatchRun {
     bool Interrupted = false;          // SIGINT or SIGTERM stopped the match
     int32_t FailedWorkers = 0;         // workers that ended without a result
     std::vector<int32_t> LeftOut;      // games started, then stopped or left out as unwanted
+    std::vector<int32_t> Unrecorded;   // games of Results whose records could not be written
 };
 
 // Runs in this process after each game, in the order they end, and returns the

@@ -108,6 +108,11 @@ int PlayMatch(const TMatchOptions& options) {
             if (status == 0) status = ExitFailed;
         }
     }
+    if (!run.Unrecorded.empty()) {
+        std::fprintf(stderr, "gridmoor-match: games whose records could not be written: %zu\n",
+                     run.Unrecorded.size());
+        if (status == 0) status = ExitFailed;
+    }
     if (run.FailedWorkers > 0) {
         std::fprintf(stderr, "gridmoor-match: %d games ended without a result\n",
                      run.FailedWorkers);

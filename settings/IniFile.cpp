@@ -3,7 +3,6 @@
 #include <cstring>
 #include <utility>
 
-#include "settings/Convert.h"
 #include "settings/Exception.h"
 #include "settings/FileText.h"
 #include "settings/IniText.h"
@@ -29,21 +28,11 @@ int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key
 
 std::vector<int32_t> TIniFile::ReadIntegers(const std::string& section,
                                             std::span<const TIniInteger> keys) const {
-    std::vector<int32_t> results;
-    for (const TIniInteger& key : keys) results.push_back(key.Default);
     std::string text;
     int error = 0;
-    if (ReadFileText(fileName_, text, error) != TReadResult::Read) return results;
-    std::vector<std::string_view> names;
-    for (const TIniInteger& key : keys) names.push_back(key.Key);
-    const auto values = IniValues(text, section, names);
-    for (size_t i = 0; i < keys.size(); ++i) {
-        // "0x" + hex digits is part of the conversion rule itself, so the value goes straight to
-        // it.
-        int32_t result = 0;
-        if (values[i] && TryStrToInt(*values[i], result)) results[i] = result;
-    }
-    return results;
+    // A file that cannot be read gives every default, as an empty one does.
+    if (ReadFileText(fileName_, text, error) != TReadResult::Read) text.clear();
+    return IniIntegers(text, section, keys);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
@@ -60,7 +49,8 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key, 
         if (const int folderError = MakeFolderOf(fileName_))
             ThrowWriteError(fileName_, folderError);
     }
-    error = ReplaceFileText(fileName_, WithIniValue(text, section, key, IntToStr(value)));
+    SetIniInteger(text, section, key, value);
+    error = ReplaceFileText(fileName_, text);
     if (error != 0) ThrowWriteError(fileName_, error);
 }
 

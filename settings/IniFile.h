@@ -8,18 +8,14 @@
 #include <string_view>
 #include <vector>
 
-namespace gridmoor {
+#include "settings/IniStore.h"
 
-// A key to read as an integer and the value to take in its place.
-struct TIniInteger {
-    std::string_view Key;
-    int32_t Default;
-};
+namespace gridmoor {
 
 // Whether a write makes the file's folder when it is missing.
 enum class TMissingFolder { Fail, Make };
 
-class TIniFile {
+class TIniFile final : public TIniStore {
 public:
     explicit TIniFile(std::string fileName, TMissingFolder missingFolder = TMissingFolder::Fail);
 
@@ -33,12 +29,12 @@ public:
     // Several keys of a section from one reading of the file: the i-th value
     // is what ReadInteger gives for keys[i].
     std::vector<int32_t> ReadIntegers(const std::string& section,
-                                      std::span<const TIniInteger> keys) const;
+                                      std::span<const TIniInteger> keys) const override;
 
     // Writes `value` in decimal, adding the key, section or file as needed and
     // keeping the rest of the file (and with TMissingFolder::Make the folders up to it); raises
     // EIniFileError naming the file on failure, and for a file that is not a plain file.
-    void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+    void WriteInteger(const std::string& section, const std::string& key, int32_t value) override;
 
 private:
     std::string fileName_;

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "settings/Convert.h"
 #include "text/Words.h"
 
 namespace gridmoor {
@@ -13,11 +14,9 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The settings file counts a carriage return as a blank too: its lines end at "\n" alone, so a
 // CR of a CRLF end, or a stray one, never belongs to a name or a value.
-constexpr std::string_view IniBlanks = " \t\r";
+bool IsIniBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-bool IsIniBlank(char c) { return IniBlanks.find(c) != std::string_view::npos; }
-
-std::string_view Trimmed(std::string_view text) { return Trim(text, IniBlanks); }
+std::string_view Trimmed(std::string_view text) { return TrimIf(text, IsIniBlank); }
 
 // [first, last) of the text without blanks at either end.
 std::pair<size_t, size_t> TrimmedRange(std::string_view text, size_t first, size_t last) {
@@ -36,7 +35,31 @@ struct TKeyPlace {
     bool NeedsLineEndFirst = false;  // that line is the file's last and has no line end
 };
 
-// Calls visit(line, content, inFirstSection) for each line holding more
+// What a line holding more than blanks is, read once: a section header with its name, a key
+// line with its key and the place of its '=', or neither (a comment, or text without '=').
+struct TIniLineParts {
+    std::optional<std::string_view> Section;
+    std::optional<std::string_view> Key;
+    size_t Equals = 0;  // offset within the line
+};
+
+TIniLineParts PartsOf(std::string_view line) {
+    TIniLineParts parts;
+    const std::string_view text = Trimmed(line);
+    if (text.starts_with('[')) {
+        const size_t close = text.find(']');
+        if (close != std::string_view::npos) {
+            parts.Section = Trimmed(text.substr(1, close - 1));
+            return parts;
+        }
+    }
+    if (text.starts_with(';') || text.starts_with('#')) return parts;
+    parts.Equals = line.find('=');
+    if (parts.Equals != std::string_view::npos) parts.Key = Trimmed(line.substr(0, parts.Equals));
+    return parts;
+}
+
+// Calls visit(line, parts, inFirstSection) for each line holding more
 // than blanks in the sections named `section`, their headers included,
 // until it returns false; returns whether such a section exists.
 template <class Visit>
@@ -47,29 +70,31 @@ bool VisitSectionLines(std::string_view text, std::string_view section, Visit vi
     TIniLineCursor cursor(text);
     while (const std::optional<TIniLine> line = cursor.NextFilled()) {
         const std::string_view content = text.substr(line->Begin, line->End - line->Begin);
-        if (const auto name = IniSectionName(content)) {
-            inSection = EqualsNoCase(*name, section);
+        // Outside the section only a header can matter.
+        if (!inSection && !content.starts_with('[')) continue;
+        const TIniLineParts parts = PartsOf(content);
+        if (parts.Section) {
+            inSection = EqualsNoCase(*parts.Section, section);
             inFirstSection = inSection && !found;
             found = found || inSection;
         }
-        if (inSection && !visit(*line, content, inFirstSection)) break;
+        if (inSection && !visit(*line, parts, inFirstSection)) break;
     }
     return found;
 }
 
 // The trimmed value of a key line, as absolute offsets.
-std::pair<size_t, size_t> ValueRange(std::string_view text, const TIniLine& line) {
-    const size_t equals = text.find('=', line.Begin);
-    return TrimmedRange(text, equals + 1, line.End);
+std::pair<size_t, size_t> ValueRange(std::string_view text, const TIniLine& line,
+                                     const TIniLineParts& parts) {
+    return TrimmedRange(text, line.Begin + parts.Equals + 1, line.End);
 }
 
 TKeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
     TKeyPlace place;
     place.SectionFound = VisitSectionLines(
-        text, section, [&](const TIniLine& line, std::string_view content, bool inFirstSection) {
-            const auto keyName = IniKeyName(content);
-            if (keyName && EqualsNoCase(*keyName, key)) {
-                std::tie(place.ValueBegin, place.ValueEnd) = ValueRange(text, line);
+        text, section, [&](const TIniLine& line, const TIniLineParts& parts, bool inFirstSection) {
+            if (parts.Key && EqualsNoCase(*parts.Key, key)) {
+                std::tie(place.ValueBegin, place.ValueEnd) = ValueRange(text, line, parts);
                 place.KeyFound = true;
                 return false;
             }
@@ -96,12 +121,8 @@ TIniLineCursor::TIniLineCursor(std::string_view text)
     : text_(text), pos_(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0) {}
 
 std::optional<TIniLine> TIniLineCursor::NextFilled() {
-    size_t begin = pos_;
     size_t filled = pos_;
-    while (filled < text_.size() && (IsIniBlank(text_[filled]) || text_[filled] == '\n')) {
-        if (text_[filled] == '\n') begin = filled + 1;
-        ++filled;
-    }
+    while (filled < text_.size() && (IsIniBlank(text_[filled]) || text_[filled] == '\n')) ++filled;
     if (filled == text_.size()) {
         pos_ = filled;
         return std::nullopt;
@@ -109,28 +130,11 @@ std::optional<TIniLine> TIniLineCursor::NextFilled() {
     const size_t newline = text_.find('\n', filled);
     if (newline == std::string_view::npos) {
         pos_ = text_.size();
-        return TIniLine{begin, text_.size(), 0};
+        return TIniLine{filled, text_.size(), 0};
     }
     pos_ = newline + 1;
     const bool crlf = text_[newline - 1] == '\r';
-    return TIniLine{begin, crlf ? newline - 1 : newline, crlf ? size_t{2} : size_t{1}};
-}
-
-std::optional<std::string_view> IniSectionName(std::string_view line) {
-    const std::string_view text = Trimmed(line);
-    if (!text.starts_with('[')) return std::nullopt;
-    const size_t close = text.find(']');
-    if (close == std::string_view::npos) return std::nullopt;
-    return Trimmed(text.substr(1, close - 1));
-}
-
-std::optional<std::string_view> IniKeyName(std::string_view line) {
-    const std::string_view text = Trimmed(line);
-    if (text.empty() || text[0] == ';' || text[0] == '#' || IniSectionName(text))
-        return std::nullopt;
-    const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    return Trimmed(line.substr(0, equals));
+    return TIniLine{filled, crlf ? newline - 1 : newline, crlf ? size_t{2} : size_t{1}};
 }
 
 std::optional<std::string_view> IniValue(std::string_view text, std::string_view section,
@@ -145,12 +149,11 @@ std::vector<std::optional<std::string_view>> IniValues(std::string_view text,
                                                        std::span<const std::string_view> keys) {
     std::vector<std::optional<std::string_view>> values(keys.size());
     size_t missing = keys.size();
-    VisitSectionLines(text, section, [&](const TIniLine& line, std::string_view content, bool) {
-        const auto keyName = IniKeyName(content);
-        if (!keyName) return true;
+    VisitSectionLines(text, section, [&](const TIniLine& line, const TIniLineParts& parts, bool) {
+        if (!parts.Key) return true;
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (values[i] || !EqualsNoCase(*keyName, keys[i])) continue;
-            const auto [first, last] = ValueRange(text, line);
+            if (values[i] || !EqualsNoCase(*parts.Key, keys[i])) continue;
+            const auto [first, last] = ValueRange(text, line, parts);
             values[i] = text.substr(first, last - first);
             --missing;
         }
@@ -159,30 +162,56 @@ std::vector<std::optional<std::string_view>> IniValues(std::string_view text,
     return values;
 }
 
+void SetIniValue(std::string& text, std::string_view section, std::string_view key,
+                 std::string_view value) {
+    const TKeyPlace place = FindKey(text, section, key);
+    if (place.KeyFound) {
+        text.replace(place.ValueBegin, place.ValueEnd - place.ValueBegin, value);
+        return;
+    }
+    const std::string_view lineEnd = LineEndOf(text);
+    std::string added;
+    if (!place.SectionFound) {
+        const std::string_view body = std::string_view(text).substr(
+            text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+        if (!body.empty() && !body.ends_with('\n')) added.append(lineEnd);
+        added.append("[").append(section).append("]").append(lineEnd);
+    } else if (place.NeedsLineEndFirst) {
+        added.append(lineEnd);
+    }
+    added.append(key).append("=").append(value).append(lineEnd);
+    text.insert(place.SectionFound ? place.InsertAt : text.size(), added);
+}
+
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value) {
-    const TKeyPlace place = FindKey(text, section, key);
-    const std::string lineEnd(LineEndOf(text));
-    const std::string keyLine = std::string(key) + "=" + std::string(value) + lineEnd;
     std::string result;
-    // Room for the longest of the three results at once, so that a long text is copied only once.
-    result.reserve(text.size() + section.size() + 2 + 2 * lineEnd.size() + keyLine.size());
-    if (place.KeyFound) {
-        result.append(text.substr(0, place.ValueBegin))
-            .append(value)
-            .append(text.substr(place.ValueEnd));
-    } else if (place.SectionFound) {
-        result.append(text.substr(0, place.InsertAt));
-        if (place.NeedsLineEndFirst) result.append(lineEnd);
-        result.append(keyLine).append(text.substr(place.InsertAt));
-    } else {
-        result.append(text);
-        const std::string_view body =
-            text.substr(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
-        if (!body.empty() && !body.ends_with('\n')) result.append(lineEnd);
-        result.append("[").append(section).append("]").append(lineEnd).append(keyLine);
-    }
+    // Room for the longest result at once, a new section and its key line ("[", "]", "=" and up
+    // to three line ends of two bytes), so that a long text is copied only once.
+    result.reserve(text.size() + section.size() + key.size() + value.size() + 9);
+    result.assign(text);
+    SetIniValue(result, section, key, value);
     return result;
+}
+
+std::vector<int32_t> IniIntegers(std::string_view text, std::string_view section,
+                                 std::span<const TIniInteger> keys) {
+    std::vector<std::string_view> names;
+    for (const TIniInteger& key : keys) names.push_back(key.Key);
+    const auto values = IniValues(text, section, names);
+    std::vector<int32_t> results;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        // "0x" + hex digits is part of the conversion rule itself, so the value goes straight to
+        // it.
+        int32_t result = 0;
+        results.push_back(values[i] && TryStrToInt(*values[i], result) ? result : keys[i].Default);
+    }
+    return results;
+}
+
+void SetIniInteger(std::string& text, std::string_view section, std::string_view key,
+                   int32_t value) {
+    SetIniValue(text, section, key, IntToStr(value));
 }
 
 }  // namespace gridmoor

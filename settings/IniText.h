@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,8 +21,9 @@
 
 namespace gridmoor {
 
-// One line of a text: its content is [Begin, End), followed by EolLength
-// bytes of line end (0 for a last line without one).
+// One line of a text: its content from its first non-blank byte is
+// [Begin, End), followed by EolLength bytes of line end (0 for a last line
+// without one).
 struct TIniLine {
     size_t Begin;
     size_t End;
@@ -44,12 +46,6 @@ private:
     size_t pos_;
 };
 
-// The name inside the brackets of a header line, or nothing for other lines.
-std::optional<std::string_view> IniSectionName(std::string_view line);
-
-// The key of a key line (blanks trimmed), or nothing for other lines.
-std::optional<std::string_view> IniKeyName(std::string_view line);
-
 // The key's value with blanks trimmed, or nothing when the section or key is missing.
 std::optional<std::string_view> IniValue(std::string_view text, std::string_view section,
                                          std::string_view key);
@@ -60,8 +56,27 @@ std::vector<std::optional<std::string_view>> IniValues(std::string_view text,
                                                        std::string_view section,
                                                        std::span<const std::string_view> keys);
 
+// Replaces the key's value in the text, or adds the key (and section).
+void SetIniValue(std::string& text, std::string_view section, std::string_view key,
+                 std::string_view value);
+
 // The text with the key's value replaced, or the key (and section) added.
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);
+
+// A key to read as an integer and the value to take in its place.
+struct TIniInteger {
+    std::string_view Key;
+    int32_t Default;
+};
+
+// The values of several keys of a section, each converted by the settings rule
+// (settings/Convert.h), or the key's default when it is missing or not a number.
+std::vector<int32_t> IniIntegers(std::string_view text, std::string_view section,
+                                 std::span<const TIniInteger> keys);
+
+// Sets the key's value in the text to `value` in decimal.
+void SetIniInteger(std::string& text, std::string_view section, std::string_view key,
+                   int32_t value);
 
 }  // namespace gridmoor

@@ -11,9 +11,13 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view text, std::string_view blanks) {
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return text.substr(text.size());
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    // A loop over the few blanks, not find_first_not_of: that calls memchr for every byte.
+    return TrimIf(text, [blanks](char c) {
+        for (const char blank : blanks) {
+            if (c == blank) return true;
+        }
+        return false;
+    });
 }
 
 std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {

@@ -11,6 +11,14 @@ constexpr std::string_view Blanks = " \t";
 
 bool IsBlank(char c);
 
+// The text without the bytes that `isBlank` is true of at either end.
+template <class IsBlankByte>
+std::string_view TrimIf(std::string_view text, IsBlankByte isBlank) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 // The text without any of `blanks` at either end.
 std::string_view Trim(std::string_view text, std::string_view blanks = Blanks);
 

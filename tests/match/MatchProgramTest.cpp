@@ -333,13 +333,16 @@ TEST(MatchEngineOptionsTest, InfoLinesAndTimeHandicapGoToOneEngine) {
     EXPECT_EQ(bad.Status, 2) << bad.Output;
 }
 
-// A record that cannot be written is reported with its reason, and its game still counts.
+// A record that cannot be written is reported with its reason, its game still counts, and the
+// match ends with status 1.
 TEST(MatchRecordsTest, AGameWhoseRecordFailsStillCounts) {
     TempFolder folder;
     std::filesystem::create_directories(folder.File("records/game-0001.gridmoor"));
     const TRun run = RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "2", "--records",
                                folder.File("records")});
-    ASSERT_EQ(run.Status, 0) << run.Output;
+    ASSERT_EQ(run.Status, 1) << run.Output;
+    EXPECT_NE(run.Output.find("games whose records could not be written: 1"), std::string::npos)
+        << run.Output;
     EXPECT_EQ(TableRow(run.Output).size(), 3u);
     EXPECT_NE(run.Output.find("2 of 2 games played"), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find("game 1: cannot write " + folder.File("records") +
@@ -347,6 +350,17 @@ TEST(MatchRecordsTest, AGameWhoseRecordFailsStillCounts) {
               std::string::npos)
         << run.Output;
     EXPECT_EQ(Files(folder.File("records"), ".gridmoor").size(), 2u);  // the folder and game 2
+
+    // So does a game that cannot be appended to the --sgf file.
+    const TRun sgf = RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "2", "--sgf",
+                               folder.File("records"), "--records", folder.File("records2")});
+    ASSERT_EQ(sgf.Status, 1) << sgf.Output;
+    EXPECT_NE(sgf.Output.find("2 of 2 games played"), std::string::npos) << sgf.Output;
+    EXPECT_NE(sgf.Output.find("game 2: cannot append to " + folder.File("records")),
+              std::string::npos)
+        << sgf.Output;
+    EXPECT_NE(sgf.Output.find("games whose records could not be written: 2"), std::string::npos)
+        << sgf.Output;
 }
 
 // An engine's descendant in a session of its own does not outlive its game.

@@ -19,6 +19,7 @@
 
 #include "settings/Exception.h"
 #include "settings/FileText.h"
+#include "settings/MemoryIni.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
@@ -43,11 +44,17 @@ protected:
     TempFolder folder;
 };
 
+// The file and the same text in memory read alike.
 TEST_P(ReadInteger, ReadsTheValueOrTheDefault) {
     const std::string name = folder.File("grid.INI");
     WriteText(name, GetParam().FileText);
     EXPECT_EQ(TIniFile(name).ReadInteger("OPTIONS", "SizeY", Default), GetParam().Expected)
         << "file:\n"
+        << GetParam().FileText;
+    const TIniInteger key[] = {{"SizeY", Default}};
+    EXPECT_EQ(TMemoryIni(GetParam().FileText).ReadIntegers("OPTIONS", key).front(),
+              GetParam().Expected)
+        << "in memory:\n"
         << GetParam().FileText;
 }
 
@@ -152,12 +159,16 @@ protected:
     TempFolder folder;
 };
 
+// The file and the same text in memory are written alike.
 TEST_P(WriteInteger, ChangesOnlyTheKey) {
     const std::string name = folder.File("grid.INI");
     if (!GetParam().Before.empty()) WriteText(name, GetParam().Before);
     TIniFile file(name);
     file.WriteInteger("OPTIONS", GetParam().Key, GetParam().Value);
     EXPECT_EQ(ReadText(name), GetParam().After);
+    TMemoryIni memory(GetParam().Before);
+    memory.WriteInteger("OPTIONS", GetParam().Key, GetParam().Value);
+    EXPECT_EQ(memory.Text(), GetParam().After);
     EXPECT_EQ(file.ReadInteger("OPTIONS", GetParam().Key, Default), GetParam().Value);
     // Only the file itself is left in the folder: no temporary file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);

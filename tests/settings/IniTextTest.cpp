@@ -66,8 +66,8 @@ TEST(IniLineCursor, GivesTheLinesThatHoldMoreThanBlanks) {
         {"\n \r\n\t\r\r\n  ", {}},
         {"a", {{0, 1, 0}}},
         {"a\nb\r\n", {{0, 1, 1}, {2, 3, 2}}},
-        // A line starts after the last line end before it, blanks included.
-        {"\xEF\xBB\xBF a\r\n\n \r\n\tb\nc", {{3, 5, 2}, {11, 13, 1}, {14, 15, 0}}},
+        // A line's content starts at its first non-blank byte.
+        {"\xEF\xBB\xBF a\r\n\n \r\n\tb\nc", {{4, 5, 2}, {12, 13, 1}, {14, 15, 0}}},
         // A lone CR is no line end.
         {"a\rb\r\r\n", {{0, 4, 2}}},
         {"\xEF\xBB\xBF", {}},
