@@ -132,7 +132,7 @@ TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
     std::vector<std::string> args{"--engine1",     Stub + " legal",
                                   "--engine2",     c.Engine,
                                   "--games",       "2",
-                                  "--turn-ms",     "200",
+                                  "--turn-ms",     "5000",
                                   "--concurrency", "2",
                                   "--records",     folder.File("records"),
                                   "--log",         folder.File("logs"),
@@ -175,10 +175,10 @@ TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
     EXPECT_NE(ReadText(folder.File("logs/game-0001-engine2.stderr")).find(" starts"),
               std::string::npos);
     // The PSQ copies, read as the classic manager reads them: both seats programs
-    // at the level nearest to the reply time (200 ms: 0.1 s, the shorter of 0.1
-    // and 0.3 s; 5000 ms: 5 s), their names in move order; the end code tells a
-    // loss on time from other faults.
-    const int level = c.Extra.empty() ? 1 : 7;
+    // at the level nearest to the reply time (the hang's 200 ms: 0.1 s, the shorter
+    // of 0.1 and 0.3 s; the others' 5000 ms: 5 s), their names in move order; the
+    // end code tells a loss on time from other faults.
+    const int level = std::string(c.Name) == "Hang" ? 1 : 7;
     const std::string faulty =
         std::filesystem::path(c.Engine.substr(0, c.Engine.find(' '))).filename();
     const std::string stub = std::filesystem::path(Stub).filename();
@@ -201,7 +201,13 @@ TEST_P(MatchFaultTest, EachFaultLosesTheGameWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(
     Stubs, MatchFaultTest,
     ::testing::Values(
-        TFaultCase{"Hang", Stub + " hang", "no reply within 200 ms (+100 ms tolerance)", "2> DONE"},
+        // Only the hang waits for the turn to end; the other faults come at once, and a turn of
+        // 5000 ms keeps a loaded machine from making the good engine lose on time instead.
+        TFaultCase{"Hang",
+                   Stub + " hang",
+                   "no reply within 200 ms (+100 ms tolerance)",
+                   "2> DONE",
+                   {"--turn-ms", "200"}},
         TFaultCase{"Crash", Stub + " crash", "crashed: exited with status 3", "2> DONE"},
         TFaultCase{"Garbage", Stub + " garbage", "garbled reply: 'MOVE 7 7 please'",
                    "2< MOVE 7 7 please"},
@@ -216,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Stub + " hang",
                    "out of time: 150 ms for the game",
                    "2> DONE",
-                   {"--turn-ms", "5000", "--game-ms", "150"}}),
+                   {"--game-ms", "150"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct TUnplayableCase {
