@@ -10,7 +10,6 @@ TStrongSearch::~TStrongSearch() { Drop(); }
 
 void TStrongSearch::Start(const TSearchPosition& position, const TSearchLimits& limits) {
     assert(!Running());
-    if (!searcher_) searcher_ = std::make_unique<TSearcher>();
     *position_ = position;
     limits_ = limits;
     stop_.store(false);
@@ -19,6 +18,8 @@ void TStrongSearch::Start(const TSearchPosition& position, const TSearchLimits& 
 }
 
 void TStrongSearch::Think() {
+    // Made here, not on the window's thread: its table is large, and clearing it takes a while.
+    if (!searcher_) searcher_ = std::make_unique<TSearcher>();
     result_ = searcher_->Think(*position_, limits_, &stop_);
     finishedAt_ = std::chrono::steady_clock::now();
     done_.store(true, std::memory_order_release);

@@ -40,7 +40,7 @@ public:
 private:
     void Think();  // on the search thread
 
-    std::unique_ptr<TSearcher> searcher_;  // made for the first search: its table is large
+    std::unique_ptr<TSearcher> searcher_;  // made by the first search, on its thread
     std::unique_ptr<TSearchPosition> position_;
     TSearchLimits limits_;
     TSearchResult result_;
