@@ -287,20 +287,22 @@ std::vector<int> LateColumn(const std::string& output) {
 }
 
 // A reply after the turn time but within the tolerance counts and is shown as late; beyond
-// the tolerance the game is lost. The engine is told the turn time alone.
+// the tolerance the game is lost. The engine is told the turn time alone. Only the late engine
+// has the short turn, so that a loaded machine cannot make the other one late too.
 TEST(MatchToleranceTest, LateRepliesCountWithinTheTolerance) {
     TempFolder folder;
-    const TRun counted = RunMatch({"--engine1", Stub, "--engine2", Stub + " late 600", "--games",
-                                   "2", "--turn-ms", "200", "--tolerance-ms", "2000", "--records",
-                                   folder.File("records"), "--log", folder.File("logs")});
+    const TRun counted =
+        RunMatch({"--engine1", Stub, "--engine2", Stub + " late 600", "--games", "2", "--turn-ms",
+                  "5000", "--turn-ms2", "200", "--tolerance-ms", "2000", "--records",
+                  folder.File("records"), "--log", folder.File("logs")});
     ASSERT_EQ(counted.Status, 0) << counted.Output;
     EXPECT_EQ(counted.Output.find(" lost: "), std::string::npos) << counted.Output;
     EXPECT_EQ(LateColumn(counted.Output), (std::vector<int>{0, 2})) << counted.Output;
     EXPECT_NE(ReadText(folder.File("logs/game-0001.log")).find("2> INFO timeout_turn 200\n"),
               std::string::npos);
-    const TRun lost =
-        RunMatch({"--engine1", Stub, "--engine2", Stub + " late 600", "--games", "2", "--turn-ms",
-                  "200", "--tolerance-ms", "100", "--records", folder.File("records2")});
+    const TRun lost = RunMatch({"--engine1", Stub, "--engine2", Stub + " late 600", "--games", "2",
+                                "--turn-ms", "5000", "--turn-ms2", "200", "--tolerance-ms", "100",
+                                "--records", folder.File("records2")});
     ASSERT_EQ(lost.Status, 0) << lost.Output;
     EXPECT_EQ(TableRow(lost.Output), (std::vector<int>{2, 0, 0})) << lost.Output;
     EXPECT_NE(lost.Output.find("game 2: engine 2 lost: no reply within 200 ms (+100 ms tolerance)"),
