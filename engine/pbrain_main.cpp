@@ -2,6 +2,7 @@
 // managers of the genre speak on standard input and output.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineSeed.h"
 #include "game/GameState.h"
+#include "search/Bench.h"
 #include "text/Integer.h"
 #include "text/LineReader.h"
 #include "version/ProgramVersion.h"
@@ -21,11 +23,12 @@ namespace {
 using namespace gridmoor;
 
 const char* const Usage =
-    "usage: pbrain-gridmoor [--level COM1|COM2|strong] [--seed N] [--help]\n"
+    "usage: pbrain-gridmoor [--level COM1|COM2|strong] [--seed N] [--bench] [--help]\n"
     "Plays one of Gridmoor's computer levels (the strong level unless asked, COM1\n"
     "or COM2 when the program's name ends in -com1 or -com2) through the engine\n"
     "protocol on standard input and output. The random generator is seeded from\n"
-    "the clock and the process id, or with N.\n";
+    "the clock and the process id, or with N. --bench searches the strong level's\n"
+    "fixed positions and prints its node count, the search's signature.\n";
 
 struct Options {
     int32_t Level = LevelStrong;
@@ -53,6 +56,14 @@ Options ParseArguments(int argc, char** argv) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (flag == "--help" || flag == "-h") {
             std::fputs(Usage, stdout);
+            std::exit(0);
+        }
+        if (flag == "--bench") {
+            const TBenchResult bench = RunBench();
+            std::printf(
+                "bench %lld nodes %lld ms %lld nodes/s\n", static_cast<long long>(bench.Nodes),
+                static_cast<long long>(bench.TimeMs),
+                static_cast<long long>(bench.Nodes * 1000 / std::max<int64_t>(bench.TimeMs, 1)));
             std::exit(0);
         }
         if (flag == "--version") {
