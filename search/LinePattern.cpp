@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <vector>
 
 namespace gridmoor {
 
@@ -61,6 +62,33 @@ TLineClass ClassifyMasks(uint32_t own, uint32_t blocked, int32_t length) {
     }
     cells[length] = lnEmpty;
     return ClassifyLine(cells, length);
+}
+
+TLineClass ClassifyCode(uint32_t code, int32_t length) {
+    TLineCell cells[2 * 8 + 1];
+    for (int32_t place = 0; place < 2 * length; ++place, code /= 3)
+        cells[place < length ? place : place + 1] = static_cast<TLineCell>(code % 3);
+    cells[length] = lnEmpty;
+    return ClassifyLine(cells, length);
+}
+
+namespace {
+
+std::vector<uint8_t> MakeFullTable(int32_t length) {
+    uint32_t codes = 1;
+    for (int32_t i = 0; i < 2 * length; ++i) codes *= 3;
+    std::vector<uint8_t> table(codes);
+    for (uint32_t code = 0; code < codes; ++code) table[code] = ClassifyCode(code, length);
+    return table;
+}
+
+}  // namespace
+
+const uint8_t* FullClassTable(int32_t length) {
+    if (length < 4 || length > FullTableMaxLength) return nullptr;
+    static const std::vector<uint8_t> tables[] = {MakeFullTable(4), MakeFullTable(5),
+                                                  MakeFullTable(6)};
+    return tables[length - 4].data();
 }
 
 TLineClass ClassifyPicture(const char* picture, int32_t length) {

@@ -37,6 +37,17 @@ TLineClass ClassifyLine(const TLineCell* cells, int32_t length);
 // for cells[i] left of it and bit length+i for cells[length+1+i] right of it.
 TLineClass ClassifyMasks(uint32_t own, uint32_t blocked, int32_t length);
 
+// The same line as a base-3 code of the 2*length cells around the centre:
+// place i holds cells[i] left of it and place length+i holds cells[length+1+i]
+// right of it, each as its TLineCell (0 empty, 1 own, 2 blocked).
+TLineClass ClassifyCode(uint32_t code, int32_t length);
+
+// Every code's class for lines short enough that the whole table is small
+// (a table of 3^(2*length) bytes), made once on the first call; nullptr for
+// longer lines. Safe to call from several threads.
+const uint8_t* FullClassTable(int32_t length);
+constexpr int32_t FullTableMaxLength = 6;
+
 // The class of a picture such as "X_X?XX" ('X' own, '_' empty, 'O' or '|'
 // blocked, '?' the centre), padded with blocked cells: for tests and tables.
 TLineClass ClassifyPicture(const char* picture, int32_t length);

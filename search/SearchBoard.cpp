@@ -1,5 +1,6 @@
 #include "search/SearchBoard.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -11,11 +12,25 @@ namespace {
 
 constexpr int32_t NearRadius = 2;
 
-constexpr int32_t Values[lcCount] = {0, 1, 2, 4, 12, 14, 50, 45, 200, 800};
+static_assert(sizeof(int16_t[TSearchBoard::CellCount]) ==
+              sizeof(int16_t[(SearchMaxCols + 16) * (SearchMaxRows + 16)]));
+static_assert(TSearchBoard::CellCount <= INT16_MAX);
 
 }  // namespace
 
-int32_t LineValue(TLineClass lineClass) { return Values[lineClass]; }
+void TCellSet::Insert(int32_t cell) {
+    assert(size_ < Capacity);
+    place_[cell] = static_cast<int16_t>(size_);
+    cells_[size_++] = static_cast<int16_t>(cell);
+}
+
+void TCellSet::Erase(int32_t cell) {
+    const int32_t place = place_[cell];
+    assert(place < size_ && cells_[place] == cell);
+    const int16_t last = cells_[--size_];
+    cells_[place] = last;
+    place_[last] = static_cast<int16_t>(place);
+}
 
 TSearchBoard::TSearchBoard(uint64_t seed) {
     TSearchRandom random(seed);
@@ -23,6 +38,7 @@ TSearchBoard::TSearchBoard(uint64_t seed) {
         keys[0] = random.Next();
         keys[1] = random.Next();
     }
+    sideKey_ = random.Next();
     Reset(SearchMinRows, SearchMinCols, 5);
 }
 
@@ -33,67 +49,90 @@ void TSearchBoard::Reset(int32_t rows, int32_t cols, int32_t connect) {
     rows_ = rows;
     cols_ = cols;
     connect_ = connect;
-    moveCount_ = 0;
+    stones_ = plies_ = side_ = 0;
     key_ = 0;
+    classTable_ = FullClassTable(connect);
+    power3_[0] = 1;
+    for (int32_t i = 1; i < 2 * connect; ++i) power3_[i] = power3_[i - 1] * 3;
     std::memset(stone_, Wall, sizeof stone_);
     std::memset(near_, 0, sizeof near_);
     std::memset(class_, lcNone, sizeof class_);
     std::memset(level_, clNone, sizeof level_);
     std::memset(levelCount_, 0, sizeof levelCount_);
-    potential_[0] = potential_[1] = 0;
+    std::memset(classCount_, 0, sizeof classCount_);
+    for (int32_t side = 0; side < 2; ++side) {
+        fours_[side].Clear();
+        fives_[side].Clear();
+    }
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t c = 0; c < cols; ++c) stone_[CellOf(r, c)] = Empty;
-    std::memset(masks_, 0, sizeof masks_);
+    std::memset(code_, 0, sizeof code_);
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t c = 0; c < cols; ++c)
             for (int32_t d = 0; d < 4; ++d) {
                 const int32_t cell = CellOf(r, c);
                 const int32_t step = Directions[d];
+                uint32_t wall = 0;
                 for (int32_t k = 1; k <= connect; ++k) {
-                    if (stone_[cell - k * step] == Wall)
-                        masks_[cell][d].Wall |= 1u << (connect - k);
+                    if (stone_[cell - k * step] == Wall) wall += lnBlocked * power3_[connect - k];
                     if (stone_[cell + k * step] == Wall)
-                        masks_[cell][d].Wall |= 1u << (connect + k - 1);
+                        wall += lnBlocked * power3_[connect + k - 1];
                 }
+                code_[cell][d][0] = code_[cell][d][1] = wall;
             }
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t c = 0; c < cols; ++c) AddCell(CellOf(r, c));
     area_[0] = {rows, -1, cols, -1};  // empty: no cell is near a stone
 }
 
+void TSearchBoard::Flip() {
+    side_ ^= 1;
+    key_ ^= sideKey_;
+}
+
 void TSearchBoard::Play(int32_t cell) {
-    assert(stone_[cell] == Empty && moveCount_ < rows_ * cols_);
-    const int32_t side = SideToMove();
+    assert(stone_[cell] == Empty && stones_ < rows_ * cols_);
+    const int32_t side = side_;
     RemoveCell(cell);
     stone_[cell] = static_cast<uint8_t>(Stone0 + side);
     key_ ^= zobrist_[cell][side];
-    MarkLines(cell, side, true);
-    for (int32_t d = 0; d < 4; ++d) RefreshLine(cell, d);
+    Refresh(cell, side, 1);
     MarkNear(cell, 1);
     const int32_t row = RowOf(cell);
     const int32_t col = ColOf(cell);
-    TArea area = area_[moveCount_];
+    TArea area = area_[plies_];
     auto clamp = [](int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; };
     area.Top = clamp(row - NearRadius, 0, area.Top);
     area.Bottom = clamp(row + NearRadius, area.Bottom, rows_ - 1);
     area.Left = clamp(col - NearRadius, 0, area.Left);
     area.Right = clamp(col + NearRadius, area.Right, cols_ - 1);
-    moves_[moveCount_] = cell;
-    ++moveCount_;
-    area_[moveCount_] = area;
+    moves_[plies_] = cell;
+    ++plies_;
+    ++stones_;
+    area_[plies_] = area;
+    Flip();
+}
+
+void TSearchBoard::Pass() {
+    moves_[plies_] = PassMove;
+    area_[plies_ + 1] = area_[plies_];
+    ++plies_;
+    Flip();
 }
 
 void TSearchBoard::Undo() {
-    assert(moveCount_ > 0);
-    --moveCount_;
-    const int32_t cell = moves_[moveCount_];
-    const int32_t side = SideToMove();
+    assert(plies_ > 0);
+    Flip();
+    --plies_;
+    const int32_t cell = moves_[plies_];
+    if (cell == PassMove) return;
+    const int32_t side = side_;
     assert(stone_[cell] == Stone0 + side);
+    --stones_;
     MarkNear(cell, -1);
     stone_[cell] = Empty;
     key_ ^= zobrist_[cell][side];
-    MarkLines(cell, side, false);
-    for (int32_t d = 0; d < 4; ++d) RefreshLine(cell, d);
+    Refresh(cell, side, -1);
     AddCell(cell);
 }
 
@@ -110,78 +149,91 @@ void TSearchBoard::MarkNear(int32_t cell, int32_t delta) {
                 static_cast<uint8_t>(near_[cell + dr * Width + dc] + delta);
 }
 
-// The stone on cell in the masks of the cells within a line's length of it.
-void TSearchBoard::MarkLines(int32_t cell, int32_t side, bool set) {
-    for (int32_t d = 0; d < 4; ++d) {
-        const int32_t step = Directions[d];
-        for (int32_t k = 1; k <= connect_; ++k) {
-            const uint32_t before = 1u << (connect_ - k);  // cell lies k before the cell after it
-            const uint32_t after = 1u << (connect_ + k - 1);
-            uint32_t& next = masks_[cell + k * step][d].Stones[side];
-            uint32_t& previous = masks_[cell - k * step][d].Stones[side];
-            next = set ? next | before : next & ~before;
-            previous = set ? previous | after : previous & ~after;
-        }
-    }
-}
-
-TLineClass TSearchBoard::Lookup(int32_t cell, int32_t dir, int32_t side) {
-    const TLineMasks& m = masks_[cell][dir];
-    const uint64_t own = m.Stones[side];
-    const uint64_t blocked = m.Stones[1 - side] | m.Wall;
-    const uint64_t key = own | blocked << 16 | static_cast<uint64_t>(connect_) << 32;
-    TCachedClass& entry = cache_[(key * 0x9E3779B97F4A7C15ull) >> 48];
-    if (entry.Key != key) {
-        entry.Key = key;
-        entry.Class =
-            ClassifyMasks(static_cast<uint32_t>(own), static_cast<uint32_t>(blocked), connect_);
+TLineClass TSearchBoard::Lookup(uint32_t code) {
+    if (classTable_ != nullptr) return static_cast<TLineClass>(classTable_[code]);
+    const uint32_t key = code | static_cast<uint32_t>(connect_) << 27;
+    TCachedClass& entry = cache_[(key * 0x9E3779B1u) >> 16];
+    if (entry.Code != key) {
+        entry.Code = key;
+        entry.Class = ClassifyCode(code, connect_);
     }
     return static_cast<TLineClass>(entry.Class);
 }
 
-// The empty cells within a line's length of cell along dir see a new line.
-void TSearchBoard::RefreshLine(int32_t cell, int32_t dir) {
-    const int32_t step = Directions[dir];
-    for (int32_t sign = -1; sign <= 1; sign += 2) {
-        for (int32_t k = 1; k <= connect_; ++k) {
-            const int32_t q = cell + sign * k * step;
-            if (stone_[q] == Wall) break;
-            if (stone_[q] != Empty) continue;
-            for (int32_t side = 0; side < 2; ++side) {
-                const auto now = Lookup(q, dir, side);
-                potential_[side] += Values[now] - Values[class_[q][dir][side]];
-                class_[q][dir][side] = now;
+// A stone of side put on cell (sign 1) or taken off it (sign -1): the codes
+// of the cells within a line's length of it change, and the empty ones among
+// them see a new line.
+void TSearchBoard::Refresh(int32_t cell, int32_t side, int32_t sign) {
+    for (int32_t d = 0; d < 4; ++d) {
+        const int32_t step = Directions[d];
+        for (int32_t dirSign = -1; dirSign <= 1; dirSign += 2) {
+            for (int32_t k = 1; k <= connect_; ++k) {
+                const int32_t q = cell + dirSign * k * step;
+                if (stone_[q] == Wall) break;
+                // cell lies k before q (dirSign 1) or k after it
+                const uint32_t place = power3_[dirSign > 0 ? connect_ - k : connect_ + k - 1];
+                uint32_t* codes = code_[q][d];
+                codes[side] += static_cast<uint32_t>(sign) * lnOwn * place;
+                codes[1 - side] += static_cast<uint32_t>(sign) * lnBlocked * place;
+                if (stone_[q] != Empty) continue;
+                for (int32_t s = 0; s < 2; ++s) {
+                    const TLineClass now = Lookup(codes[s]);
+                    const uint8_t before = class_[q][d][s];
+                    if (now == before) continue;
+                    --classCount_[s][before];
+                    ++classCount_[s][now];
+                    class_[q][d][s] = now;
+                    SetLevel(q, s, ComputeLevel(class_[q], s));
+                }
             }
-            Combine(q, 0);
-            Combine(q, 1);
         }
     }
 }
 
+void TSearchBoard::SetLevel(int32_t cell, int32_t side, TCellLevel level) {
+    const TCellLevel before = static_cast<TCellLevel>(level_[cell][side]);
+    if (level == before) return;
+    --levelCount_[side][before];
+    ++levelCount_[side][level];
+    level_[cell][side] = level;
+    if ((before >= clFour) != (level >= clFour)) {
+        if (level >= clFour)
+            fours_[side].Insert(cell);
+        else
+            fours_[side].Erase(cell);
+    }
+    if ((before == clWin) != (level == clWin)) {
+        if (level == clWin)
+            fives_[side].Insert(cell);
+        else
+            fives_[side].Erase(cell);
+    }
+}
+
+// An empty cell joins the counts and lists, or leaves them before a stone
+// goes on it.
 void TSearchBoard::AddCell(int32_t cell) {
-    for (int32_t d = 0; d < 4; ++d)
-        for (int32_t side = 0; side < 2; ++side) {
-            class_[cell][d][side] = Lookup(cell, d, side);
-            potential_[side] += Values[class_[cell][d][side]];
-        }
     for (int32_t side = 0; side < 2; ++side) {
-        level_[cell][side] = ComputeLevel(class_[cell], side);
-        ++levelCount_[side][level_[cell][side]];
+        for (int32_t d = 0; d < 4; ++d) {
+            class_[cell][d][side] = Lookup(code_[cell][d][side]);
+            ++classCount_[side][class_[cell][d][side]];
+        }
+        const TCellLevel level = ComputeLevel(class_[cell], side);
+        level_[cell][side] = level;
+        ++levelCount_[side][level];
+        if (level >= clFour) fours_[side].Insert(cell);
+        if (level == clWin) fives_[side].Insert(cell);
     }
 }
 
 void TSearchBoard::RemoveCell(int32_t cell) {
     for (int32_t side = 0; side < 2; ++side) {
-        for (int32_t d = 0; d < 4; ++d) potential_[side] -= Values[class_[cell][d][side]];
-        --levelCount_[side][level_[cell][side]];
+        for (int32_t d = 0; d < 4; ++d) --classCount_[side][class_[cell][d][side]];
+        const TCellLevel level = static_cast<TCellLevel>(level_[cell][side]);
+        --levelCount_[side][level];
+        if (level >= clFour) fours_[side].Erase(cell);
+        if (level == clWin) fives_[side].Erase(cell);
     }
-}
-
-void TSearchBoard::Combine(int32_t cell, int32_t side) {
-    const TCellLevel now = ComputeLevel(class_[cell], side);
-    --levelCount_[side][level_[cell][side]];
-    ++levelCount_[side][now];
-    level_[cell][side] = now;
 }
 
 TLineClass TSearchBoard::Compute(int32_t cell, int32_t dir, int32_t side) const {
@@ -208,37 +260,55 @@ TCellLevel TSearchBoard::ComputeLevel(const uint8_t classes[4][2], int32_t side)
 }
 
 bool TSearchBoard::Recount() const {
-    int32_t potential[2] = {};
+    int32_t classes[2][lcCount] = {};
     int32_t levels[2][clCount] = {};
+    int32_t stones = 0;
     for (int32_t r = 0; r < rows_; ++r) {
         for (int32_t c = 0; c < cols_; ++c) {
             const int32_t cell = CellOf(r, c);
-            int32_t stones = 0;
+            int32_t near = 0;
             for (int32_t dr = -NearRadius; dr <= NearRadius; ++dr)
                 for (int32_t dc = -NearRadius; dc <= NearRadius; ++dc) {
                     const uint8_t s = stone_[cell + dr * Width + dc];
-                    stones += s == Stone0 || s == Stone1 ? 1 : 0;
+                    near += s == Stone0 || s == Stone1 ? 1 : 0;
                 }
-            if (stones != near_[cell]) return false;
-            if (stone_[cell] != Empty) continue;
-            uint8_t classes[4][2];
+            if (near != near_[cell]) return false;
+            if (stone_[cell] != Empty) {
+                ++stones;
+                continue;
+            }
+            uint8_t lines[4][2];
             for (int32_t d = 0; d < 4; ++d)
                 for (int32_t side = 0; side < 2; ++side) {
-                    classes[d][side] = Compute(cell, d, side);
-                    if (classes[d][side] != class_[cell][d][side]) return false;
-                    potential[side] += Values[classes[d][side]];
+                    lines[d][side] = Compute(cell, d, side);
+                    if (lines[d][side] != class_[cell][d][side]) return false;
+                    ++classes[side][lines[d][side]];
                 }
             for (int32_t side = 0; side < 2; ++side) {
-                const TCellLevel level = ComputeLevel(classes, side);
+                const TCellLevel level = ComputeLevel(lines, side);
                 if (level != level_[cell][side]) return false;
                 ++levels[side][level];
+                const bool listed =
+                    std::find(fours_[side].begin(), fours_[side].end(), cell) != fours_[side].end();
+                const bool fiveListed =
+                    std::find(fives_[side].begin(), fives_[side].end(), cell) != fives_[side].end();
+                if (listed != (level >= clFour) || fiveListed != (level == clWin)) return false;
             }
         }
     }
     uint64_t key = 0;
-    for (int32_t i = 0; i < moveCount_; ++i) key ^= zobrist_[moves_[i]][i & 1];
-    return key == key_ && potential[0] == potential_[0] && potential[1] == potential_[1] &&
-           std::memcmp(levels, levelCount_, sizeof levels) == 0;
+    int32_t side = 0;
+    for (int32_t i = 0; i < plies_; ++i) {
+        if (moves_[i] != PassMove) key ^= zobrist_[moves_[i]][side];
+        side ^= 1;
+    }
+    if (side == 1) key ^= sideKey_;
+    return key == key_ && side == side_ && stones == stones_ &&
+           std::memcmp(classes, classCount_, sizeof classes) == 0 &&
+           std::memcmp(levels, levelCount_, sizeof levels) == 0 &&
+           fours_[0].Size() == CountAtLeast(0, clFour) &&
+           fours_[1].Size() == CountAtLeast(1, clFour) &&
+           fives_[0].Size() == levelCount_[0][clWin] && fives_[1].Size() == levelCount_[1][clWin];
 }
 
 }  // namespace gridmoor

@@ -1,6 +1,8 @@
-// The search's board: stones on a grid with a wall around it, and for every
-// empty cell, direction and side the class of the line through it, kept up
-// to date on every move and take-back. Sized once for the largest board.
+// The search's board: stones on a grid with a wall around it, the side to
+// move, and for every empty cell, direction and side the class of the line
+// through it, kept up to date on every move, pass and take-back, with the
+// counts the evaluation weighs and the lists of cells that make a four or a
+// five. Sized once for the largest board; it only counts, it values nothing.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,25 @@ enum TCellLevel : uint8_t {
     clCount
 };
 
+// A set of board cells kept in a list, with each cell's place in it.
+class TCellSet {
+public:
+    int32_t Size() const { return size_; }
+    const int16_t* begin() const { return cells_; }
+    const int16_t* end() const { return cells_ + size_; }
+    int32_t First() const { return size_ > 0 ? cells_[0] : -1; }
+    void Clear() { size_ = 0; }
+    void Insert(int32_t cell);
+    void Erase(int32_t cell);
+
+    static constexpr int32_t Capacity = SearchMaxMoves;
+
+private:
+    int32_t size_ = 0;
+    int16_t cells_[Capacity];
+    int16_t place_[(SearchMaxCols + 16) * (SearchMaxRows + 16)];
+};
+
 class TSearchBoard {
 public:
     static constexpr int32_t Pad = 8;  // wall cells around the board, at least one line long
@@ -29,6 +50,7 @@ public:
     static constexpr int32_t Height = SearchMaxRows + 2 * Pad;
     static constexpr int32_t CellCount = Width * Height;
     static constexpr int32_t Directions[4] = {1, Width, Width + 1, Width - 1};
+    static constexpr int32_t PassMove = 0;  // a wall cell: no stone is ever put there
 
     enum : uint8_t { Empty = 0, Stone0 = 1, Stone1 = 2, Wall = 3 };
 
@@ -37,17 +59,20 @@ public:
     // An empty board of the size; contract as TSearchPosition's.
     void Reset(int32_t rows, int32_t cols, int32_t connect);
 
-    // Puts the side to move's stone on an empty cell, and takes the last one back.
+    // Puts the side to move's stone on an empty cell; Pass gives the move to
+    // the other side; Undo takes back the last of either.
     void Play(int32_t cell);
+    void Pass();
     void Undo();
 
     int32_t Rows() const { return rows_; }
     int32_t Cols() const { return cols_; }
     int32_t Connect() const { return connect_; }
-    int32_t MoveCount() const { return moveCount_; }
-    int32_t SideToMove() const { return moveCount_ & 1; }
-    int32_t LastMove() const { return moves_[moveCount_ - 1]; }
-    bool Full() const { return moveCount_ == rows_ * cols_; }
+    int32_t MoveCount() const { return stones_; }  // stones on the board
+    int32_t Plies() const { return plies_; }       // moves and passes
+    int32_t SideToMove() const { return side_; }
+    int32_t LastMove() const { return moves_[plies_ - 1]; }
+    bool Full() const { return stones_ == rows_ * cols_; }
     uint64_t Key() const { return key_; }
 
     static int32_t CellOf(int32_t row, int32_t col) { return (row + Pad) * Width + col + Pad; }
@@ -67,6 +92,9 @@ public:
     }
     // Empty cells at least of a level for a side.
     int32_t CountAtLeast(int32_t side, TCellLevel level) const;
+    // The empty cells where a stone of side makes a four or more, and a line.
+    const TCellSet& Fours(int32_t side) const { return fours_[side]; }
+    const TCellSet& Fives(int32_t side) const { return fives_[side]; }
     // Whether a stone lies within two cells (either axis) of an empty cell.
     bool Near(int32_t cell) const { return near_[cell] != 0; }
 
@@ -74,53 +102,58 @@ public:
     struct TArea {
         int32_t Top, Bottom, Left, Right;  // inclusive rows and columns
     };
-    TArea Area() const { return area_[moveCount_]; }
+    TArea Area() const { return area_[plies_]; }
 
-    // The line values of the empty cells for a side, the evaluation's material.
-    int32_t Potential(int32_t side) const { return potential_[side]; }
+    // How many (empty cell, direction) pairs have a line class for a side.
+    int32_t ClassCount(int32_t side, TLineClass lineClass) const {
+        return classCount_[side][lineClass];
+    }
 
     // Recounts everything from the stones alone; false when a kept count differs.
     bool Recount() const;
 
 private:
-    void RefreshLine(int32_t cell, int32_t dir);
+    void Refresh(int32_t cell, int32_t side, int32_t sign);
     void AddCell(int32_t cell);
     void RemoveCell(int32_t cell);
-    void Combine(int32_t cell, int32_t side);
+    void SetLevel(int32_t cell, int32_t side, TCellLevel level);
     void MarkNear(int32_t cell, int32_t delta);
     TLineClass Compute(int32_t cell, int32_t dir, int32_t side) const;
-    TLineClass Lookup(int32_t cell, int32_t dir, int32_t side);
-    void MarkLines(int32_t cell, int32_t side, bool set);
+    TLineClass Lookup(uint32_t code);
     TCellLevel ComputeLevel(const uint8_t classes[4][2], int32_t side) const;
+    void Flip();
 
     int32_t rows_ = 0;
     int32_t cols_ = 0;
     int32_t connect_ = 5;
-    int32_t moveCount_ = 0;
+    int32_t stones_ = 0;
+    int32_t plies_ = 0;
+    int32_t side_ = 0;
     uint64_t key_ = 0;
-    int32_t potential_[2] = {};
+    uint64_t sideKey_ = 0;
+    int32_t classCount_[2][lcCount] = {};
     int32_t levelCount_[2][clCount] = {};
     uint8_t stone_[CellCount];
     uint8_t near_[CellCount];
     uint8_t class_[CellCount][4][2];
-    // The stones and the wall around each cell along each line, as masks of
-    // the 2*connect cells around it (see ClassifyMasks), kept on every move.
-    struct TLineMasks {
-        uint32_t Stones[2];
-        uint32_t Wall;
-    };
-    TLineMasks masks_[CellCount][4];
-    // Classes of the line masks seen so far: the same lines come back all the time.
+    uint8_t level_[CellCount][2];
+    // Each cell's line along each direction for each side as a base-3 code
+    // of the 2*connect cells around it (see ClassifyCode), kept on every move.
+    uint32_t code_[CellCount][4][2];
+    uint32_t power3_[2 * SearchMaxConnect];  // the digit of each place of a code
+    const uint8_t* classTable_ = nullptr;    // every code's class, where it fits
+    // Classes of the codes seen so far, for lines too long for a full table.
     struct TCachedClass {
-        uint64_t Key = ~uint64_t{0};
+        uint32_t Code = ~uint32_t{0};
         uint8_t Class = lcNone;
     };
     static constexpr int32_t CacheSize = 1 << 16;
     TCachedClass cache_[CacheSize];
-    uint8_t level_[CellCount][2];
+    TCellSet fours_[2];
+    TCellSet fives_[2];
     uint64_t zobrist_[CellCount][2];
-    int32_t moves_[SearchMaxMoves];
-    TArea area_[SearchMaxMoves + 1];
+    int32_t moves_[SearchMaxMoves * 2];
+    TArea area_[SearchMaxMoves * 2 + 1];
 };
 
 // Plays a trial move and takes it back when it goes out of scope.
@@ -134,8 +167,5 @@ public:
 private:
     TSearchBoard& board_;
 };
-
-// The value of one line class in the evaluation.
-int32_t LineValue(TLineClass lineClass);
 
 }  // namespace gridmoor

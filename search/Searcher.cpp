@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "search/SearchBoard.h"
+#include "search/SearchParameters.h"
 #include "search/TranspositionTable.h"
 
 namespace gridmoor {
@@ -15,11 +16,7 @@ using TClock = std::chrono::steady_clock;
 
 constexpr int32_t MaxPly = 64;
 constexpr int32_t MaxIterations = 48;
-constexpr int32_t BranchWidth = 14;    // moves tried at a quiet node below the root
-constexpr int32_t LeafFours = 12;      // plies of fours searched at a leaf
-constexpr int32_t RootFourPlies = 40;  // and at the root
 constexpr int32_t StopCheckNodes = 64;
-constexpr int32_t ThreatBonus = 2000;  // a double threat that cannot be met by a four
 
 int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
 bool IsDecisive(int32_t score) { return score > SearchWinBound || score < -SearchWinBound; }
@@ -37,17 +34,13 @@ struct TScoredMove {
     int32_t Score;
 };
 
-// The order of moves before trying them: what a stone there makes for
-// both sides, the table's move first, then the moves that cut before.
-constexpr int32_t AttackBonus[clCount] = {0, 400, 2000, 1500, 5000, 20000, 100000};
-constexpr int32_t DefenceBonus[clCount] = {0, 300, 1200, 1000, 3000, 12000, 60000};
-
 }  // namespace
 
 // One search's state: the board, the limits and the per-ply move lists.
 struct TSearchContext {
     TSearchBoard& Board;
     TTranspositionTable& Table;
+    TSearchParameters Params;
     TSearchLimits Limits;
     const std::atomic<bool>* Stop;
     TClock::time_point Start;
@@ -58,6 +51,15 @@ struct TSearchContext {
     TScoredMove Moves[MaxPly][SearchMaxMoves];
     int32_t Pv[MaxPly][MaxPly] = {};
     int32_t PvLength[MaxPly] = {};
+    int16_t FourCells[MaxPly][TCellSet::Capacity];
+
+    // The cells of a set in board order, kept for the node at ply.
+    const int16_t* InOrder(const TCellSet& set, int32_t ply) {
+        int16_t* cells = FourCells[ply];
+        std::copy(set.begin(), set.end(), cells);
+        std::sort(cells, cells + set.Size());
+        return cells;
+    }
 
     TSearchContext(TSearchBoard& board, TTranspositionTable& table) : Board(board), Table(table) {}
 
@@ -82,18 +84,18 @@ struct TSearchContext {
 int32_t TSearchContext::RootFours() {
     const int32_t me = Board.SideToMove();
     if (Board.CountAtLeast(me, clFlex4) > 0) return FindCell(me, clFlex4);
-    const auto area = Board.Area();
-    for (int32_t r = area.Top; r <= area.Bottom; ++r)
-        for (int32_t c = area.Left; c <= area.Right; ++c) {
-            const int32_t cell = TSearchBoard::CellOf(r, c);
-            if (!Board.IsEmpty(cell) || Board.Level(cell, me) < clFour) continue;
-            TTrialMove four(Board, cell);
-            const int32_t block = CompletionNear(cell, me);
-            if (block < 0) continue;
-            TTrialMove reply(Board, block);
-            if (Fours(2, RootFourPlies) > 0) return cell;
-            if (Stopped) return -1;
-        }
+    const TCellSet& fours = Board.Fours(me);
+    const int32_t count = fours.Size();
+    const int16_t* cells = InOrder(fours, 0);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t cell = cells[i];
+        TTrialMove four(Board, cell);
+        const int32_t block = CompletionNear(cell, me);
+        if (block < 0) continue;
+        TTrialMove reply(Board, block);
+        if (Fours(2, Params.RootFourPlies) > 0) return cell;
+        if (Stopped) return -1;
+    }
     return -1;
 }
 
@@ -111,31 +113,38 @@ bool TSearchContext::ShouldStop() {
 int32_t TSearchContext::Evaluate() const {
     const int32_t me = Board.SideToMove();
     const int32_t opp = 1 - me;
-    int32_t score = (Board.Potential(me) * 6 - Board.Potential(opp) * 5) / 8;
+    int32_t potential[2] = {};
+    for (int32_t c = lcBlock1; c < lcCount; ++c) {
+        potential[me] += Board.ClassCount(me, TLineClass(c)) * Params.LineValue[c];
+        potential[opp] += Board.ClassCount(opp, TLineClass(c)) * Params.LineValue[c];
+    }
+    int32_t score = (potential[me] * Params.OwnWeight - potential[opp] * Params.OtherWeight) / 8;
     if (Board.CountAtLeast(opp, clFour) == 0 && Board.CountAtLeast(me, clDoubleThree) > 0)
-        score += ThreatBonus;
+        score += Params.ThreatBonus;
     if (Board.CountAtLeast(me, clFour) == 0 && Board.CountAtLeast(opp, clDoubleThree) > 0)
-        score -= ThreatBonus / 4;
+        score -= Params.ThreatPenalty;
     return score;
 }
 
 int32_t TSearchContext::ScoreCell(int32_t cell, int32_t me) const {
     const int32_t opp = 1 - me;
-    int32_t score = AttackBonus[Board.Level(cell, me)] + DefenceBonus[Board.Level(cell, opp)];
+    int32_t score =
+        Params.AttackBonus[Board.Level(cell, me)] + Params.DefenceBonus[Board.Level(cell, opp)];
     for (int32_t d = 0; d < 4; ++d)
-        score += 2 * LineValue(Board.Class(cell, d, me)) + LineValue(Board.Class(cell, d, opp));
-    return score + History[cell] / 16;
+        score += Params.OwnLineOrder * Params.LineValue[Board.Class(cell, d, me)] +
+                 Params.OtherLineOrder * Params.LineValue[Board.Class(cell, d, opp)];
+    return score + History[cell] / Params.HistoryDivisor;
 }
 
-// The first empty cell near the stones at least of level for side, or -1.
+// The first empty cell in board order at least of level (a four or more)
+// for side, or -1.
 int32_t TSearchContext::FindCell(int32_t side, TCellLevel atLeast) const {
-    const auto area = Board.Area();
-    for (int32_t r = area.Top; r <= area.Bottom; ++r)
-        for (int32_t c = area.Left; c <= area.Right; ++c) {
-            const int32_t cell = TSearchBoard::CellOf(r, c);
-            if (Board.IsEmpty(cell) && Board.Level(cell, side) >= atLeast) return cell;
-        }
-    return -1;
+    assert(atLeast >= clFour);
+    const TCellSet& cells = atLeast == clWin ? Board.Fives(side) : Board.Fours(side);
+    int32_t first = -1;
+    for (const int32_t cell : cells)
+        if (Board.Level(cell, side) >= atLeast && (first < 0 || cell < first)) first = cell;
+    return first;
 }
 
 // The cell that completes side's line through cell, searched along its lines.
@@ -176,7 +185,8 @@ int32_t TSearchContext::Generate(int32_t ply, int32_t ttMove, bool limitWidth) {
         }
     std::sort(moves, moves + count,
               [](const TScoredMove& a, const TScoredMove& b) { return a.Score > b.Score; });
-    if (limitWidth && !mustBlock && !threatened && count > BranchWidth) count = BranchWidth;
+    if (limitWidth && !mustBlock && !threatened && count > Params.BranchWidth)
+        count = Params.BranchWidth;
     return count;
 }
 
@@ -195,20 +205,25 @@ int32_t TSearchContext::Fours(int32_t ply, int32_t pliesLeft) {
     if (forced >= 0 && Board.Level(forced, me) >= clFlex4) return WinIn(ply + 3);
     if (forced >= 0 && Board.Level(forced, me) < clFour) return 0;
     if (pliesLeft <= 0 || ply + 2 >= MaxPly) return 0;
-    const auto area = Board.Area();
-    for (int32_t r = area.Top; r <= area.Bottom; ++r)
-        for (int32_t c = area.Left; c <= area.Right; ++c) {
-            const int32_t cell = TSearchBoard::CellOf(r, c);
-            if (forced >= 0 && cell != forced) continue;
-            if (!Board.IsEmpty(cell) || Board.Level(cell, me) < clFour) continue;
-            TTrialMove four(Board, cell);
-            const int32_t block = CompletionNear(cell, me);
-            if (block < 0) continue;
-            TTrialMove reply(Board, block);
-            const int32_t score = Fours(ply + 2, pliesLeft - 2);
-            if (score > 0) return score;
-            if (Stopped) return 0;
-        }
+    int32_t count = 1;
+    const int16_t* cells = nullptr;
+    const int16_t forcedCell = static_cast<int16_t>(forced);
+    if (forced >= 0) {
+        cells = &forcedCell;
+    } else {
+        count = Board.Fours(me).Size();
+        cells = InOrder(Board.Fours(me), ply);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t cell = cells[i];
+        TTrialMove four(Board, cell);
+        const int32_t block = CompletionNear(cell, me);
+        if (block < 0) continue;
+        TTrialMove reply(Board, block);
+        const int32_t score = Fours(ply + 2, pliesLeft - 2);
+        if (score > 0) return score;
+        if (Stopped) return 0;
+    }
     return 0;
 }
 
@@ -226,7 +241,7 @@ int32_t TSearchContext::Search(int32_t depth, int32_t alpha, int32_t beta, int32
     if (ply >= MaxPly - 2) return Evaluate();
     if (oppWins == 1) ++depth;  // a forced block costs no depth
     if (depth <= 0) {
-        const int32_t fours = Fours(ply, LeafFours);
+        const int32_t fours = Fours(ply, Params.LeafFourPlies);
         return fours > 0 ? fours : Evaluate();
     }
 

@@ -1,0 +1,54 @@
+// Every tuned number of the strong level in one table: the evaluation's
+// weights, the move order's weights and the search's margins and limits. The
+// board only counts; what a count is worth is said here, and a tuner changes
+// this one table (or loads one from a text of "name value..." lines).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "search/LinePattern.h"
+
+namespace gridmoor {
+
+// The cell levels' order, as TCellLevel: none, three, double three, four,
+// four-three, open four, win.
+constexpr int32_t CellLevelCount = 7;
+
+struct TSearchParameters {
+    // Evaluation: each (empty cell, direction) counts its line class's value,
+    // the side to move's lines by OwnWeight eighths, the other side's by
+    // OtherWeight; a double three of the side to move that no four of the
+    // other can answer is worth ThreatBonus, the other side's ThreatPenalty.
+    int32_t LineValue[lcCount] = {0, 1, 2, 4, 12, 14, 50, 45, 200, 800};
+    int32_t OwnWeight = 6;
+    int32_t OtherWeight = 5;
+    int32_t ThreatBonus = 2000;
+    int32_t ThreatPenalty = 500;
+
+    // Move order: what a stone makes for the mover and what it takes from the
+    // other side, by cell level, and its line values weighed as here.
+    int32_t AttackBonus[CellLevelCount] = {0, 400, 2000, 1500, 5000, 20000, 100000};
+    int32_t DefenceBonus[CellLevelCount] = {0, 300, 1200, 1000, 3000, 12000, 60000};
+    int32_t OwnLineOrder = 2;
+    int32_t OtherLineOrder = 1;
+    int32_t HistoryDivisor = 16;
+
+    // Search: moves tried at a quiet node below the root, and the plies of
+    // the search of fours at a leaf and at the root.
+    int32_t BranchWidth = 14;
+    int32_t LeafFourPlies = 12;
+    int32_t RootFourPlies = 40;
+};
+
+// The table's text: one "name value..." line per entry, in the table's order.
+std::string ParametersText(const TSearchParameters& parameters);
+
+// Reads such a text over parameters: every named entry must be known and
+// carry all its values, each within its range; names left out keep their
+// value. Empty lines and lines starting with '#' are skipped. On a fault it
+// returns false with the reason in error and leaves parameters as they were.
+bool ReadParameters(std::string_view text, TSearchParameters& parameters, std::string& error);
+
+}  // namespace gridmoor

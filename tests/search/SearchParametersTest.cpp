@@ -1,0 +1,68 @@
+// The strong level's parameter table as text: what it writes reads back the
+// same, a line changes only what it names, and a faulty text changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "search/SearchParameters.h"
+
+namespace gridmoor {
+namespace {
+
+TEST(SearchParameters, TextReadsBackToTheSameTable) {
+    TSearchParameters changed;
+    changed.LineValue[lcFlex3] = 77;
+    changed.DefenceBonus[3] = -5;
+    changed.BranchWidth = 30;
+    const std::string text = ParametersText(changed);
+    TSearchParameters read;
+    std::string error;
+    ASSERT_TRUE(ReadParameters(text, read, error)) << error;
+    EXPECT_EQ(ParametersText(read), text);
+    EXPECT_EQ(read.LineValue[lcFlex3], 77);
+    EXPECT_EQ(read.DefenceBonus[3], -5);
+}
+
+TEST(SearchParameters, NamedEntriesChangeTheRestStays) {
+    TSearchParameters read;
+    std::string error;
+    ASSERT_TRUE(
+        ReadParameters("# a tuner's result\n\nBranchWidth 20\r\n  OwnWeight\t7\n", read, error))
+        << error;
+    TSearchParameters expected;
+    expected.BranchWidth = 20;
+    expected.OwnWeight = 7;
+    EXPECT_EQ(ParametersText(read), ParametersText(expected));
+}
+
+struct TBadText {
+    const char* Text;
+    const char* Error;
+};
+
+class BadParameters : public testing::TestWithParam<TBadText> {};
+
+TEST_P(BadParameters, AreRefusedWithTheirLineAndChangeNothing) {
+    TSearchParameters read;
+    read.BranchWidth = 9;
+    const std::string before = ParametersText(read);
+    std::string error;
+    EXPECT_FALSE(ReadParameters(GetParam().Text, read, error));
+    EXPECT_EQ(error, GetParam().Error);
+    EXPECT_EQ(ParametersText(read), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, BadParameters,
+    testing::Values(TBadText{"BranchWidth 20\nWidth 3", "line 2: unknown name 'Width'"},
+                    TBadText{"OwnWeight", "line 1: OwnWeight needs 1 whole numbers"},
+                    TBadText{"OwnWeight 6x", "line 1: OwnWeight needs 1 whole numbers"},
+                    TBadText{"OwnWeight 99999999999", "line 1: OwnWeight needs 1 whole numbers"},
+                    TBadText{"LineValue 1 2 3", "line 1: LineValue needs 10 whole numbers"},
+                    TBadText{"OwnWeight 6 7", "line 1: OwnWeight has too many values"},
+                    TBadText{"BranchWidth 0", "line 1: BranchWidth takes values from 1 to 400"},
+                    TBadText{"HistoryDivisor -1",
+                             "line 1: HistoryDivisor takes values from 1 to 1048576"}));
+
+}  // namespace
+}  // namespace gridmoor
