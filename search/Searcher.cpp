@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 
+#include "search/Evaluation.h"
 #include "search/SearchBoard.h"
 #include "search/SearchParameters.h"
 #include "search/TranspositionTable.h"
@@ -64,7 +65,7 @@ struct TSearchContext {
     TSearchContext(TSearchBoard& board, TTranspositionTable& table) : Board(board), Table(table) {}
 
     bool ShouldStop();
-    int32_t Evaluate() const;
+    int32_t Evaluate() const { return gridmoor::Evaluate(Board, Params); }
     int32_t Generate(int32_t ply, int32_t ttMove, bool limitWidth);
     int32_t ScoreCell(int32_t cell, int32_t me) const;
     int32_t Fours(int32_t ply, int32_t pliesLeft);
@@ -106,24 +107,6 @@ bool TSearchContext::ShouldStop() {
     if (Stop != nullptr && Stop->load(std::memory_order_relaxed)) return Stopped = true;
     if (Limits.TimeMs > 0 && TClock::now() >= Deadline) return Stopped = true;
     return false;
-}
-
-// The line values of both sides, and the threats that decide the next moves:
-// a double threat of the side to move wins unless the other has a four.
-int32_t TSearchContext::Evaluate() const {
-    const int32_t me = Board.SideToMove();
-    const int32_t opp = 1 - me;
-    int32_t potential[2] = {};
-    for (int32_t c = lcBlock1; c < lcCount; ++c) {
-        potential[me] += Board.ClassCount(me, TLineClass(c)) * Params.LineValue[c];
-        potential[opp] += Board.ClassCount(opp, TLineClass(c)) * Params.LineValue[c];
-    }
-    int32_t score = (potential[me] * Params.OwnWeight - potential[opp] * Params.OtherWeight) / 8;
-    if (Board.CountAtLeast(opp, clFour) == 0 && Board.CountAtLeast(me, clDoubleThree) > 0)
-        score += Params.ThreatBonus;
-    if (Board.CountAtLeast(me, clFour) == 0 && Board.CountAtLeast(opp, clDoubleThree) > 0)
-        score -= Params.ThreatPenalty;
-    return score;
 }
 
 int32_t TSearchContext::ScoreCell(int32_t cell, int32_t me) const {
@@ -312,6 +295,10 @@ void TSearcher::SetTableBytes(int64_t bytes) {
 int64_t TSearcher::TableBytes() const { return table_->Bytes(); }
 
 void TSearcher::Clear() { table_->Clear(); }
+
+void TSearcher::SetParameters(const TSearchParameters& parameters) {
+    context_->Params = parameters;
+}
 
 namespace {
 

@@ -13,6 +13,7 @@
 namespace gridmoor {
 
 class TSearchBoard;
+struct TSearchParameters;
 class TTranspositionTable;
 struct TSearchContext;
 
@@ -92,6 +93,9 @@ public:
 
     // Forgets what earlier searches learnt: the next search starts cold.
     void Clear();
+
+    // The tuned numbers the next searches use (the defaults unless set).
+    void SetParameters(const TSearchParameters& parameters);
 
     // The best move for the side to move. stop, when not null, is read while
     // searching: once it is true the search returns within a few milliseconds
