@@ -16,9 +16,10 @@ struct TTimeControl {
 
 constexpr int64_t FastestMoveMs = 5;  // what "as fast as possible" allows
 
-// Reading the command, answering it and being scheduled on a loaded machine:
-// kept out of every move's time.
-constexpr int64_t TimeReserveMs = 30;
+// Reading the command, stopping the search, answering and being scheduled on
+// a machine with every core busy: kept out of every move's time. Replies were
+// seen up to 46 ms past the search's deadline there, a first move the latest.
+constexpr int64_t TimeReserveMs = 50;
 
 struct TMoveTime {
     int64_t OptimumMs = 0;  // what the move should take when nothing is in doubt
