@@ -170,9 +170,9 @@ void TEngine::HandleInfo(const TCommand& command) {
     int64_t value = 0;
     if (!ParseNumber(command.Value, value)) return;
     if (IsLimitKey(key)) {
-        if (EqualsNoCase(key, "timeout_turn")) time_.TurnMs = value;
-        if (EqualsNoCase(key, "timeout_match")) time_.MatchMs = value;
-        if (EqualsNoCase(key, "time_left")) time_.LeftMs = value;
+        if (EqualsNoCase(key, "timeout_turn")) time_.SetTurnMs(value);
+        if (EqualsNoCase(key, "timeout_match")) time_.SetMatchMs(value);
+        if (EqualsNoCase(key, "time_left")) time_.SetLeftMs(value);
         if (EqualsNoCase(key, "max_memory")) maxMemory_ = value;
         if (EqualsNoCase(key, "max_node")) limits_.MaxNodes = std::max<int64_t>(value, 0);
         if (EqualsNoCase(key, "max_depth"))
@@ -274,8 +274,9 @@ TCellPos TEngine::StrongMove() {
     const int64_t spentMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                 std::chrono::steady_clock::now() - start)
                                 .count();
-    limits.TimeMs = std::max(MoveTimeMs(time_, Game.SizeX * Game.SizeY - Game.MoveCount) - spentMs,
-                             FastestMoveMs);
+    const TMoveTime moveTime = time_.ForMove(Game.SizeX * Game.SizeY - Game.MoveCount, spentMs);
+    limits.TimeMs = moveTime.MaximumMs;
+    limits.OptimumMs = moveTime.OptimumMs;
     const TSearchResult result = searcher_->Think(*position_, limits, nullptr);
     return TCellPos{result.Move.Row, result.Move.Col};
 }

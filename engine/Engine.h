@@ -11,7 +11,7 @@
 #include "engine/BoardPosition.h"
 #include "engine/Command.h"
 #include "search/Searcher.h"
-#include "search/TimeControl.h"
+#include "search/TimeManager.h"
 #include "text/LineReader.h"
 
 namespace gridmoor {
@@ -66,7 +66,7 @@ private:
     int32_t connect_ = DefaultConnect;  // for the next START, RECTSTART or RESTART
     std::string ruleProblem_;           // why the last INFO rule cannot be played, or empty
     TBoardPosition board_;
-    TTimeControl time_;                    // from INFO, for the strong level
+    TTimeManager time_;                    // told by INFO, for the strong level
     int64_t maxMemory_ = 0;                // bytes; 0 no limit
     int64_t tableForMemory_ = 0;           // the max_memory the table was last sized for
     TSearchLimits limits_;                 // INFO max_node and max_depth

@@ -7,6 +7,7 @@
 #include "search/Evaluation.h"
 #include "search/SearchBoard.h"
 #include "search/SearchParameters.h"
+#include "search/TimeManager.h"
 #include "search/TranspositionTable.h"
 
 namespace gridmoor {
@@ -390,7 +391,17 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
 
     const int32_t maxDepth =
         limits.MaxDepth > 0 ? std::min(limits.MaxDepth, MaxIterations) : MaxIterations;
+    // What the clock asks between iterations: their times, and how settled the move is.
+    auto msBetween = [](TClock::time_point from, TClock::time_point to) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+    };
+    TIterationState iterations;
+    iterations.RootMoves = count;
+    int32_t scoreOfParity[2] =
+        {};  // odd and even depths score apart: each is compared with its own
+    TClock::time_point iterationStart = TClock::now();
     for (int32_t depth = 1; depth <= maxDepth; ++depth) {
+        const int32_t previousCell = bestCell;
         int32_t alpha = -SearchWinScore;
         int32_t iterationBest = -1;
         int32_t iterationScore = -SearchWinScore;
@@ -427,9 +438,16 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
             if (!s.Stopped) result.Depth = depth;
         }
         if (s.Stopped || IsDecisive(bestScore)) break;
-        const auto elapsed =
-            std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - s.Start);
-        if (limits.TimeMs > 0 && elapsed.count() * 5 > limits.TimeMs * 2) break;
+        const TClock::time_point now = TClock::now();
+        iterations.ElapsedMs = msBetween(s.Start, now);
+        iterations.BeforeLastMs = iterations.LastMs;
+        iterations.LastMs = msBetween(iterationStart, now);
+        iterations.StableIterations =
+            depth > 1 && bestCell == previousCell ? iterations.StableIterations + 1 : 0;
+        iterations.ScoreFall = depth > 2 ? scoreOfParity[depth % 2] - bestScore : 0;
+        scoreOfParity[depth % 2] = bestScore;
+        iterationStart = now;
+        if (!StartsNextIteration(limits.OptimumMs, limits.TimeMs, iterations)) break;
     }
     return finish(bestCell, bestScore);
 }

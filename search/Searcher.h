@@ -58,9 +58,10 @@ struct TSearchPosition {
 // What bounds one search. A zero is no limit of that kind; with none at all
 // the search ends at its deepest depth or on a stop request.
 struct TSearchLimits {
-    int64_t TimeMs = 0;    // wall time from the call of Think to its return, at most
-    int64_t MaxNodes = 0;  // positions visited; under this limit alone a search repeats exactly
-    int32_t MaxDepth = 0;  // full plies of the main search
+    int64_t TimeMs = 0;     // wall time from the call of Think to its return, at most
+    int64_t MaxNodes = 0;   // positions visited; under this limit alone a search repeats exactly
+    int32_t MaxDepth = 0;   // full plies of the main search
+    int64_t OptimumMs = 0;  // no iteration is started that would end past it; 0: TimeMs
 };
 
 struct TSearchResult {

@@ -20,6 +20,7 @@
 #include "platform/Dispatch.h"
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
+#include "search/TimeManager.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Preferences.h"
@@ -27,8 +28,12 @@
 
 namespace gridmoor {
 
+// The menu's time is the turn, as a manager's timeout_turn is the engine's.
 std::function<TSearchLimits(int64_t moveMs)> StrongLimits = [](int64_t moveMs) {
-    return TSearchLimits{moveMs, 0, 0};
+    TTimeManager time;
+    time.SetTurnMs(moveMs);
+    const TMoveTime moveTime = time.ForMove(Game.SizeX * Game.SizeY - Game.MoveCount);
+    return TSearchLimits{moveTime.MaximumMs, 0, 0, moveTime.OptimumMs};
 };
 
 }  // namespace gridmoor
