@@ -178,6 +178,8 @@ void TEngine::HandleInfo(const TCommand& command) {
         if (EqualsNoCase(key, "max_depth"))
             limits_.MaxDepth = static_cast<int32_t>(std::clamp<int64_t>(value, 0, 1000));
     }
+    if (EqualsNoCase(key, "thread_num"))
+        threads_ = static_cast<int32_t>(std::clamp<int64_t>(value, 1, TSearcher::MaxThreads));
     if (EqualsNoCase(key, "rule")) {
         ruleProblem_ = value == 0 ? std::string()
                                   : "rule " + std::to_string(value) +
@@ -269,6 +271,7 @@ TCellPos TEngine::StrongMove() {
         searcher_->SetTableBytes(TableBytesFor(maxMemory_));
         tableForMemory_ = maxMemory_;
     }
+    if (searcher_->Threads() != threads_) searcher_->SetThreads(threads_);
     PositionOfGame(*position_);
     TSearchLimits limits = limits_;
     const int64_t spentMs = std::chrono::duration_cast<std::chrono::milliseconds>(

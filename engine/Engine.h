@@ -69,6 +69,7 @@ private:
     TTimeManager time_;                    // told by INFO, for the strong level
     int64_t maxMemory_ = 0;                // bytes; 0 no limit
     int64_t tableForMemory_ = 0;           // the max_memory the table was last sized for
+    int32_t threads_ = 1;                  // INFO thread_num: the strong level's workers
     TSearchLimits limits_;                 // INFO max_node and max_depth
     std::unique_ptr<TSearcher> searcher_;  // the strong level's, made once
     std::unique_ptr<TSearchPosition> position_;

@@ -8,14 +8,8 @@ namespace gridmoor {
 
 namespace {
 
-// Middle games the strong level reached against itself, as "row,col" pairs in
-// play order.
-struct TBenchPosition {
-    int32_t Rows, Cols, Connect;
-    const char* Moves;
-};
-
-constexpr TBenchPosition Positions[] = {
+// Middle games the strong level reached against itself.
+constexpr TPositionText Positions[] = {
     {20, 20, 5,
      "8,10 9,8 8,8 8,9 7,9 9,7 6,8 5,7 5,11 10,7 6,10 4,12 7,10 9,10 9,9 7,8 6,7 6,9 12,5 5,10 8,7 "
      "10,8 11,12 8,6"},
@@ -34,7 +28,9 @@ constexpr TBenchPosition Positions[] = {
     {16, 16, 4, "8,8 10,10 7,8"},
 };
 
-void Parse(const TBenchPosition& from, TSearchPosition& to) {
+}  // namespace
+
+void ParsePosition(const TPositionText& from, TSearchPosition& to) {
     to.Rows = from.Rows;
     to.Cols = from.Cols;
     to.ConnectLength = from.Connect;
@@ -45,15 +41,13 @@ void Parse(const TBenchPosition& from, TSearchPosition& to) {
         to.Add(row, col);
 }
 
-}  // namespace
-
 TBenchResult RunBench(int32_t depth) {
     const auto start = std::chrono::steady_clock::now();
     auto position = std::make_unique<TSearchPosition>();
     TSearcher searcher(1);
     TBenchResult result;
-    for (const TBenchPosition& p : Positions) {
-        Parse(p, *position);
+    for (const TPositionText& p : Positions) {
+        ParsePosition(p, *position);
         searcher.Clear();
         result.Nodes += searcher.Think(*position, TSearchLimits{0, 0, depth}, nullptr).Nodes;
         ++result.Positions;

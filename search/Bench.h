@@ -17,6 +17,13 @@ struct TBenchResult {
 
 constexpr int32_t BenchDepth = 5;
 
+// A position given as its shape and its moves as "row,col" pairs in play order.
+struct TPositionText {
+    int32_t Rows, Cols, Connect;
+    const char* Moves;
+};
+void ParsePosition(const TPositionText& text, TSearchPosition& position);
+
 // Searches every bench position with a fresh table to depth, one thread.
 TBenchResult RunBench(int32_t depth = BenchDepth);
 

@@ -7,15 +7,17 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace gridmoor {
 
-class TSearchBoard;
 struct TSearchParameters;
+class TSearchWorker;
 class TTranspositionTable;
-struct TSearchContext;
 
 constexpr int32_t SearchMaxRows = 32;
 constexpr int32_t SearchMaxCols = 64;
@@ -59,7 +61,7 @@ struct TSearchPosition {
 // the search ends at its deepest depth or on a stop request.
 struct TSearchLimits {
     int64_t TimeMs = 0;     // wall time from the call of Think to its return, at most
-    int64_t MaxNodes = 0;   // positions visited; under this limit alone a search repeats exactly
+    int64_t MaxNodes = 0;   // positions visited; under this limit a search repeats exactly
     int32_t MaxDepth = 0;   // full plies of the main search
     int64_t OptimumMs = 0;  // no iteration is started that would end past it; 0: TimeMs
 };
@@ -74,6 +76,7 @@ struct TSearchResult {
     TSearchMove Pv[SearchMaxPv];
     int64_t TableProbes = 0;  // of this search
     int64_t TableHits = 0;
+    int64_t MainNodes = 0;  // the main search's alone, without the searches of fours
 };
 
 class TSearcher {
@@ -95,6 +98,13 @@ public:
     // Forgets what earlier searches learnt: the next search starts cold.
     void Clear();
 
+    // Workers that search together, sharing the table: 1 (the default) to
+    // MaxThreads. Not during a search. A search under a node limit runs on
+    // one of them alone, so that it repeats exactly.
+    void SetThreads(int32_t threads);
+    int32_t Threads() const;
+    static constexpr int32_t MaxThreads = 64;
+
     // The tuned numbers the next searches use (the defaults unless set).
     void SetParameters(const TSearchParameters& parameters);
 
@@ -109,9 +119,17 @@ public:
     bool WinsByFours(const TSearchPosition& position, int32_t maxFours);
 
 private:
-    std::unique_ptr<TSearchBoard> board_;
+    TSearchMove Iterate(TSearchResult& result, const TSearchLimits& limits, int32_t rootMoves);
+    void StartHelpers(const TSearchPosition& position, const TSearchLimits& limits);
+    void StopHelpers(TSearchResult& result);
+
+    uint64_t seed_;
     std::unique_ptr<TTranspositionTable> table_;
-    std::unique_ptr<TSearchContext> context_;  // the per-search state, allocated once
+    std::unique_ptr<TSearchParameters> params_;
+    std::vector<std::unique_ptr<TSearchWorker>> workers_;  // the first is the main one
+    std::vector<std::thread> helpers_;
+    std::atomic<bool> helpersStop_{false};
+    std::chrono::steady_clock::time_point start_;
 };
 
 }  // namespace gridmoor

@@ -89,14 +89,28 @@ const TKnownPosition KnownPositions[] = {
 
 void PrintTo(const TKnownPosition& p, std::ostream* out) { *out << p.Name; }
 
-class KnownPosition : public testing::TestWithParam<TKnownPosition> {};
+class KnownPosition : public testing::TestWithParam<TKnownPosition> {
+protected:
+    void FindsTheAnswerOn(int32_t threads);
+};
 
+// On one thread under a node limit, and with helpers sharing the table (a
+// node limit would search alone).
 TEST_P(KnownPosition, FindsTheAnswer) {
+    for (const int32_t threads : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        FindsTheAnswerOn(threads);
+    }
+}
+
+void KnownPosition::FindsTheAnswerOn(int32_t threads) {
     const TKnownPosition& known = GetParam();
     const auto position = PositionOf(known.Mine, known.Theirs, known.Connect);
     TSearcher searcher(3);
     searcher.SetTableBytes(1 << 20);
-    const TSearchResult result = searcher.Think(*position, TSearchLimits{0, 20000, 4}, nullptr);
+    searcher.SetThreads(threads);
+    const TSearchLimits limits{0, threads == 1 ? 20000 : 0, 4};
+    const TSearchResult result = searcher.Think(*position, limits, nullptr);
     bool answered = false;
     for (const TSearchMove& m : known.Answers) answered = answered || m == result.Move;
     std::string pv;
@@ -146,6 +160,7 @@ TEST(Searcher, StopRequestFromAnotherThreadEndsAnUnlimitedSearch) {
     const auto position = MiddleGame();
     TSearcher searcher(5);
     searcher.SetTableBytes(1 << 20);
+    searcher.SetThreads(4);  // its helpers end with it
     std::atomic<bool> stop{false};
     std::thread stopper([&stop] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

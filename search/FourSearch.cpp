@@ -1,0 +1,110 @@
+#include "search/FourSearch.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace gridmoor {
+
+namespace {
+
+int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
+
+}  // namespace
+
+void TFourSearch::Clear() { std::fill(std::begin(refuted_), std::end(refuted_), TRefuted{}); }
+
+bool TFourSearch::Refuted(uint64_t key, int32_t pliesLeft) const {
+    const TRefuted& e = refuted_[key & (RefutedSize - 1)];
+    return e.Key == key && e.Plies >= pliesLeft;
+}
+
+void TFourSearch::Refute(uint64_t key, int32_t pliesLeft) {
+    TRefuted& e = refuted_[key & (RefutedSize - 1)];
+    if (e.Key == key && e.Plies > pliesLeft) return;
+    e = {key, pliesLeft};
+}
+
+// The cells of a set in board order, kept for the node at ply: the search
+// tries them in a fixed order whatever order the board listed them in.
+const int16_t* TFourSearch::InOrder(const TCellSet& set, int32_t ply) {
+    int16_t* cells = cells_[ply];
+    std::copy(set.begin(), set.end(), cells);
+    std::sort(cells, cells + set.Size());
+    return cells;
+}
+
+int32_t TFourSearch::FirstCell(int32_t side, TCellLevel atLeast) const {
+    assert(atLeast >= clFour);
+    const TCellSet& cells = atLeast == clWin ? board_.Fives(side) : board_.Fours(side);
+    int32_t first = -1;
+    for (const int32_t cell : cells)
+        if (board_.Level(cell, side) >= atLeast && (first < 0 || cell < first)) first = cell;
+    return first;
+}
+
+int32_t TFourSearch::CompletionNear(int32_t cell, int32_t side) const {
+    for (int32_t d = 0; d < 4; ++d) {
+        const int32_t step = TSearchBoard::Directions[d];
+        for (int32_t sign = -1; sign <= 1; sign += 2)
+            for (int32_t k = 1; k <= board_.Connect(); ++k) {
+                const int32_t q = cell + sign * k * step;
+                if (board_.Stone(q) == TSearchBoard::Wall) break;
+                if (board_.IsEmpty(q) && board_.Class(q, d, side) == lcWin) return q;
+            }
+    }
+    return -1;
+}
+
+int32_t TFourSearch::Wins(int32_t ply, int32_t pliesLeft) {
+    if (stop_.Visit()) return 0;
+    const int32_t me = board_.SideToMove();
+    const int32_t opp = 1 - me;
+    if (board_.Fives(me).Size() > 0) return WinIn(ply + 1);
+    const int32_t oppWins = board_.Fives(opp).Size();
+    if (oppWins > 1) return 0;
+    const int32_t forced = oppWins == 1 ? board_.Fives(opp).First() : -1;  // we must take it
+    if (forced < 0 && board_.CountAtLeast(me, clFlex4) > 0) return WinIn(ply + 3);
+    if (forced >= 0 && board_.Level(forced, me) >= clFlex4) return WinIn(ply + 3);
+    if (forced >= 0 && board_.Level(forced, me) < clFour) return 0;
+    pliesLeft = std::min(pliesLeft, MaxPly - 3 - ply);  // what this node can search
+    if (pliesLeft <= 0) return 0;
+    if (Refuted(board_.Key(), pliesLeft)) return 0;
+    int32_t count = 1;
+    const int16_t forcedCell = static_cast<int16_t>(forced);
+    const int16_t* cells = &forcedCell;
+    if (forced < 0) {
+        count = board_.Fours(me).Size();
+        cells = InOrder(board_.Fours(me), ply);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t cell = cells[i];
+        TTrialMove four(board_, cell);
+        const int32_t block = CompletionNear(cell, me);
+        if (block < 0) continue;
+        TTrialMove reply(board_, block);
+        const int32_t score = Wins(ply + 2, pliesLeft - 2);
+        if (score > 0) return score;
+        if (stop_.Stopped()) return 0;
+    }
+    Refute(board_.Key(), pliesLeft);
+    return 0;
+}
+
+int32_t TFourSearch::FirstFour(int32_t plies) {
+    const int32_t me = board_.SideToMove();
+    if (board_.CountAtLeast(me, clFlex4) > 0) return FirstCell(me, clFlex4);
+    const int32_t count = board_.Fours(me).Size();
+    const int16_t* cells = InOrder(board_.Fours(me), 0);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t cell = cells[i];
+        TTrialMove four(board_, cell);
+        const int32_t block = CompletionNear(cell, me);
+        if (block < 0) continue;
+        TTrialMove reply(board_, block);
+        if (Wins(2, plies) > 0) return cell;
+        if (stop_.Stopped()) return -1;
+    }
+    return -1;
+}
+
+}  // namespace gridmoor

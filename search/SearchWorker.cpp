@@ -1,0 +1,173 @@
+#include "search/SearchWorker.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "search/Evaluation.h"
+
+namespace gridmoor {
+
+namespace {
+
+int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
+
+// A table score counts plies from the node it was stored at.
+int32_t ToTable(int32_t score, int32_t ply) {
+    return score > SearchWinBound ? score + ply : score < -SearchWinBound ? score - ply : score;
+}
+int32_t FromTable(int32_t score, int32_t ply) {
+    return score > SearchWinBound ? score - ply : score < -SearchWinBound ? score + ply : score;
+}
+
+}  // namespace
+
+TSearchWorker::TSearchWorker(uint64_t seed, TTranspositionTable& table,
+                             const TSearchParameters& params)
+    : board_(seed), table_(table), params_(params), fours_(board_, stop_) {}
+
+void TSearchWorker::Begin(int64_t maxNodes, TSearchStop::TClock::time_point deadline, bool timed,
+                          const std::atomic<bool>* stop) {
+    stop_.Begin(maxNodes, deadline, timed, stop);
+    std::fill(&history_[0][0], &history_[0][0] + 2 * TSearchBoard::CellCount, 0);
+    probes_ = hits_ = 0;
+}
+
+int32_t TSearchWorker::RootMoves() {
+    return GenerateMoves(board_, params_, history_[board_.SideToMove()], -1, false,
+                         stack_[0].Moves);
+}
+
+const TRootResult& TSearchWorker::SearchRoot(int32_t depth) {
+    root_.Move = -1;
+    Search<ndRoot>(depth, -SearchWinScore, SearchWinScore, 0);
+    return root_;
+}
+
+// Positions the next plies decide: a line to complete wins, two lines of the
+// other side to stop lose, an open four of ours that no line of theirs
+// answers wins, a full board is drawn.
+bool TSearchWorker::Decided(int32_t ply, int32_t& score) const {
+    const int32_t me = board_.SideToMove();
+    const int32_t opp = 1 - me;
+    const int32_t oppWins = board_.Fives(opp).Size();
+    if (board_.Fives(me).Size() > 0)
+        score = WinIn(ply + 1);
+    else if (oppWins > 1)
+        score = -WinIn(ply + 2);
+    else if (oppWins == 0 && board_.CountAtLeast(me, clFlex4) > 0)
+        score = WinIn(ply + 3);
+    else if (board_.Full())
+        score = 0;
+    else
+        return false;
+    return true;
+}
+
+// The score at the horizon: a win by fours where the side to move has one,
+// else the static score.
+int32_t TSearchWorker::Horizon(int32_t ply) {
+    const int32_t fours = fours_.Wins(ply, params_.LeafFourPlies);
+    return fours > 0 ? fours : Evaluate(board_, params_);
+}
+
+// The table's move for the node, and its score where that is enough to
+// return at once (never at a principal-variation node).
+bool TSearchWorker::ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
+                               int32_t& ttMove, int32_t& score) {
+    TTableEntry e;
+    ++probes_;
+    if (!table_.Probe(board_.Key(), e)) return false;
+    ++hits_;
+    ttMove = e.Move;
+    score = FromTable(e.Score, ply);
+    return !pvNode && e.Depth >= depth &&
+           (e.Bound == bdExact || (e.Bound == bdLower && score >= beta) ||
+            (e.Bound == bdUpper && score <= alpha));
+}
+
+void TSearchWorker::UpdatePv(int32_t ply, int32_t cell) {
+    TStackEntry& here = stack_[ply];
+    const TStackEntry& next = stack_[ply + 1];
+    here.Pv[0] = cell;
+    const int32_t length = std::min(next.PvLength, MaxPly - 1);
+    std::copy(next.Pv, next.Pv + length, here.Pv + 1);
+    here.PvLength = length + 1;
+}
+
+template <TSearchWorker::TNode Node>
+int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_t ply) {
+    constexpr bool rootNode = Node == ndRoot;
+    constexpr bool pvNode = Node != ndNonPv;
+    constexpr TNode ChildPv = ndPv;
+
+    // 1. The node counts; the limits are checked.
+    stack_[ply].PvLength = 0;
+    ++stop_.MainNodes;
+    if (stop_.Visit()) return 0;
+
+    // 2. Positions the next plies decide, and the stack's end.
+    if (int32_t decided = 0; !rootNode && Decided(ply, decided)) return decided;
+    if (ply >= MaxPly - 2) return Evaluate(board_, params_);
+
+    // 3. A forced block costs no depth.
+    const int32_t me = board_.SideToMove();
+    if (board_.Fives(1 - me).Size() == 1) ++depth;
+
+    // 4. The horizon.
+    if (depth <= 0) return Horizon(ply);
+
+    // 5. The table: its move first, its score at once where that is enough.
+    int32_t ttMove = -1;
+    if (int32_t ttScore = 0; ProbeTable(ply, depth, alpha, beta, pvNode, ttMove, ttScore))
+        return ttScore;
+
+    // 6. The moves, best first; below the root only the widest few of a quiet node.
+    TScoredMove* moves = stack_[ply].Moves;
+    const int32_t count = GenerateMoves(board_, params_, history_[me], ttMove, !rootNode, moves);
+    if (count == 0) return Evaluate(board_, params_);
+
+    // 7. Each move: the first with the full window, the others with a null
+    // window, searched again with the full one when they beat alpha.
+    const int32_t alphaStart = alpha;
+    int32_t best = -SearchWinScore;
+    int32_t bestCell = moves[0].Cell;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t cell = moves[i].Cell;
+        int32_t score;
+        {
+            TTrialMove trial(board_, cell);
+            if (i == 0) {
+                score = -Search<ChildPv>(depth - 1, -beta, -alpha, ply + 1);
+            } else {
+                score = -Search<ndNonPv>(depth - 1, -alpha - 1, -alpha, ply + 1);
+                if (pvNode && score > alpha && score < beta)
+                    score = -Search<ChildPv>(depth - 1, -beta, -alpha, ply + 1);
+            }
+        }
+        if (stop_.Stopped()) return 0;
+        if (score <= best) continue;
+        best = score;
+        bestCell = cell;
+        if (score <= alpha) continue;
+        alpha = score;
+        UpdatePv(ply, cell);
+        if (rootNode) {
+            root_.Move = cell;
+            root_.Score = score;
+            root_.Index = i;
+            root_.PvLength = std::min(stack_[0].PvLength, SearchMaxPv);
+            std::copy(stack_[0].Pv, stack_[0].Pv + root_.PvLength, root_.Pv);
+        }
+        if (score >= beta) {
+            history_[me][cell] += depth * depth;
+            break;
+        }
+    }
+
+    // 8. The result into the table.
+    const TBound bound = best >= beta ? bdLower : best > alphaStart ? bdExact : bdUpper;
+    table_.Store(board_.Key(), ToTable(best, ply), bestCell, depth, bound);
+    return best;
+}
+
+}  // namespace gridmoor
