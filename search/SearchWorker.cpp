@@ -63,11 +63,14 @@ bool TSearchWorker::Decided(int32_t ply, int32_t& score) const {
     return true;
 }
 
-// The score at the horizon: a win by fours where the side to move has one,
-// else the static score.
-int32_t TSearchWorker::Horizon(int32_t ply) {
+// The score at the horizon: the static score, or a win by fours where one
+// can matter: the side to move has a four to start it, and the static score
+// does not already reach beta.
+int32_t TSearchWorker::Horizon(int32_t beta, int32_t ply) {
+    const int32_t score = Evaluate(board_, params_);
+    if (score >= beta || board_.Fours(board_.SideToMove()).Size() == 0) return score;
     const int32_t fours = fours_.Wins(ply, params_.LeafFourPlies);
-    return fours > 0 ? fours : Evaluate(board_, params_);
+    return fours > 0 ? fours : score;
 }
 
 // The table's move for the node, and its score where that is enough to
@@ -114,7 +117,7 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
     if (board_.Fives(1 - me).Size() == 1) ++depth;
 
     // 4. The horizon.
-    if (depth <= 0) return Horizon(ply);
+    if (depth <= 0) return Horizon(beta, ply);
 
     // 5. The table: its move first, its score at once where that is enough.
     int32_t ttMove = -1;
