@@ -26,31 +26,68 @@ bool AnswersFour(const TSearchBoard& board, int32_t cell, int32_t me) {
     return false;
 }
 
+struct TThreats {
+    bool MustBlock;   // the other side has a line to complete
+    bool Threatened;  // it has an open four
+};
+
+TThreats ThreatsOf(const TSearchBoard& board) {
+    const int32_t opp = 1 - board.SideToMove();
+    const bool mustBlock = board.Fives(opp).Size() > 0;
+    return {mustBlock, !mustBlock && board.CountAtLeast(opp, clFlex4) > 0};
+}
+
+bool Answers(const TSearchBoard& board, TThreats threats, int32_t cell) {
+    const int32_t me = board.SideToMove();
+    if (threats.MustBlock) return board.Level(cell, 1 - me) == clWin;
+    return !threats.Threatened || AnswersFour(board, cell, me);
+}
+
 }  // namespace
 
 int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
-                      const int32_t* history, int32_t ttMove, bool limitWidth, TScoredMove* moves) {
+                      const int32_t* history, int32_t skip, bool limitWidth,
+                      TScoredMove* moves) {
     const int32_t me = board.SideToMove();
-    const int32_t opp = 1 - me;
+    const TThreats threats = ThreatsOf(board);
     int32_t count = 0;
-    const bool mustBlock = board.Fives(opp).Size() > 0;
-    const bool threatened = !mustBlock && board.CountAtLeast(opp, clFlex4) > 0;
     const auto area = board.Area();
     for (int32_t r = area.Top; r <= area.Bottom; ++r)
         for (int32_t c = area.Left; c <= area.Right; ++c) {
             const int32_t cell = TSearchBoard::CellOf(r, c);
-            if (!board.IsEmpty(cell) || !board.Near(cell)) continue;
-            if (mustBlock && board.Level(cell, opp) != clWin) continue;
-            if (threatened && !AnswersFour(board, cell, me)) continue;
-            const int32_t score =
-                cell == ttMove ? 1 << 30 : ScoreCell(board, params, history, cell, me);
-            moves[count++] = {cell, score};
+            if (!board.IsEmpty(cell) || !board.Near(cell) || cell == skip) continue;
+            if (!Answers(board, threats, cell)) continue;
+            moves[count++] = {cell, ScoreCell(board, params, history, cell, me)};
         }
-    std::sort(moves, moves + count,
-              [](const TScoredMove& a, const TScoredMove& b) { return a.Score > b.Score; });
-    if (limitWidth && !mustBlock && !threatened && count > params.BranchWidth)
-        count = params.BranchWidth;
+    auto better = [](const TScoredMove& a, const TScoredMove& b) { return a.Score > b.Score; };
+    const int32_t width = params.BranchWidth - (skip >= 0 ? 1 : 0);
+    if (limitWidth && !threats.MustBlock && !threats.Threatened && count > width) {
+        std::partial_sort(moves, moves + width, moves + count, better);
+        return width;
+    }
+    std::sort(moves, moves + count, better);
     return count;
+}
+
+bool TMovePicker::IsCandidate(int32_t cell) const {
+    return cell >= 0 && cell < TSearchBoard::CellCount && board_.IsEmpty(cell) &&
+           board_.Near(cell) && Answers(board_, ThreatsOf(board_), cell);
+}
+
+int32_t TMovePicker::Next() {
+    if (stage_ == 0) {
+        stage_ = 1;
+        if (IsCandidate(ttMove_)) {
+            triedTableMove_ = true;
+            return ttMove_;
+        }
+    }
+    if (stage_ == 1) {
+        stage_ = 2;
+        count_ = GenerateMoves(board_, params_, history_, triedTableMove_ ? ttMove_ : -1,
+                               limitWidth_, moves_);
+    }
+    return next_ < count_ ? moves_[next_++].Cell : -1;
 }
 
 }  // namespace gridmoor

@@ -248,15 +248,40 @@ TLineClass TSearchBoard::Compute(int32_t cell, int32_t dir, int32_t side) const 
     return ClassifyLine(cells, connect_);
 }
 
-TCellLevel TSearchBoard::ComputeLevel(const uint8_t classes[4][2], int32_t side) const {
-    int32_t count[lcCount] = {};
-    for (int32_t d = 0; d < 4; ++d) ++count[classes[d][side]];
+namespace {
+
+// A cell's level from the classes of its four lines, in any order.
+constexpr TCellLevel LevelOfClasses(const int32_t count[lcCount]) {
     if (count[lcWin] > 0) return clWin;
     if (count[lcFlex4] > 0 || count[lcBlock4] >= 2) return clFlex4;
     if (count[lcBlock4] > 0) return count[lcFlex3] > 0 ? clFourThree : clFour;
     if (count[lcFlex3] >= 2) return clDoubleThree;
     if (count[lcFlex3] > 0) return clThree;
     return clNone;
+}
+
+// Every combination of four classes' level, made once: the board looks a
+// level up on every class change.
+struct TLevelTable {
+    uint8_t Level[lcCount * lcCount * lcCount * lcCount] = {};
+    constexpr TLevelTable() {
+        for (int32_t index = 0; index < lcCount * lcCount * lcCount * lcCount; ++index) {
+            int32_t count[lcCount] = {};
+            for (int32_t d = 0, rest = index; d < 4; ++d, rest /= lcCount) ++count[rest % lcCount];
+            Level[index] = LevelOfClasses(count);
+        }
+    }
+};
+
+constexpr TLevelTable LevelTable;
+
+}  // namespace
+
+TCellLevel TSearchBoard::ComputeLevel(const uint8_t classes[4][2], int32_t side) const {
+    const int32_t index =
+        ((classes[3][side] * lcCount + classes[2][side]) * lcCount + classes[1][side]) * lcCount +
+        classes[0][side];
+    return static_cast<TCellLevel>(LevelTable.Level[index]);
 }
 
 bool TSearchBoard::Recount() const {

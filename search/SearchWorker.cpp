@@ -124,18 +124,18 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
     if (int32_t ttScore = 0; ProbeTable(ply, depth, alpha, beta, pvNode, ttMove, ttScore))
         return ttScore;
 
-    // 6. The moves, best first; below the root only the widest few of a quiet node.
-    TScoredMove* moves = stack_[ply].Moves;
-    const int32_t count = GenerateMoves(board_, params_, history_[me], ttMove, !rootNode, moves);
-    if (count == 0) return Evaluate(board_, params_);
+    // 6. The moves, best first, the table's move before the others are made;
+    // below the root only the widest few of a quiet node.
+    TMovePicker picker(board_, params_, history_[me], ttMove, !rootNode, stack_[ply].Moves);
 
     // 7. Each move: the first with the full window, the others with a null
     // window, searched again with the full one when they beat alpha.
     const int32_t alphaStart = alpha;
     int32_t best = -SearchWinScore;
-    int32_t bestCell = moves[0].Cell;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t cell = moves[i].Cell;
+    int32_t bestCell = -1;
+    int32_t tried = 0;
+    for (int32_t cell; (cell = picker.Next()) >= 0;) {
+        const int32_t i = tried++;
         int32_t score;
         {
             TTrialMove trial(board_, cell);
@@ -166,6 +166,7 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
             break;
         }
     }
+    if (tried == 0) return Evaluate(board_, params_);
 
     // 8. The result into the table.
     const TBound bound = best >= beta ? bdLower : best > alphaStart ? bdExact : bdUpper;
