@@ -92,6 +92,10 @@ TEngine::TEngine(int32_t level, uint64_t seed, TMoveChoice choose)
 
 TEngine::~TEngine() = default;
 
+void TEngine::SetParameters(const TSearchParameters& parameters) {
+    if (searcher_) searcher_->SetParameters(parameters);
+}
+
 TEngineAction TEngine::Handle(const TLine& line, std::string& reply) {
     if (!line.TooLong && Trim(line.Text).empty()) return eaGoOn;  // a line of blanks
     if (SkipsUnknownBlock(line)) return eaGoOn;

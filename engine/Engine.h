@@ -43,6 +43,9 @@ public:
 
     int32_t Level() const { return level_; }
 
+    // The strong level's tuned numbers for its next moves; the other levels have none.
+    void SetParameters(const TSearchParameters& parameters);
+
 private:
     bool SkipsUnknownBlock(const TLine& line);
     void Dispatch(const TCommand& command, std::string& reply);

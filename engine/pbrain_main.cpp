@@ -14,6 +14,8 @@
 #include "engine/EngineSeed.h"
 #include "game/GameState.h"
 #include "search/Bench.h"
+#include "search/SearchParameters.h"
+#include "settings/FileText.h"
 #include "text/Integer.h"
 #include "text/LineReader.h"
 #include "version/ProgramVersion.h"
@@ -23,22 +25,48 @@ namespace {
 using namespace gridmoor;
 
 const char* const Usage =
-    "usage: pbrain-gridmoor [--level COM1|COM2|strong] [--seed N] [--bench] [--help]\n"
+    "usage: pbrain-gridmoor [--level COM1|COM2|strong] [--seed N] [--parameters FILE]\n"
+    "                       [--bench] [--help] [--version]\n"
     "Plays one of Gridmoor's computer levels (the strong level unless asked, COM1\n"
     "or COM2 when the program's name ends in -com1 or -com2) through the engine\n"
     "protocol on standard input and output. The random generator is seeded from\n"
     "the clock and the process id, or with N. --bench searches the strong level's\n"
-    "fixed positions and prints its node count, the search's signature.\n";
+    "fixed positions and prints its node count, the search's signature.\n"
+    "--parameters reads the strong level's tuned numbers from FILE, lines of\n"
+    "\"name value...\" (entries left out keep their defaults).\n";
 
 struct Options {
     int32_t Level = LevelStrong;
     unsigned Seed = 0;
     bool Seeded = false;
+    TSearchParameters Parameters;
 };
 
 [[noreturn]] void Fail(const char* what, const char* value) {
     std::fprintf(stderr, "pbrain-gridmoor: %s: '%s'\n%s", what, value ? value : "", Usage);
     std::exit(2);
+}
+
+// The largest parameter file taken: a table is a few hundred bytes.
+constexpr uint64_t LargestParameterFile = 1 << 20;
+
+// A parameter file over the defaults; a file that cannot be read or a table
+// with a fault ends the program as a bad option does, with the reason.
+TSearchParameters ReadParameterFile(const char* fileName) {
+    std::string text;
+    int error = 0;
+    const TReadResult read = ReadFileText(fileName, text, error, LargestParameterFile);
+    TSearchParameters parameters;
+    std::string fault;
+    if (read != TReadResult::Read)
+        fault = ReadFailureText(read, error, LargestParameterFile);
+    else if (!ReadParameters(text, parameters, fault))
+        fault = "not a parameter table: " + fault;
+    if (!fault.empty()) {
+        std::fprintf(stderr, "pbrain-gridmoor: %s: %s\n%s", fileName, fault.c_str(), Usage);
+        std::exit(2);
+    }
+    return parameters;
 }
 
 int32_t LevelFromName(const char* program) {
@@ -85,6 +113,8 @@ Options ParseArguments(int argc, char** argv) {
             if (!seed) Fail("a seed is a number from 0 to 4294967295, not", value);
             options.Seed = *seed;
             options.Seeded = true;
+        } else if (flag == "--parameters") {
+            options.Parameters = ReadParameterFile(value);
         } else {
             Fail("unknown option", argv[i]);
         }
@@ -106,6 +136,7 @@ int main(int argc, char** argv) {
     std::srand(seed);
 
     TEngine engine(options.Level, seed);
+    engine.SetParameters(options.Parameters);
     TLineReader reader;
     std::string reply;
     char buffer[65536];

@@ -18,7 +18,7 @@ function(expect_equal what actual expected)
   endif()
 endfunction()
 
-foreach(program IN ITEMS RECORD SELFPLAY MATCH ENGINE)
+foreach(program IN ITEMS RECORD SELFPLAY TUNE MATCH ENGINE)
   get_filename_component(name "${${program}}" NAME)
   run(0 ${${program}} --version)
   expect_equal("${name} --version" "${out}${err}" "${name} ${VERSION}\n")
