@@ -46,8 +46,7 @@ bool Answers(const TSearchBoard& board, TThreats threats, int32_t cell) {
 }  // namespace
 
 int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
-                      const int32_t* history, int32_t skip, bool limitWidth,
-                      TScoredMove* moves) {
+                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves) {
     const int32_t me = board.SideToMove();
     const TThreats threats = ThreatsOf(board);
     int32_t count = 0;

@@ -21,15 +21,14 @@ struct TScoredMove {
 // limitWidth and the position is quiet. history: the side to move's, by cell.
 // skip: a cell left out (the table's move, tried already), or -1.
 int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
-                      const int32_t* history, int32_t skip, bool limitWidth,
-                      TScoredMove* moves);
+                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves);
 
 // A node's moves one at a time: the table's move where it is one of them,
 // then the generated ones.
 class TMovePicker {
 public:
-    TMovePicker(const TSearchBoard& board, const TSearchParameters& params,
-                const int32_t* history, int32_t ttMove, bool limitWidth, TScoredMove* moves)
+    TMovePicker(const TSearchBoard& board, const TSearchParameters& params, const int32_t* history,
+                int32_t ttMove, bool limitWidth, TScoredMove* moves)
         : board_(board),
           params_(params),
           history_(history),
