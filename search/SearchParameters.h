@@ -40,6 +40,12 @@ struct TSearchParameters {
     int32_t BranchWidth = 14;
     int32_t LeafFourPlies = 12;
     int32_t RootFourPlies = 40;
+
+    // Late moves that neither make nor stop a three are searched two plies less
+    // first, from this depth and this many moves on (again in full when
+    // they beat alpha).
+    int32_t ReductionDepth = 3;
+    int32_t ReductionMove = 3;
 };
 
 // The table's text: one "name value..." line per entry, in the table's order.

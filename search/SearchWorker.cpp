@@ -97,6 +97,11 @@ void TSearchWorker::UpdatePv(int32_t ply, int32_t cell) {
     here.PvLength = length + 1;
 }
 
+// A move after the first, with a null window on alpha, for the side that moved.
+int32_t TSearchWorker::SearchLate(int32_t depth, int32_t alpha, int32_t ply) {
+    return Search<ndNonPv>(depth, -alpha - 1, -alpha, ply);
+}
+
 template <TSearchWorker::TNode Node>
 int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_t ply) {
     constexpr bool rootNode = Node == ndRoot;
@@ -129,20 +134,25 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
     TMovePicker picker(board_, params_, history_[me], ttMove, !rootNode, stack_[ply].Moves);
 
     // 7. Each move: the first with the full window, the others with a null
-    // window, searched again with the full one when they beat alpha.
+    // window, late quiet ones two plies less first (so that the horizon keeps
+    // its side to move), each searched again in full when it beats alpha.
     const int32_t alphaStart = alpha;
     int32_t best = -SearchWinScore;
     int32_t bestCell = -1;
     int32_t tried = 0;
     for (int32_t cell; (cell = picker.Next()) >= 0;) {
         const int32_t i = tried++;
+        const bool reduced = depth >= params_.ReductionDepth && i >= params_.ReductionMove &&
+                             board_.Level(cell, me) < clThree &&
+                             board_.Level(cell, 1 - me) < clThree;
         int32_t score;
         {
             TTrialMove trial(board_, cell);
             if (i == 0) {
                 score = -Search<ChildPv>(depth - 1, -beta, -alpha, ply + 1);
             } else {
-                score = -Search<ndNonPv>(depth - 1, -alpha - 1, -alpha, ply + 1);
+                score = -SearchLate(depth - 1 - (reduced ? 2 : 0), alpha, ply + 1);
+                if (reduced && score > alpha) score = -SearchLate(depth - 1, alpha, ply + 1);
                 if (pvNode && score > alpha && score < beta)
                     score = -Search<ChildPv>(depth - 1, -beta, -alpha, ply + 1);
             }

@@ -1,6 +1,7 @@
 // The search's score against a plain minimax over the same moves: with every
-// candidate searched (no width limit), pruning, the table and the order of
-// moves may change how the score is found but not what it is.
+// candidate searched to full depth (no width limit, no reductions), pruning,
+// the table and the order of moves may change how the score is found but not
+// what it is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +78,7 @@ constexpr TCase Cases[] = {
 TEST(Minimax, SearchScoreIsTheMinimaxOfEveryCandidate) {
     TSearchParameters params;
     params.BranchWidth = 400;  // every candidate, in any order
+    params.ReductionMove = 400;
     auto position = std::make_unique<TSearchPosition>();
     for (const TCase& c : Cases) {
         ParsePosition(c.Position, *position);
