@@ -1,9 +1,10 @@
 // The strong level: a game-tree search on a board of its own. It takes a
 // position as the list of moves in play order and answers the move to play.
 // It never touches the global Game, uses no Qt and no globals, and allocates
-// only when its table is sized, never while it searches: a TSearcher may run
-// on a thread of its own while its owner goes on; one TSearcher serves one
-// search at a time.
+// only when its table or its workers are made, never in the search itself
+// (a search with helpers starts their threads): a TSearcher may run on a
+// thread of its own while its owner goes on; one TSearcher serves one search
+// at a time.
 #pragma once
 
 #include <atomic>
