@@ -46,10 +46,11 @@ std::string LevelDescription(int32_t level) {
 }
 
 // The table's share of a memory limit: the rest is the program and its board.
-int64_t TableBytesFor(int64_t maxMemory) {
+int64_t TableBytesFor(int64_t maxMemory, int32_t threads) {
     constexpr int64_t Program = int64_t{8} << 20;
     if (maxMemory <= 0) return TSearcher::DefaultTableBytes;
-    return std::min(TSearcher::DefaultTableBytes, (maxMemory - Program) / 2);
+    const int64_t left = maxMemory - Program - threads * TSearcher::BytesPerWorker();
+    return std::clamp<int64_t>(left / 2, 0, TSearcher::DefaultTableBytes);  // 0: the least
 }
 
 // The name managers show for the player: one per level, so two levels in one
@@ -109,6 +110,7 @@ TEngineAction TEngine::Handle(const TLine& line, std::string& reply) {
         return eaGoOn;
     }
     if (line.TooLong) {
+        if (command.Kind == cmInfo) return eaGoOn;  // INFO is never answered, even so
         Error(reply, "line too long: a command line has at most " +
                          std::to_string(TLineReader::MaxLineLength) + " bytes");
         return eaGoOn;
@@ -271,11 +273,12 @@ void TEngine::PlayOwnMove(std::string& reply) {
 // The move's time runs from here: sizing the table comes out of it.
 TCellPos TEngine::StrongMove() {
     const auto start = std::chrono::steady_clock::now();
-    if (tableForMemory_ != maxMemory_) {
-        searcher_->SetTableBytes(TableBytesFor(maxMemory_));
-        tableForMemory_ = maxMemory_;
-    }
     if (searcher_->Threads() != threads_) searcher_->SetThreads(threads_);
+    const int64_t tableBytes = TableBytesFor(maxMemory_, threads_);
+    if (tableBytes != tableForBytes_) {
+        searcher_->SetTableBytes(tableBytes);
+        tableForBytes_ = tableBytes;
+    }
     PositionOfGame(*position_);
     TSearchLimits limits = limits_;
     const int64_t spentMs = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -284,7 +287,8 @@ TCellPos TEngine::StrongMove() {
     const TMoveTime moveTime = time_.ForMove(Game.SizeX * Game.SizeY - Game.MoveCount, spentMs);
     limits.TimeMs = moveTime.MaximumMs;
     limits.OptimumMs = moveTime.OptimumMs;
-    const TSearchResult result = searcher_->Think(*position_, limits, nullptr);
+    if (moveTime.MaximumMs == 0) limits.MaxNodes = 1;  // no time to search: the first answer
+    const TSearchResult result = searcher_->Think(*position_, limits, stop_);
     return TCellPos{result.Move.Row, result.Move.Col};
 }
 

@@ -2,6 +2,7 @@
 // over the one global Game. Ending the program is left to the caller.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ public:
     // The strong level's tuned numbers for its next moves; the other levels have none.
     void SetParameters(const TSearchParameters& parameters);
 
+    // A flag read while the strong level thinks: once true it answers at once
+    // with its best move so far. Null (the default): it thinks its whole time.
+    void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
+
 private:
     bool SkipsUnknownBlock(const TLine& line);
     void Dispatch(const TCommand& command, std::string& reply);
@@ -69,13 +74,14 @@ private:
     int32_t connect_ = DefaultConnect;  // for the next START, RECTSTART or RESTART
     std::string ruleProblem_;           // why the last INFO rule cannot be played, or empty
     TBoardPosition board_;
-    TTimeManager time_;                    // told by INFO, for the strong level
-    int64_t maxMemory_ = 0;                // bytes; 0 no limit
-    int64_t tableForMemory_ = 0;           // the max_memory the table was last sized for
+    TTimeManager time_;                                     // told by INFO, for the strong level
+    int64_t maxMemory_ = 0;                                 // bytes; 0 no limit
+    int64_t tableForBytes_ = TSearcher::DefaultTableBytes;  // the table's size as last asked
     int32_t threads_ = 1;                  // INFO thread_num: the strong level's workers
     TSearchLimits limits_;                 // INFO max_node and max_depth
     std::unique_ptr<TSearcher> searcher_;  // the strong level's, made once
     std::unique_ptr<TSearchPosition> position_;
+    const std::atomic<bool>* stop_ = nullptr;
 };
 
 }  // namespace gridmoor

@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineSeed.h"
+#include "engine/InputThread.h"
 #include "game/GameState.h"
 #include "search/Bench.h"
 #include "search/SearchParameters.h"
@@ -137,21 +138,15 @@ int main(int argc, char** argv) {
 
     TEngine engine(options.Level, seed);
     engine.SetParameters(options.Parameters);
-    TLineReader reader;
+    TInputThread input(STDIN_FILENO);
+    engine.SetStop(&input.Stop());
+    TInputThread::TInputLine line;
     std::string reply;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        bool quit = false;
-        reader.Feed(std::string_view(buffer, static_cast<size_t>(got)), [&](const TLine& line) {
-            reply.clear();
-            quit = engine.Handle(line, reply) == eaQuit;
-            Write(reply);
-            return !quit;
-        });
-        if (quit) return 0;
+    while (input.Next(line)) {
+        reply.clear();
+        const bool quit = engine.Handle(TLine{line.Text, line.TooLong}, reply) == eaQuit;
+        Write(reply);
+        if (quit) break;
     }
     return 0;
 }

@@ -86,6 +86,8 @@ void TSearcher::SetThreads(int32_t threads) {
     workers_.resize(static_cast<size_t>(threads));
 }
 
+int64_t TSearcher::BytesPerWorker() { return static_cast<int64_t>(sizeof(TSearchWorker)); }
+
 int32_t TSearcher::Threads() const { return static_cast<int32_t>(workers_.size()); }
 
 bool TSearcher::WinsByFours(const TSearchPosition& position, int32_t maxFours) {
@@ -161,8 +163,10 @@ TSearchMove TSearcher::Iterate(TSearchResult& result, const TSearchLimits& limit
     return MoveOf(bestCell);
 }
 
-TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLimits& limits,
+TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLimits& asked,
                                const std::atomic<bool>* stop) {
+    TSearchLimits limits = asked;  // a deadline made of any time cannot overflow
+    limits.TimeMs = std::min(limits.TimeMs, LongestTimeMs);
     assert(position.Rows >= SearchMinRows && position.Rows <= SearchMaxRows);
     assert(position.Cols >= SearchMinCols && position.Cols <= SearchMaxCols);
     assert(position.ConnectLength >= SearchMinConnect &&

@@ -105,6 +105,8 @@ public:
     void SetThreads(int32_t threads);
     int32_t Threads() const;
     static constexpr int32_t MaxThreads = 64;
+    // What each worker takes beside the table.
+    static int64_t BytesPerWorker();
 
     // The tuned numbers the next searches use (the defaults unless set).
     void SetParameters(const TSearchParameters& parameters);

@@ -37,8 +37,16 @@ double Growth(const TIterationState& state) {
 
 }  // namespace
 
+void TTimeManager::SetControl(const TTimeControl& control) {
+    SetTurnMs(control.TurnMs);
+    SetMatchMs(control.MatchMs);
+    SetLeftMs(control.LeftMs);
+}
+
 TMoveTime TTimeManager::ForMove(int32_t emptyCells, int64_t spentMs) const {
     if (control_.TurnMs <= 0) return {FastestMoveMs, FastestMoveMs};
+    // A turn too short for the search's floor still gets its answer in time.
+    const int64_t floor = std::min(FastestMoveMs, control_.TurnMs / 4);
     int64_t maximum = control_.TurnMs - TimeReserveMs;
     int64_t optimum = maximum;
     if (control_.MatchMs > 0) {
@@ -47,8 +55,8 @@ TMoveTime TTimeManager::ForMove(int32_t emptyCells, int64_t spentMs) const {
         optimum = std::min(optimum, share);
         maximum = std::min({maximum, MaximumShares * share, left - TimeReserveMs});
     }
-    maximum = std::max(maximum - spentMs, FastestMoveMs);
-    optimum = std::clamp(optimum - spentMs, FastestMoveMs, maximum);
+    maximum = std::max(maximum - spentMs, floor);
+    optimum = std::clamp(optimum - spentMs, floor, maximum);
     return {optimum, maximum};
 }
 

@@ -4,6 +4,7 @@
 // next one is worth starting.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace gridmoor {
@@ -15,6 +16,10 @@ struct TTimeControl {
 };
 
 constexpr int64_t FastestMoveMs = 5;  // what "as fast as possible" allows
+
+// Every time the manager is told is taken at most this long (about 35 years),
+// so that no sum or deadline made of it can overflow.
+constexpr int64_t LongestTimeMs = int64_t{1} << 40;
 
 // Reading the command, stopping the search, answering and being scheduled on
 // a machine with every core busy: kept out of every move's time. Replies were
@@ -28,15 +33,17 @@ struct TMoveTime {
 
 class TTimeManager {
 public:
-    void SetControl(const TTimeControl& control) { control_ = control; }
-    void SetTurnMs(int64_t ms) { control_.TurnMs = ms; }
-    void SetMatchMs(int64_t ms) { control_.MatchMs = ms; }
-    void SetLeftMs(int64_t ms) { control_.LeftMs = ms; }
+    void SetControl(const TTimeControl& control);
+    void SetTurnMs(int64_t ms) { control_.TurnMs = std::min(ms, LongestTimeMs); }
+    void SetMatchMs(int64_t ms) { control_.MatchMs = std::min(ms, LongestTimeMs); }
+    void SetLeftMs(int64_t ms) { control_.LeftMs = std::min(ms, LongestTimeMs); }
     const TTimeControl& Control() const { return control_; }
 
     // The times of a move with emptyCells cells free, of which spentMs have
     // gone already (reading the position, sizing the table). Both at least
-    // FastestMoveMs, the optimum at most the maximum.
+    // FastestMoveMs, or a quarter of a turn shorter than four times that, the
+    // optimum at most the maximum. A maximum of 0 (turns under 4 ms): no time
+    // to search, the move is answered at once.
     TMoveTime ForMove(int32_t emptyCells, int64_t spentMs = 0) const;
 
 private:

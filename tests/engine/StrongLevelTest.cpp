@@ -1,10 +1,14 @@
 // Conversations with the strong level, pbrain-gridmoor's default: it takes a
 // line it can finish, blocks the other's four and open three, repeats its games under a node
-// limit and a seed, and keeps to INFO max_memory.
+// limit and a seed, keeps to INFO max_memory, plays under any limit a manager gives, and stops
+// thinking when asked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -99,6 +103,63 @@ TEST(StrongLevel, StaysBelowTheMemoryLimit) {
     const int64_t peak = PeakResidentBytes(engine.Pid());
     ASSERT_GT(peak, 0);
     EXPECT_LT(peak, Limit);
+}
+
+bool IsMove(const std::string& reply) { return std::regex_match(reply, std::regex("\\d+,\\d+")); }
+
+// Whatever a manager says of memory and time, the next strong moves are played.
+TEST(StrongLevel, PlaysUnderAnyLimit) {
+    const std::vector<std::vector<std::string>> limits = {
+        {"INFO max_memory 1"},
+        {"INFO max_memory 1048576"},
+        {"INFO max_memory 8388608", "INFO thread_num 4"},
+        {"INFO timeout_turn 9223372036854775807", "INFO max_node 3000"},
+        {"INFO timeout_turn 9223372036854775807", "INFO timeout_match 9223372036854775807",
+         "INFO time_left 9223372036854775807", "INFO max_node 3000"},
+        {"INFO timeout_turn 1"},
+        {"INFO timeout_turn 4"},
+    };
+    for (const std::vector<std::string>& setup : limits) {
+        SCOPED_TRACE(setup.front());
+        TEngineProcess engine(PBRAIN_PROGRAM, {"--seed", "3"});
+        for (const std::string& line : setup) engine.SendLine(line);
+        ASSERT_EQ(engine.Ask("START 20"), "OK");
+        std::string reply = engine.Ask("BEGIN");
+        for (const char* move : {"9,10", "11,11", "8,8"}) {
+            ASSERT_TRUE(IsMove(reply)) << reply;
+            reply = engine.Ask(std::string("TURN ") + move);
+        }
+        EXPECT_TRUE(IsMove(reply)) << reply;
+    }
+}
+
+// A search with a turn of an hour answers YXSTOP with its move, and END ends
+// the program, while it thinks.
+TEST(StrongLevel, StopsThinkingWhenAsked) {
+    for (const char* stop : {"YXSTOP", "END"}) {
+        SCOPED_TRACE(stop);
+        TEngineProcess engine(PBRAIN_PROGRAM, {"--seed", "3"});
+        engine.SendLine("INFO timeout_turn 3600000");
+        ASSERT_EQ(engine.Ask("START 20"), "OK");
+        engine.Send(Board({"9,9,1", "10,10,2", "10,9,1", "9,10,2"}) + "\n");  // a quiet square
+        EXPECT_FALSE(engine.ReadLine(std::chrono::milliseconds{300})) << "answered at once";
+        engine.SendLine(stop);
+        const std::optional<std::string> reply = engine.ReadLine();
+        ASSERT_TRUE(reply.has_value()) << "no move before the reply timeout";
+        EXPECT_TRUE(IsMove(*reply)) << *reply;
+        if (std::string_view(stop) == "END") {
+            EXPECT_EQ(engine.ExitStatus(), 0);
+        } else {
+            EXPECT_EQ(engine.Ask("ABOUT").find("name="), 0u);  // and goes on
+        }
+    }
+}
+
+// INFO is never answered, however long its line: the next reply is the next command's.
+TEST(StrongLevel, OverlongInfoGetsNoReply) {
+    TEngineProcess engine(PBRAIN_PROGRAM, {"--seed", "3"});
+    engine.SendLine("INFO folder " + std::string(10000, 'x'));
+    EXPECT_EQ(engine.Ask("START 20"), "OK");
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ TEST_P(MoveTimeTest, AnswersOptimumAndMaximum) {
     // Never beyond the turn or what is left, whatever the case.
     EXPECT_LE(answer.OptimumMs, answer.MaximumMs);
     EXPECT_LE(answer.MaximumMs, std::max(c.Control.TurnMs - R - c.SpentMs, FastestMoveMs));
+    if (c.Control.TurnMs > 0) {  // a short turn is never overrun by the floor
+        EXPECT_LE(answer.MaximumMs, std::max(c.Control.TurnMs / 4, c.Control.TurnMs - R));
+    }
     if (c.Control.MatchMs > 0 && c.Control.LeftMs >= 0) {
         EXPECT_LE(answer.MaximumMs, std::max(c.Control.LeftMs - R - c.SpentMs, FastestMoveMs));
     }
@@ -55,7 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
         TMoveTimeCase{"TurnBelowReserve", {R - 1, 0, -1}, 400, 0, {FastestMoveMs, FastestMoveMs}},
         TMoveTimeCase{"PreparationComesOff", {300, 0, -1}, 400, 50, {250 - R, 250 - R}},
         TMoveTimeCase{
-            "PreparationBeyondTurn", {300, 0, -1}, 400, 400, {FastestMoveMs, FastestMoveMs}}),
+            "PreparationBeyondTurn", {300, 0, -1}, 400, 400, {FastestMoveMs, FastestMoveMs}},
+        TMoveTimeCase{"TurnBelowTheFloorGetsAQuarter", {12, 0, -1}, 400, 0, {3, 3}},
+        TMoveTimeCase{"TurnOfThreeIsAnsweredAtOnce", {3, 0, -1}, 400, 0, {0, 0}},
+        TMoveTimeCase{"HugeTurnIsClamped",
+                      {INT64_MAX, 0, -1},
+                      400,
+                      0,
+                      {LongestTimeMs - R, LongestTimeMs - R}},
+        TMoveTimeCase{"HugeGameAndLeftAreClamped",
+                      {INT64_MAX, INT64_MAX, INT64_MAX},
+                      400,
+                      0,
+                      {LongestTimeMs / 25, 3 * (LongestTimeMs / 25)}}),
     [](const testing::TestParamInfo<TMoveTimeCase>& info) { return info.param.Name; });
 
 TEST(TimeManager, TheLatestInfoCounts) {
