@@ -37,7 +37,7 @@ struct TSearchParameters {
 
     // Search: moves tried at a quiet node below the root, and the plies of
     // the search of fours at a leaf and at the root.
-    int32_t BranchWidth = 14;
+    int32_t BranchWidth = 10;
     int32_t LeafFourPlies = 12;
     int32_t RootFourPlies = 40;
 
