@@ -109,6 +109,11 @@ EMatchOptionError Bad(const std::string& name, size_t line, const std::string& w
     return EMatchOptionError(name + ":" + std::to_string(line + 1) + ": " + what);
 }
 
+// A file whose lines were given CRLF ends on the way, which the reader does not take.
+EMatchOptionError CrLf(const std::string& name, size_t line) {
+    return Bad(name, line, "CRLF line ends; the lines of a results file end in LF alone");
+}
+
 // The options written in the head, read back through the command line's own parser.
 TMatchOptions HeadOptions(const std::string& name, const std::vector<std::string>& lines) {
     const char* keys[] = {"settings", "openings", "seed", "sprt", "engine1", "engine2", "shard"};
@@ -173,13 +178,10 @@ std::string ResultsText(const TMatchOptions& options, const std::vector<TGameRes
 }
 
 TResults ParseResultsText(const std::string& name, const std::string& text, bool open) {
-    if (const size_t crlf = text.find("\r\n"); crlf != std::string::npos) {
-        const auto line = static_cast<size_t>(std::count(text.begin(), text.begin() + crlf, '\n'));
-        throw Bad(name, line, "CRLF line ends; the lines of a results file end in LF alone");
-    }
     std::vector<std::string> lines = Lines(text);
     const bool first = !lines.empty() && lines[0] == FirstVersionLine;
     if (lines.empty() || (lines[0] != VersionLine && !first)) {
+        if (!lines.empty() && lines[0].ends_with('\r')) throw CrLf(name, 0);
         throw Bad(name, 0, "not a results file of gridmoor-match (version 1 or 2)");
     }
     // A kill in the middle of an append leaves a line without its end.
@@ -203,6 +205,7 @@ TResults ParseResultsText(const std::string& name, const std::string& text, bool
             break;
         }
         const auto game = ParseResultLine(lines[i]);
+        if (!game && lines[i].ends_with('\r')) throw CrLf(name, i);
         if (!game) throw Bad(name, i, "not a game");
         if (const auto why = Impossible(results.Options, *game)) throw Bad(name, i, *why);
         if (!numbers.insert(game->Number).second) {
