@@ -115,9 +115,16 @@ std::optional<TGameResult> ParseResultLine(std::string_view line) {
     }
     --r.FirstEngine;
     --r.Winner;
+    // A line is won, a full board drawn, a fault lost; no count is negative, and no one
+    // move took longer than all of them.
+    const bool decided = r.End == TGameEnd::FullBoard ? r.Winner == -1 : r.Winner >= 0;
+    bool counted = r.MoveCount >= 0 && r.LogLine >= 0;
+    for (const TMoveTimes& t : r.Times) {
+        counted = counted && t.TotalUs >= 0 && t.Moves >= 0 && t.MaxUs >= 0 && t.Late >= 0 &&
+                  t.MaxUs <= t.TotalUs;
+    }
     const bool sound = r.Number >= 1 && (r.FirstEngine == 0 || r.FirstEngine == 1) &&
-                       r.Winner >= -1 && r.Winner <= 1 && (r.Winner >= 0 || !IsFault(r.End)) &&
-                       r.MoveCount >= 0 && r.LogLine >= 0;
+                       r.Winner >= -1 && r.Winner <= 1 && decided && counted;
     if (!ok || !sound) return std::nullopt;
     return r;
 }

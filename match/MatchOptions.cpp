@@ -40,7 +40,9 @@ const char* const MatchUsage =
     "  --log DIR          write each game's conversation and the engines' standard\n"
     "                     error to DIR\n"
     "  --shard K/N        play only the pairs p with (p - 1) mod N = K - 1\n"
-    "  --results FILE     write the games as TSV for --merge\n"
+    "  --results FILE     write the games as TSV for --merge, as they finish\n"
+    "  --resume FILE      go on with the match whose results FILE holds (the same\n"
+    "                     command line): play the games missing, write them all\n"
     "gridmoor-match --merge FILE...  prints the table of results files together.\n"
     "In an engine command, {seed} is replaced by a seed drawn for each process.\n";
 
@@ -201,6 +203,8 @@ TMatchOptions ParseMatchOptions(int argc, const char* const* argv) {
             ParseShard(value, options);
         } else if (flag == "--results") {
             options.ResultsFile = value;
+        } else if (flag == "--resume") {
+            options.ResumeFile = value;
         } else if (flag == "--records") {
             options.RecordFolder = value;
         } else if (flag == "--sgf") {
@@ -210,6 +214,7 @@ TMatchOptions ParseMatchOptions(int argc, const char* const* argv) {
         }
     }
     CheckOptions(options);
+    if (options.ResultsFile.empty()) options.ResultsFile = options.ResumeFile;
     return options;
 }
 

@@ -37,6 +37,7 @@ struct TMatchOptions {
     int32_t ShardIndex = 1;                  // of ShardCount: plays the pairs p (from 1) with
     int32_t ShardCount = 1;                  // (p - 1) mod ShardCount = ShardIndex - 1
     std::string ResultsFile;                 // the games as TSV, or none
+    std::string ResumeFile;                  // the results of the run this one goes on with
     std::string SgfFile;                     // every game appended to it as SGF; none when empty
 };
 

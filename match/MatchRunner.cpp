@@ -180,12 +180,16 @@ TOpening OpeningOfGame(const TMatchOptions& options, int32_t index) {
 
 TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
                    const TGameEnded& onResult) {
+    return RunMatch(options, inWorker, onResult, MatchGames(options));
+}
+
+TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
+                   const TGameEnded& onResult, const std::vector<int32_t>& games) {
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     stopSignal = 0;
     CatchStopSignals();
     TMatchRun run;
     std::vector<TWorker> workers;
-    const std::vector<int32_t> games = MatchGames(options);
     size_t next = 0;
     int32_t end = std::numeric_limits<int32_t>::max();
     auto more = [&] { return next < games.size() && games[next] < end; };

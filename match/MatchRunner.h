@@ -40,5 +40,8 @@ TOpening OpeningOfGame(const TMatchOptions& options, int32_t index);
 // the games in play, which are then missing from the results.
 TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
                    const TGameEnded& onResult);
+// Plays the games given (indices, ascending) of those, the others being in from a run before.
+TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
+                   const TGameEnded& onResult, const std::vector<int32_t>& games);
 
 }  // namespace gridmoor

@@ -1,17 +1,26 @@
 #include "match/ResultsFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <optional>
 #include <set>
 
 #include "match/Openings.h"
 #include "settings/FileText.h"
+#include "text/Integer.h"
 
 namespace gridmoor {
 
 namespace {
 
-constexpr const char* VersionLine = "gridmoor-match-results\t1";
+constexpr const char* VersionLine = "gridmoor-match-results\t2";
+// The version written before the closing line: written once, when the run ended.
+constexpr const char* FirstVersionLine = "gridmoor-match-results\t1";
+constexpr std::string_view ClosingKey = "games\t";
 
 // The shortest text that reads back as the same double.
 std::string Exact(double value) {
@@ -100,11 +109,16 @@ EMatchOptionError Bad(const std::string& name, size_t line, const std::string& w
     return EMatchOptionError(name + ":" + std::to_string(line + 1) + ": " + what);
 }
 
+// A file whose lines were given CRLF ends on the way, which the reader does not take.
+EMatchOptionError CrLf(const std::string& name, size_t line) {
+    return Bad(name, line, "CRLF line ends; the lines of a results file end in LF alone");
+}
+
 // The options written in the head, read back through the command line's own parser.
 TMatchOptions HeadOptions(const std::string& name, const std::vector<std::string>& lines) {
-    const char* keys[] = {"settings", "openings", "seed", "sprt", "engine1", "engine2"};
+    const char* keys[] = {"settings", "openings", "seed", "sprt", "engine1", "engine2", "shard"};
     std::vector<std::string> words{"gridmoor-match"};
-    for (size_t i = 0; i < 6; ++i) {
+    for (size_t i = 0; i < 7; ++i) {
         const std::vector<std::string> f = Fields(lines[i + 1]);
         if (f[0] != keys[i] || f.size() < 2) {
             throw Bad(name, i + 1, std::string("expected the line '") + keys[i] + "'");
@@ -112,7 +126,8 @@ TMatchOptions HeadOptions(const std::string& name, const std::vector<std::string
         if (i == 0) words.insert(words.end(), f.begin() + 1, f.end());
         if (i == 2) words.insert(words.end(), {"--seed", f[1]});
         if (i == 3 && f[1] != "none") words.insert(words.end(), {"--sprt", f[1]});
-        if (i >= 4) words.insert(words.end(), {i == 4 ? "--engine1" : "--engine2", f[1]});
+        if (i == 4 || i == 5) words.insert(words.end(), {i == 4 ? "--engine1" : "--engine2", f[1]});
+        if (i == 6) words.insert(words.end(), {"--shard", f[1]});
     }
     std::vector<const char*> argv;
     for (const std::string& word : words) argv.push_back(word.c_str());
@@ -123,9 +138,34 @@ TMatchOptions HeadOptions(const std::string& name, const std::vector<std::string
     }
 }
 
+// Why the match cannot have played `game`, or nothing: games come from the file's shard, and
+// engine 1 has the first stone in odd games.
+std::optional<std::string> Impossible(const TMatchOptions& o, const TGameResult& game) {
+    const int32_t index = game.Number - 1;
+    const std::string number = "game " + std::to_string(game.Number);
+    if (game.Number > o.Games) return number + " is past the match's " + std::to_string(o.Games);
+    if ((index / 2) % o.ShardCount != o.ShardIndex - 1) {
+        return number + " is not of shard " + std::to_string(o.ShardIndex) + "/" +
+               std::to_string(o.ShardCount);
+    }
+    if (game.FirstEngine != index % 2) {
+        return number + ": engine " + std::to_string(game.FirstEngine + 1) +
+               " has the first stone, the schedule gives it to engine " +
+               std::to_string(index % 2 + 1);
+    }
+    return std::nullopt;
+}
+
+// The count of the closing line "games N".
+std::optional<int64_t> ClosingCount(const std::string& line) {
+    if (!line.starts_with(ClosingKey)) return std::nullopt;
+    return ParseInteger<int64_t>(std::string_view(line).substr(ClosingKey.size()), 0);
+}
+
 }  // namespace
 
-std::string ResultsText(const TMatchOptions& options, const std::vector<TGameResult>& games) {
+std::string ResultsText(const TMatchOptions& options, const std::vector<TGameResult>& games,
+                        bool closed) {
     std::string text = std::string(VersionLine) + "\n" + IdentityText(options);
     for (int e = 0; e < 2; ++e) {
         text += "engine" + std::to_string(e + 1) + "\t" + Join(options.Engine[e], " ") + "\n";
@@ -133,25 +173,116 @@ std::string ResultsText(const TMatchOptions& options, const std::vector<TGameRes
     text += "shard\t" + std::to_string(options.ShardIndex) + "/" +
             std::to_string(options.ShardCount) + "\n" + ResultLineFields + "\n";
     for (const TGameResult& game : games) text += ResultLine(game) + "\n";
+    if (closed) text += std::string(ClosingKey) + std::to_string(games.size()) + "\n";
     return text;
 }
 
-TResults ParseResultsText(const std::string& name, const std::string& text) {
-    const std::vector<std::string> lines = Lines(text);
-    if (lines.empty() || lines[0] != VersionLine) {
-        throw Bad(name, 0, "not a results file of gridmoor-match (version 1)");
+TResults ParseResultsText(const std::string& name, const std::string& text, bool open) {
+    std::vector<std::string> lines = Lines(text);
+    const bool first = !lines.empty() && lines[0] == FirstVersionLine;
+    if (lines.empty() || (lines[0] != VersionLine && !first)) {
+        if (!lines.empty() && lines[0].ends_with('\r')) throw CrLf(name, 0);
+        throw Bad(name, 0, "not a results file of gridmoor-match (version 1 or 2)");
     }
+    // A kill in the middle of an append leaves a line without its end.
+    if (open && lines.size() > 9 && !text.ends_with('\n')) lines.pop_back();
     if (lines.size() < 9) throw Bad(name, lines.size(), "the head is cut short");
     TResults results;
     results.Options = HeadOptions(name, lines);
     results.Identity = Join(std::vector<std::string>(lines.begin() + 1, lines.begin() + 5), "\n");
+    results.Closed = first;
     if (lines[8] != ResultLineFields) throw Bad(name, 8, "expected the fields' names");
+    std::set<int32_t> numbers;
     for (size_t i = 9; i < lines.size(); ++i) {
+        if (const auto count = ClosingCount(lines[i]); count && !first) {
+            if (i + 1 != lines.size()) throw Bad(name, i + 1, "a line after the closing line");
+            if (static_cast<size_t>(*count) != results.Games.size()) {
+                throw Bad(name, i,
+                          "the closing line counts " + std::to_string(*count) +
+                              " games, the file holds " + std::to_string(results.Games.size()));
+            }
+            results.Closed = true;
+            break;
+        }
         const auto game = ParseResultLine(lines[i]);
-        if (!game || game->Number > results.Options.Games) throw Bad(name, i, "not a game");
+        if (!game && lines[i].ends_with('\r')) throw CrLf(name, i);
+        if (!game) throw Bad(name, i, "not a game");
+        if (const auto why = Impossible(results.Options, *game)) throw Bad(name, i, *why);
+        if (!numbers.insert(game->Number).second) {
+            throw Bad(name, i, "game " + std::to_string(game->Number) + " is in the file twice");
+        }
         results.Games.push_back(*game);
     }
+    if (!results.Closed && !open) {
+        throw Bad(name, lines.size() - 1,
+                  "cut short after " + std::to_string(results.Games.size()) +
+                      " games, without the closing line 'games N': the run was killed; go on "
+                      "with it with --resume");
+    }
     return results;
+}
+
+TResults ResumedResults(const TMatchOptions& options) {
+    const std::string& file = options.ResumeFile;
+    std::string text;
+    int error = 0;
+    const TReadResult result = ReadFileText(file, text, error);
+    if (result != TReadResult::Read) {
+        throw EMatchOptionError("cannot read " + file + ": " +
+                                ReadFailureText(result, error, AnySize));
+    }
+    TResults resumed = ParseResultsText(file, text, true);
+    if (resumed.Identity + "\n" != IdentityText(options)) {
+        throw EMatchOptionError(file + ": another match: its settings, openings, seed or " +
+                                "SPRT bounds differ from the command line's");
+    }
+    if (resumed.Options.ShardIndex != options.ShardIndex ||
+        resumed.Options.ShardCount != options.ShardCount) {
+        throw EMatchOptionError(file + ": the results of shard " +
+                                std::to_string(resumed.Options.ShardIndex) + "/" +
+                                std::to_string(resumed.Options.ShardCount));
+    }
+    return resumed;
+}
+
+TResultsWriter::~TResultsWriter() { Close(); }
+
+void TResultsWriter::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+int TResultsWriter::Start(const std::vector<TGameResult>& games) {
+    if (const int error =
+            ReplaceFileText(options_.ResultsFile, ResultsText(options_, games, false)))
+        return error;
+    fd_ = ::open(options_.ResultsFile.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    return fd_ < 0 ? errno : 0;
+}
+
+// A line that cannot be written whole is cut off again, so that the file stays one a
+// resume reads.
+int TResultsWriter::Add(const TGameResult& game) {
+    if (fd_ < 0) return 0;
+    const std::string line = ResultLine(game) + "\n";
+    struct stat before {};
+    int error = ::fstat(fd_, &before) != 0 ? errno : 0;
+    if (error == 0) {
+        const ssize_t wrote = ::write(fd_, line.data(), line.size());
+        if (wrote != static_cast<ssize_t>(line.size())) {
+            error = wrote < 0 ? errno : ENOSPC;
+            [[maybe_unused]] const int cut = ::ftruncate(fd_, before.st_size);
+        } else if (::fdatasync(fd_) != 0) {
+            error = errno;
+        }
+    }
+    if (error != 0) Close();
+    return error;
+}
+
+int TResultsWriter::Finish(const std::vector<TGameResult>& games) {
+    Close();
+    return ReplaceFileText(options_.ResultsFile, ResultsText(options_, games, true));
 }
 
 TResults MergeResults(const std::vector<std::string>& files) {
@@ -168,6 +299,7 @@ TResults MergeResults(const std::vector<std::string>& files) {
         TResults one = ParseResultsText(file, text);
         if (&file == &files.front()) {
             merged.Options = one.Options;
+            merged.Options.ShardIndex = merged.Options.ShardCount = 1;
             merged.Identity = one.Identity;
         } else if (one.Identity != merged.Identity) {
             throw EMatchOptionError(file + ": another match: its settings, openings, seed or " +

@@ -26,8 +26,13 @@ struct TSprtState {
 // The expected score of an engine `elo` stronger: 1 / (1 + 10^(-elo/400)).
 double ScoreOfElo(double elo);
 
-// The test after the pairs counted: with mean pair score m and variance v over n
-// pairs, LLR = n (s1 - s0)(2m - s0 - s1) / (2v). No decision, LLR 0, while v is 0.
+// The count given to an empty bin of the pentanomial line.
+constexpr double EmptyBinCount = 1e-3;
+
+// The generalised SPRT after the pairs counted: with the observed pentanomial frequencies p
+// (empty bins counted EmptyBinCount) over n pairs, and p0, p1 the distributions of the largest
+// likelihood whose mean pair scores are s0 and s1, LLR = n sum_k p_k ln(p1_k / p0_k). LLR 0
+// before the first pair.
 TSprtState SprtOfPairs(const TSprtBounds& bounds, const TPairCounts& pairs);
 
 }  // namespace gridmoor

@@ -2,11 +2,13 @@
 // judges every game on the core's rules and prints the results table; or
 // prints the table of results files written by the shards of one match.
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "match/MatchOptions.h"
 #include "match/MatchRecords.h"
@@ -31,6 +33,7 @@ TMatchOptions OptionsOrExit(int argc, char** argv) {
         TMatchOptions options = ParseMatchOptions(argc, argv);
         options.FileOpenings = ReadOpenings(options);
         std::filesystem::create_directories(options.RecordFolder);
+        RemoveStaleTemporariesIn(options.RecordFolder);
         if (!options.LogFolder.empty()) std::filesystem::create_directories(options.LogFolder);
         return options;
     } catch (const std::exception& error) {
@@ -63,20 +66,52 @@ bool CannotPlay(const TMatchOptions& options, const TGameResult& result) {
            (result.End == TGameEnd::CannotStart || result.End == TGameEnd::RefusedStart);
 }
 
+// The games of the run that --resume goes on with; the usage status for a file that cannot be.
+std::vector<TGameResult> ResumedOrExit(const TMatchOptions& options) {
+    if (options.ResumeFile.empty()) return {};
+    try {
+        return ResumedResults(options).Games;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gridmoor-match: %s\n", error.what());
+    }
+    std::exit(ExitUsage);
+}
+
+// The run's games before `end` that are not in from the run before.
+std::vector<int32_t> GamesToPlay(const TMatchOptions& options, const std::vector<TGameResult>& done,
+                                 int32_t end) {
+    std::set<int32_t> in;
+    for (const TGameResult& game : done) in.insert(game.Number - 1);
+    std::vector<int32_t> games;
+    for (const int32_t index : MatchGames(options)) {
+        if (index < end && in.count(index) == 0) games.push_back(index);
+    }
+    return games;
+}
+
 int PlayMatch(const TMatchOptions& options) {
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     const auto started = std::chrono::steady_clock::now();
-    std::vector<TGameResult> sofar;
+    const std::vector<TGameResult> resumed = ResumedOrExit(options);
+    std::vector<TGameResult> sofar = resumed;
     TPairSequence pairs = MatchPairs(options);
+    for (const TGameResult& game : resumed) pairs.Add(game);
+    // Every game is in the results file as soon as it ends, so that a killed run can go on.
+    TResultsWriter results(options);
+    const bool writing = !options.ResultsFile.empty();
+    int resultsError = writing ? results.Start(sofar) : 0;
     std::optional<TGameResult> unplayable;
     const auto planned = static_cast<int32_t>(MatchGames(options).size());
-    const TMatchRun run = RunMatch(options, WriteGameRecords, [&](const TGameResult& result) {
+    const auto onResult = [&](const TGameResult& result) {
         if (CannotPlay(options, result)) {
             unplayable = result;
             return 0;
         }
         pairs.Add(result);
-        if (result.Number - 1 < pairs.GameEnd()) sofar.push_back(result);
+        if (result.Number - 1 < pairs.GameEnd()) {
+            sofar.push_back(result);
+            if (writing && resultsError == 0) resultsError = results.Add(result);
+        }
         if (terminal) {
             const std::chrono::duration<double> elapsed =
                 std::chrono::steady_clock::now() - started;
@@ -85,7 +120,9 @@ int PlayMatch(const TMatchOptions& options) {
                 ProgressLine(TallyResults(sofar), planned, elapsed.count(), pairs.Sprt()).c_str());
         }
         return pairs.GameEnd();
-    });
+    };
+    const TMatchRun run = RunMatch(options, WriteGameRecords, onResult,
+                                   GamesToPlay(options, resumed, pairs.GameEnd()));
     if (terminal) std::fputs("\r\033[K", stderr);
     if (unplayable) {
         const int32_t engine = 1 - unplayable->Winner;
@@ -93,18 +130,29 @@ int PlayMatch(const TMatchOptions& options) {
                      CommandText(options.Engine[engine]).c_str(), GameEndText(*unplayable).c_str());
         return ExitUnplayable;
     }
-    // Games of pairs after the deciding one may have ended before they were stopped.
-    for (const int32_t index : run.LeftOut) RemoveGameRecords(options, index + 1);
+    // Games of pairs after the deciding one may have ended before they were stopped; a run
+    // that was killed may have ended any of them.
+    std::vector<int32_t> leftOut = run.LeftOut;
+    if (!resumed.empty() && pairs.Decided()) leftOut = MatchGames(options);
+    for (const int32_t index : leftOut) {
+        if (index >= pairs.GameEnd()) RemoveGameRecords(options, index + 1);
+    }
+    std::vector<TGameResult> games = sofar;
+    std::erase_if(games,
+                  [&](const TGameResult& game) { return game.Number - 1 >= pairs.GameEnd(); });
+    std::sort(games.begin(), games.end(),
+              [](const TGameResult& a, const TGameResult& b) { return a.Number < b.Number; });
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    std::fputs(MatchTable(options, run.Results, run.Interrupted).c_str(), stdout);
+    std::fputs(MatchTable(options, games, run.Interrupted).c_str(), stdout);
     std::printf("wall time %.1f s, %d at once, records in %s\n", elapsed.count(),
                 options.Concurrency, options.RecordFolder.c_str());
     int status = run.Interrupted ? ExitInterrupted : 0;
-    if (!options.ResultsFile.empty()) {
-        if (const int error =
-                ReplaceFileText(options.ResultsFile, ResultsText(options, run.Results))) {
+    if (writing) {
+        const int error = results.Finish(games);
+        if (resultsError == 0) resultsError = error;
+        if (resultsError != 0) {
             std::fprintf(stderr, "gridmoor-match: cannot write %s: %s\n",
-                         options.ResultsFile.c_str(), std::strerror(error));
+                         options.ResultsFile.c_str(), std::strerror(resultsError));
             if (status == 0) status = ExitFailed;
         }
     }

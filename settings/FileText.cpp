@@ -306,4 +306,18 @@ int ReplaceFileText(const std::string& fileName, std::string_view text) {
 
 int MakeFolderOf(const std::string& fileName) { return MakeFolders(FolderOf(fileName)); }
 
+void RemoveStaleTemporariesIn(const std::string& folder) {
+    std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
+    if (!entries) return;
+    while (const dirent* entry = ::readdir(entries.get())) {
+        const std::string_view name = entry->d_name;
+        const size_t at = name.rfind(".tmp");
+        pid_t pid = 0;
+        if (at != std::string_view::npos && at > 0 &&
+            TemporaryOwner(name, std::string(name.substr(0, at)), pid) && ::kill(pid, 0) != 0 &&
+            errno == ESRCH)
+            ::unlinkat(::dirfd(entries.get()), entry->d_name, 0);
+    }
+}
+
 }  // namespace gridmoor

@@ -57,4 +57,8 @@ int ReplaceFileText(const std::string& fileName, std::string_view text);
 // the step that failed.
 int MakeFolderOf(const std::string& fileName);
 
+// Removes the temporaries of every file in `folder` whose process is gone: what a run that was
+// killed left behind.
+void RemoveStaleTemporariesIn(const std::string& folder);
+
 }  // namespace gridmoor

@@ -816,6 +816,119 @@ TEST(MatchShardTest, GnuParallelSpreadsTheShards) {
     EXPECT_EQ(TableLines(merged.Output), TableLines(whole.Output)) << merged.Output << whole.Output;
 }
 
+// The game lines of a results file, without the times, which differ from run to run.
+std::vector<std::string> ResultGames(const std::string& file) {
+    std::vector<std::string> games;
+    const std::regex game("^([0-9]+\t[^\t]*\t[0-9]\t[0-9]\t[^\t]*\t[^\t]*\t[0-9]+)\t.*");
+    for (const std::string& line : FileLines(file)) {
+        std::smatch m;
+        if (std::regex_match(line, m, game)) games.push_back(m[1]);
+    }
+    return games;
+}
+
+size_t LineCount(const std::string& file) {
+    const std::string text = ReadText(file);
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A match killed (SIGKILL) once its results file holds `games` games, then resumed; the head
+// is 9 lines.
+void KillWhenIn(const std::vector<std::string>& args, const std::string& results, size_t games) {
+    int output = -1;
+    const pid_t pid = Spawn(args, output);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(std::filesystem::exists(results) && LineCount(results) >= 9 + games) &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::kill(pid, SIGKILL);
+    Finish(pid, output);
+}
+
+// Matches killed at several points, once or twice, and resumed: the table, the SPRT's verdict,
+// the games and the records of the match that was never killed.
+TEST(MatchResumeTest, AKilledMatchResumedIsTheMatchNeverKilled) {
+    TempFolder folder;
+    const std::vector<std::string> match{"--engine1",     Engine + " --level COM2 --seed {seed}",
+                                         "--engine2",     Engine + " --level COM1 --seed {seed}",
+                                         "--games",       "200",
+                                         "--seed",        "3",
+                                         "--sprt",        "0,50",
+                                         "--concurrency", "3"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), match.begin(), match.end());
+        return more;
+    };
+    const TRun whole =
+        RunMatch(with({"--records", folder.File("whole"), "--results", folder.File("whole.tsv")}));
+    ASSERT_EQ(whole.Status, 0) << whole.Output;
+    ASSERT_NE(whole.Output.find("H1 accepted"), std::string::npos) << whole.Output;
+    const std::vector<std::vector<size_t>> kills{{0}, {4}, {12, 40}};
+    for (size_t k = 0; k < kills.size(); ++k) {
+        const std::string n = std::to_string(k);
+        const std::string results = folder.File("r" + n + ".tsv");
+        const std::string records = folder.File("rec" + n);
+        const auto args = with({"--records", records, "--results", results});
+        KillWhenIn(args, results, kills[k][0]);
+        ASSERT_TRUE(std::filesystem::exists(results)) << n;
+        // A run that was killed is no whole shard to merge; it is one to go on with.
+        const TRun merged = RunMatch({"--merge", results});
+        EXPECT_EQ(merged.Status, 2) << merged.Output;
+        EXPECT_NE(merged.Output.find("without the closing line 'games N'"), std::string::npos)
+            << merged.Output;
+        auto resume = args;
+        resume.insert(resume.end(), {"--resume", results});
+        for (size_t again = 1; again < kills[k].size(); ++again) {
+            KillWhenIn(resume, results, kills[k][again]);
+        }
+        // The temporary of a record whose writer was killed goes; that of a live process stays.
+        const std::string stale = records + "/game-0001.gridmoor.tmp999999999-0";
+        const std::string live =
+            records + "/game-0001.gridmoor.tmp" + std::to_string(::getpid()) + "-0";
+        test::WriteText(stale, "x");
+        test::WriteText(live, "x");
+        // The run goes on with the games missing: its logs are those of the games it played.
+        std::set<int> before;
+        for (const std::string& game : ResultGames(results)) before.insert(std::stoi(game));
+        resume.insert(resume.end(), {"--log", folder.File("log" + n)});
+        const TRun resumed = RunMatch(resume);
+        ASSERT_EQ(resumed.Status, 0) << resumed.Output;
+        std::set<int> played;
+        for (const auto& log : Files(folder.File("log" + n), ".log")) {
+            played.insert(std::stoi(log.filename().string().substr(5, 4)));
+        }
+        std::set<int> wanted;
+        for (const std::string& game : ResultGames(folder.File("whole.tsv"))) {
+            if (!before.count(std::stoi(game))) wanted.insert(std::stoi(game));
+        }
+        ASSERT_FALSE(wanted.empty()) << n;  // killed before the match's end
+        for (const int game : played) {
+            EXPECT_TRUE(wanted.count(game) || game > *std::prev(wanted.end())) << n << " " << game;
+        }
+        for (const int game : wanted) EXPECT_TRUE(played.count(game)) << n << " " << game;
+        EXPECT_EQ(TableLines(resumed.Output), TableLines(whole.Output)) << resumed.Output;
+        EXPECT_EQ(ResultGames(results), ResultGames(folder.File("whole.tsv"))) << n;
+        EXPECT_FALSE(std::filesystem::exists(stale));
+        EXPECT_TRUE(std::filesystem::exists(live));
+        std::filesystem::remove(live);
+        EXPECT_EQ(FolderTexts(records), FolderTexts(folder.File("whole"))) << n;
+        const TRun closed = RunMatch({"--merge", results});
+        EXPECT_EQ(closed.Status, 0) << closed.Output;
+    }
+    // The results of another match, or of another shard, are no run to go on with.
+    const TRun other =
+        RunMatch(with({"--seed", "4", "--resume", folder.File("whole.tsv"), "--results",
+                       folder.File("o.tsv"), "--records", folder.File("o")}));
+    EXPECT_EQ(other.Status, 2) << other.Output;
+    EXPECT_NE(other.Output.find("another match"), std::string::npos) << other.Output;
+    const TRun shard =
+        RunMatch(with({"--shard", "2/4", "--resume", folder.File("whole.tsv"), "--results",
+                       folder.File("o.tsv"), "--records", folder.File("o")}));
+    EXPECT_EQ(shard.Status, 2) << shard.Output;
+    EXPECT_NE(shard.Output.find("the results of shard 1/1"), std::string::npos) << shard.Output;
+}
+
 // The processes whose parent chain leads to `root`, with their command lines.
 std::map<pid_t, std::string> Descendants(pid_t root) {
     std::map<pid_t, pid_t> parents;

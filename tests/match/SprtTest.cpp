@@ -18,45 +18,50 @@ TEST(SprtTest, ExpectedScoreOfAnEloDifference) {
     EXPECT_NEAR(ScoreOfElo(-190.8485), 0.25, 1e-6);
 }
 
-TEST(SprtTest, LogLikelihoodRatioOfMixedPairs) {
-    // Pairs scoring 0, 1/4, 1/2, 3/4, 1 seen 1, 2, 3, 3, 1 times: mean 5.25 / 10 = 0.525,
-    // variance (0.525^2 + 2 0.275^2 + 3 0.025^2 + 3 0.225^2 + 0.475^2) / 10 = 0.080625.
-    // Elo 0 against 50: s0 = 0.5, s1 = 0.5714631, so
-    // LLR = 10 (0.0714631)(1.05 - 1.0714631) / (2 0.080625) = -0.0951207.
-    const TSprtState state = SprtOfPairs({0.0, 50.0}, {1, 2, 3, 3, 1});
-    EXPECT_NEAR(state.Llr, -0.0951207, 1e-6);
-    EXPECT_NEAR(state.Lower, -Ln19, 1e-12);
-    EXPECT_NEAR(state.Upper, Ln19, 1e-12);
-    EXPECT_EQ(state.Verdict, TSprtVerdict::Open);
-    // Elo -10 against +10: s0 = 0.4856128, s1 = 0.5143872, s0 + s1 = 1, so
-    // LLR = 10 (0.0287744)(0.05) / 0.16125 = 0.0892228.
-    EXPECT_NEAR(SprtOfPairs({-10.0, 10.0}, {1, 2, 3, 3, 1}).Llr, 0.0892228, 1e-6);
+struct TLlrCase {
+    TPairCounts Pairs;
+    double Elo0, Elo1;
+    double Llr;
+    TSprtVerdict Verdict;
+};
+
+// The generalised test over the pentanomial line, empty bins counted 1/1000. The quadratic
+// approximation gave 14.05 (H1) for the first case, 6.12 (H1) for {0, 0, 2, 6, 2}, and no
+// decision ever where every pair is won; near the bounds, with many pairs, the two agree
+// (3.99 for the last case).
+TEST(SprtTest, LogLikelihoodRatioOfThePentanomialLine) {
+    const TSprtVerdict open = TSprtVerdict::Open;
+    const TLlrCase cases[] = {
+        {{1, 0, 0, 0, 15}, 0, 100, 3.3762945, TSprtVerdict::H1},
+        {{0, 0, 0, 0, 22}, 0, 50, 2.9392671, open},  // every pair won: H1 at the 23rd
+        {{0, 0, 0, 0, 23}, 0, 50, 3.0728589, TSprtVerdict::H1},
+        {{23, 0, 0, 0, 0}, 0, 50, -3.5476487, TSprtVerdict::H0},
+        {{0, 0, 1, 0, 0}, 0, 50, -0.1491346, open},
+        {{1, 2, 3, 3, 1}, 0, 50, -0.0981025, open},
+        {{1, 2, 3, 3, 1}, -10, 10, 0.0873804, open},
+        {{0, 0, 2, 6, 2}, 0, 50, 1.3356461, open},
+        {{2, 6, 2, 0, 0}, 0, 50, -1.5421792, open},
+        {{40, 150, 300, 200, 60}, 0, 10, 3.9427667, TSprtVerdict::H1},
+    };
+    for (const TLlrCase& c : cases) {
+        const TSprtState state = SprtOfPairs({c.Elo0, c.Elo1}, c.Pairs);
+        EXPECT_NEAR(state.Llr, c.Llr, 1e-6) << c.Pairs[0] << " " << c.Pairs[4] << " " << c.Elo1;
+        EXPECT_EQ(state.Verdict, c.Verdict) << c.Pairs[0] << " " << c.Pairs[4] << " " << c.Elo1;
+        EXPECT_NEAR(state.Lower, -Ln19, 1e-12);
+        EXPECT_NEAR(state.Upper, Ln19, 1e-12);
+    }
+    // Mirrored pairs and bounds give the opposite LLR.
+    EXPECT_NEAR(SprtOfPairs({-50.0, 0.0}, {15, 0, 0, 0, 1}).Llr,
+                -SprtOfPairs({0.0, 50.0}, {1, 0, 0, 0, 15}).Llr, 1e-9);
 }
 
-TEST(SprtTest, CrossingABoundAcceptsItsHypothesis) {
-    // 2, 6, 2 pairs at 1/2, 3/4, 1: mean 0.75, variance (2 0.0625 + 2 0.0625) / 10 = 0.025,
-    // LLR = 10 (0.0714631)(1.5 - 1.0714631) / 0.05 = 6.1249163.
-    const TSprtState h1 = SprtOfPairs({0.0, 50.0}, {0, 0, 2, 6, 2});
-    EXPECT_NEAR(h1.Llr, 6.1249163, 1e-6);
-    EXPECT_EQ(h1.Verdict, TSprtVerdict::H1);
-    // The mirror image: mean 0.25, LLR = 10 (0.0714631)(0.5 - 1.0714631) / 0.05 = -8.1677072.
-    const TSprtState h0 = SprtOfPairs({0.0, 50.0}, {2, 6, 2, 0, 0});
-    EXPECT_NEAR(h0.Llr, -8.1677072, 1e-6);
-    EXPECT_EQ(h0.Verdict, TSprtVerdict::H0);
-    // Wider error rates narrow the bounds: ln(0.2 / 0.9) and ln(0.8 / 0.1).
+TEST(SprtTest, BoundsFollowTheErrorRates) {
+    // ln(0.2 / 0.9) and ln(0.8 / 0.1); no pairs, no evidence.
     const TSprtState loose = SprtOfPairs({0.0, 50.0, 0.1, 0.2}, {0, 0, 0, 0, 0});
     EXPECT_NEAR(loose.Lower, -1.5040774, 1e-6);
     EXPECT_NEAR(loose.Upper, 2.0794415, 1e-6);
-}
-
-TEST(SprtTest, NoDecisionWithoutSpread) {
-    // Every pair the same, however many or however lopsided: the variance is 0.
-    for (const TPairCounts pairs :
-         {TPairCounts{0, 0, 0, 0, 0}, TPairCounts{0, 0, 0, 0, 500}, TPairCounts{0, 0, 40, 0, 0}}) {
-        const TSprtState state = SprtOfPairs({0.0, 50.0}, pairs);
-        EXPECT_EQ(state.Llr, 0.0);
-        EXPECT_EQ(state.Verdict, TSprtVerdict::Open);
-    }
+    EXPECT_EQ(loose.Llr, 0.0);
+    EXPECT_EQ(loose.Verdict, TSprtVerdict::Open);
 }
 
 TGameResult Game(int32_t number, int32_t winner) {
@@ -90,21 +95,21 @@ TEST(PairSequenceTest, CountsWholePairsInPairOrder) {
 // they ended first.
 TEST(PairSequenceTest, StopsAtTheDecidingPair) {
     std::vector<int32_t> games;
-    for (int32_t i = 0; i < 40; ++i) games.push_back(i);
+    for (int32_t i = 0; i < 60; ++i) games.push_back(i);
     TPairSequence pairs(WholePairs(games), TSprtBounds{0.0, 50.0});
-    pairs.Add(Game(40, 1));  // pair 19, ended early
-    pairs.Add(Game(39, 1));
-    // Pair 0 splits, every later pair engine 1 wins both: after pairs 0..k the mean is
-    // (0.5 + k) / (k + 1), and the LLR first reaches ln 19 at k = 4 (LLR 3.25; 2.07 at k = 3).
+    pairs.Add(Game(60, 1));  // pair 29, ended early
+    pairs.Add(Game(59, 1));
+    // Pair 0 splits, every later pair engine 1 wins both: the LLR of {0, 0, 1, 0, k} first
+    // reaches ln 19 at k = 22 (3.0727; 2.9391 at k = 21).
     pairs.Add(Game(1, 1));
     pairs.Add(Game(2, 0));
-    for (int32_t number = 3; number <= 20; ++number) pairs.Add(Game(number, 0));
+    for (int32_t number = 3; number <= 58; ++number) pairs.Add(Game(number, 0));
     EXPECT_TRUE(pairs.Decided());
-    EXPECT_EQ(pairs.Pairs(), 5);
-    EXPECT_EQ(pairs.GameEnd(), 10);
-    EXPECT_EQ(pairs.Counts(), (TPairCounts{0, 0, 1, 0, 4}));
+    EXPECT_EQ(pairs.Pairs(), 23);
+    EXPECT_EQ(pairs.GameEnd(), 46);
+    EXPECT_EQ(pairs.Counts(), (TPairCounts{0, 0, 1, 0, 22}));
     EXPECT_EQ(pairs.Sprt()->Verdict, TSprtVerdict::H1);
-    EXPECT_NEAR(pairs.Sprt()->Llr, 3.2540, 1e-4);
+    EXPECT_NEAR(pairs.Sprt()->Llr, 3.0727101, 1e-6);
 }
 
 TEST(ProgressLineTest, ShowsTheLlrAndItsBoundsWithTheTest) {
@@ -114,7 +119,7 @@ TEST(ProgressLineTest, ShowsTheLlrAndItsBoundsWithTheTest) {
     tally.Losses = 4;
     EXPECT_EQ(ProgressLine(tally, 200, 24.0), "games 12/200  score 7.5-4.5  about 6m16s left");
     EXPECT_EQ(ProgressLine(tally, 200, 24.0, SprtOfPairs({0.0, 50.0}, {0, 0, 2, 6, 2})),
-              "games 12/200  score 7.5-4.5  LLR 6.12 (-2.94, 2.94)  about 6m16s left");
+              "games 12/200  score 7.5-4.5  LLR 1.34 (-2.94, 2.94)  about 6m16s left");
 }
 
 }  // namespace
