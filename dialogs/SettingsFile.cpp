@@ -32,13 +32,16 @@ void ReadSettings(const TIniStore& file) {
 }
 
 void WriteSettings(TIniStore& file) {
-    file.WriteInteger(Section, "SizeY", Game.SizeY);
-    file.WriteInteger(Section, "SizeX", Game.SizeX);
-    file.WriteInteger(Section, "ConnectLength", Game.ConnectLength);
-    file.WriteInteger(Section, "PlayerType0", Game.PlayerType[0]);
-    file.WriteInteger(Section, "PlayerType1", Game.PlayerType[1]);
-    file.WriteInteger(Section, "HintType", Game.HintType);
-    file.WriteInteger(Section, "BeginTile", Game.BeginTile);
+    const TIniSetting settings[] = {
+        {"SizeY", Game.SizeY},
+        {"SizeX", Game.SizeX},
+        {"ConnectLength", Game.ConnectLength},
+        {"PlayerType0", Game.PlayerType[0]},
+        {"PlayerType1", Game.PlayerType[1]},
+        {"HintType", Game.HintType},
+        {"BeginTile", Game.BeginTile},
+    };
+    file.WriteIntegers(Section, settings);
 }
 
 }  // namespace gridmoor

@@ -13,7 +13,8 @@ std::string SettingsFileName(const std::string& executablePath);
 // Reads the seven keys into the settings block of Game (sizes keep their low 8 bits); no clamping.
 void ReadSettings(const TIniStore& file);
 
-// Writes the seven keys from Game; an error stops at the key that failed.
+// Writes the seven keys from Game in one replacement of the file: a kill or an error leaves
+// the old settings or the new ones, never some of each.
 void WriteSettings(TIniStore& file);
 
 }  // namespace gridmoor

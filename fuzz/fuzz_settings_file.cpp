@@ -66,6 +66,8 @@ constexpr std::string_view Keys[] = {"SizeY",       "SizeX",    "ConnectLength",
 // but the OPTIONS headers and the first line of each of the seven keys there.
 std::vector<std::string_view> LinesToKeep(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // Carriage returns at the end are the padding of a rewrite cut short, which a write drops.
+    while (text.ends_with('\r')) text.remove_suffix(1);
     std::vector<std::string_view> kept;
     bool inOptions = false;
     bool seen[std::size(Keys)] = {};
@@ -142,9 +144,9 @@ std::string RunOnTheFile(std::string_view before, const gridmoor::TSettings& rea
 }  // namespace
 
 // The real file, and a second writing of the same values, on one input in this many: the
-// seven writes to the file are each a whole file replacement (a read, a temporary file, two
-// flushes and a rename) that costs more than all the rest of an input and does the same
-// whatever the bytes. The first input always takes them, so that a crash file reproduces them.
+// write to the file is a whole file replacement (a read, a temporary file, two flushes and a
+// rename) that costs more than all the rest of an input and does the same whatever the
+// bytes. The first input always takes them, so that a crash file reproduces them.
 constexpr unsigned FullRunEvery = 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -171,8 +171,7 @@ int RenameOver(TFileDescriptor& temp, const std::string& tempName, int old,
     return 0;
 }
 
-int WriteAllAt(int fd, std::string_view text) {
-    off_t offset = 0;
+int WriteAllAt(int fd, std::string_view text, off_t offset) {
     while (!text.empty()) {
         const ssize_t written = ::pwrite(fd, text.data(), text.size(), offset);
         if (written < 0 && errno == EINTR) continue;
@@ -183,20 +182,35 @@ int WriteAllAt(int fd, std::string_view text) {
     return 0;
 }
 
-// Reserve first, truncate last: the room for the new text is taken before a byte of the old
-// one changes, so that a full disk leaves the old file as it was.
-int RewriteInPlace(TFileDescriptor& file, std::string_view text) {
+// Takes the room for `size` bytes before a byte of the old text changes, so that a full disk
+// leaves the old file as it was: by writing padding after the old text, which reads as the old
+// text still, or without padding by reserving (posix_fallocate, which adds zeros). A failure
+// part way cuts the file back to its old size.
+int Reserve(int fd, off_t oldSize, off_t size, std::optional<char> padding) {
+    int error = 0;
+    if (padding && size > oldSize)
+        error = WriteAllAt(fd, std::string(static_cast<size_t>(size - oldSize), *padding), oldSize);
+    else if (!padding && size > 0)
+        error = ::posix_fallocate(fd, 0, size);
+    if (error != 0 && ::ftruncate(fd, oldSize) != 0) return errno;
+    return error;
+}
+
+// Reserve first, write the new text over the old in one piece (padded to the old length),
+// flush, truncate last: a kill at any step leaves the old text or the new one, each maybe with
+// padding after it, and a full disk leaves the old file as it was.
+int RewriteInPlace(TFileDescriptor& file, std::string_view text, std::optional<char> padding) {
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) return errno;
     const auto size = static_cast<off_t>(text.size());
-    if (size > 0) {
-        if (const int error = ::posix_fallocate(file.Get(), 0, size)) {
-            // A reservation that failed part way may have made the file longer.
-            if (::ftruncate(file.Get(), info.st_size) != 0) return errno;
-            return error;
-        }
+    if (const int error = Reserve(file.Get(), info.st_size, size, padding)) return error;
+    std::string padded;
+    if (padding && info.st_size > size) {
+        padded.reserve(static_cast<size_t>(info.st_size));
+        padded.assign(text).append(static_cast<size_t>(info.st_size - size), *padding);
+        text = padded;
     }
-    if (const int error = WriteAllAt(file.Get(), text)) return error;
+    if (const int error = WriteAllAt(file.Get(), text, 0)) return error;
     if (::fsync(file.Get()) != 0) return errno;
     if (::ftruncate(file.Get(), size) != 0) return errno;
     if (::fsync(file.Get()) != 0) return errno;
@@ -281,7 +295,8 @@ TReadResult ReadFileText(const std::string& fileName, std::string& text, int& er
     }
 }
 
-int ReplaceFileText(const std::string& fileName, std::string_view text) {
+int ReplaceFileText(const std::string& fileName, std::string_view text,
+                    std::optional<char> padding) {
     std::string target;
     if (const int error = FollowLinks(fileName, target)) return error;
     // Opening the old file for writing asks whether this user may change it: a rename over it
@@ -299,7 +314,7 @@ int ReplaceFileText(const std::string& fileName, std::string_view text) {
     if (createError == 0)
         error = RenameOver(temp, tempName, old.Get(), target, text);
     else if (old.Get() >= 0 && FolderRefuses(createError))
-        error = RewriteInPlace(old, text);
+        error = RewriteInPlace(old, text, padding);
     if (error == 0 && FirstWriteOf(target)) RemoveStaleTemporaries(target);
     return error;
 }

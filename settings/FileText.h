@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,14 +44,19 @@ std::string ReadFailureText(TReadResult result, int error, uint64_t largest);
 // write of each file in a process. Returns 0, or the errno of the step that failed (the temporary
 // file is then removed and the old file left as it was).
 //
-// A rewrite in place reserves the new size first (posix_fallocate), so that a full disk fails
-// it before the old text is touched; then writes the new text from offset 0, flushes it,
-// truncates the file to the new size and flushes again. A failure after the reservation (an
-// I/O error) or a kill between the steps can leave: after the reservation, the old text
-// followed by zeros up to the new size; during the writing, the new text's start over the old
-// text's rest; before the truncation, the whole new text followed by the old text's tail when
-// the new one is shorter. Only a kill or an I/O error does so: a full disk never does.
-int ReplaceFileText(const std::string& fileName, std::string_view text);
+// A rewrite in place with a `padding` byte, one that the file's reader passes over at the end
+// of any text, is whole or absent after a kill at any moment: the file is first made as long as
+// the new text with padding after the old text, so that a full disk fails before the old text
+// is touched; the new text, padded to the old length, is then written over the old in one
+// write (the kernel copies it a page at a time, so a text beyond 4 KiB can be cut at a page
+// boundary by a kill during that write); it is flushed, and only then the file is truncated to
+// the new size and flushed again. A kill before the truncation leaves the new text with its
+// padding. Without a padding byte the new size is reserved with posix_fallocate (zeros) and the
+// new text written unpadded, so that a kill between the steps can leave the old text followed
+// by zeros, the new text's start over the old text's rest, or the whole new text followed by
+// the old text's tail.
+int ReplaceFileText(const std::string& fileName, std::string_view text,
+                    std::optional<char> padding = std::nullopt);
 
 // Makes the folder that holds `fileName` and every missing folder above it, each readable by
 // this user alone, as the XDG folders are. Returns 0 when the folder is there, or the errno of

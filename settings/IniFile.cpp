@@ -35,7 +35,7 @@ std::vector<int32_t> TIniFile::ReadIntegers(const std::string& section,
     return IniIntegers(text, section, keys);
 }
 
-void TIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
+void TIniFile::WriteIntegers(const std::string& section, std::span<const TIniSetting> settings) {
     std::string text;
     int error = 0;
     // A file that exists but cannot be read is not overwritten: its contents would be lost. A
@@ -49,8 +49,8 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key, 
         if (const int folderError = MakeFolderOf(fileName_))
             ThrowWriteError(fileName_, folderError);
     }
-    SetIniInteger(text, section, key, value);
-    error = ReplaceFileText(fileName_, text);
+    SetIniIntegers(text, section, settings);
+    error = ReplaceFileText(fileName_, text, IniPadding);
     if (error != 0) ThrowWriteError(fileName_, error);
 }
 

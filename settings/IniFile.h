@@ -31,10 +31,11 @@ public:
     std::vector<int32_t> ReadIntegers(const std::string& section,
                                       std::span<const TIniInteger> keys) const override;
 
-    // Writes `value` in decimal, adding the key, section or file as needed and
-    // keeping the rest of the file (and with TMissingFolder::Make the folders up to it); raises
+    // Writes each value in decimal, adding the keys, section or file as needed and keeping the
+    // rest of the file (and with TMissingFolder::Make the folders up to it), in one replacement
+    // of the file: a kill or a failure leaves either the old file or the new one. Raises
     // EIniFileError naming the file on failure, and for a file that is not a plain file.
-    void WriteInteger(const std::string& section, const std::string& key, int32_t value) override;
+    void WriteIntegers(const std::string& section, std::span<const TIniSetting> settings) override;
 
 private:
     std::string fileName_;

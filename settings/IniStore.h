@@ -21,10 +21,16 @@ public:
     virtual std::vector<int32_t> ReadIntegers(const std::string& section,
                                               std::span<const TIniInteger> keys) const = 0;
 
-    // Writes `value` in decimal, adding the key or section as needed and keeping the rest of
-    // the text.
-    virtual void WriteInteger(const std::string& section, const std::string& key,
-                              int32_t value) = 0;
+    // Writes each value in decimal, in one change of the text (SetIniIntegers): adding the key
+    // or section as needed and keeping the rest of the text.
+    virtual void WriteIntegers(const std::string& section,
+                               std::span<const TIniSetting> settings) = 0;
+
+    // Writes one key as WriteIntegers does.
+    void WriteInteger(const std::string& section, const std::string& key, int32_t value) {
+        const TIniSetting setting[] = {{key, value}};
+        WriteIntegers(section, setting);
+    }
 
 protected:
     TIniStore() = default;

@@ -214,4 +214,12 @@ void SetIniInteger(std::string& text, std::string_view section, std::string_view
     SetIniValue(text, section, key, IntToStr(value));
 }
 
+void SetIniIntegers(std::string& text, std::string_view section,
+                    std::span<const TIniSetting> settings) {
+    const size_t kept = text.find_last_not_of(IniPadding);
+    text.resize(kept == std::string::npos ? 0 : kept + 1);
+    for (const TIniSetting& setting : settings)
+        SetIniInteger(text, section, setting.Key, setting.Value);
+}
+
 }  // namespace gridmoor

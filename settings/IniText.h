@@ -79,4 +79,21 @@ std::vector<int32_t> IniIntegers(std::string_view text, std::string_view section
 void SetIniInteger(std::string& text, std::string_view section, std::string_view key,
                    int32_t value);
 
+// What a rewrite of the file in place pads the new text with, up to the old length, until it
+// truncates: a carriage return, a blank wherever it stands. A kill before the truncation leaves
+// the padding at the end of the file, where the reader passes over it.
+constexpr char IniPadding = '\r';
+
+// A key and the integer to write to it.
+struct TIniSetting {
+    std::string_view Key;
+    int32_t Value;
+};
+
+// Sets the keys' values in the text in their order, as SetIniInteger does one by one, after
+// dropping the carriage returns that end the text: the padding of a rewrite cut short, which
+// would otherwise pile up over rewrites that are killed again and again.
+void SetIniIntegers(std::string& text, std::string_view section,
+                    std::span<const TIniSetting> settings);
+
 }  // namespace gridmoor

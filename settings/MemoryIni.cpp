@@ -11,8 +11,8 @@ std::vector<int32_t> TMemoryIni::ReadIntegers(const std::string& section,
     return IniIntegers(text_, section, keys);
 }
 
-void TMemoryIni::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
-    SetIniInteger(text_, section, key, value);
+void TMemoryIni::WriteIntegers(const std::string& section, std::span<const TIniSetting> settings) {
+    SetIniIntegers(text_, section, settings);
 }
 
 }  // namespace gridmoor

@@ -19,7 +19,7 @@ public:
 
     std::vector<int32_t> ReadIntegers(const std::string& section,
                                       std::span<const TIniInteger> keys) const override;
-    void WriteInteger(const std::string& section, const std::string& key, int32_t value) override;
+    void WriteIntegers(const std::string& section, std::span<const TIniSetting> settings) override;
 
 private:
     std::string text_;

@@ -186,20 +186,37 @@ TEST_F(SettingsFile, RoundTripKeepsChangedSettingsAndTheRestOfTheFile) {
     EXPECT_EQ(Game.BeginTile, written.BeginTile);
 }
 
-TEST_F(SettingsFile, FailedWriteStopsAtThatKey) {
-    // Room for the header, SizeY and SizeX only: the third key's write fails.
+TEST_F(SettingsFile, PaddingOfACutRewriteIsDroppedAtTheNextWrite) {
+    // A rewrite in place killed before its truncation leaves carriage returns at the end; the
+    // reader passes over them, and the next write leaves the file a write never cut makes.
+    const std::string circle = DefaultFile.substr(0, DefaultFile.size() - 2) + "1";
+    for (const std::string& padded : {circle + "\n\r\r\r", circle + "\r\r"}) {
+        WriteText(Name(), padded);
+        Run();
+        EXPECT_EQ(Game.BeginTile, btCircle) << testing::PrintToString(padded);
+        EXPECT_EQ(ReadText(Name()), padded.substr(0, padded.find_last_not_of('\r') + 1))
+            << testing::PrintToString(padded);
+    }
+}
+
+TEST_F(SettingsFile, FailedWriteLeavesTheOldSettingsWhole) {
+    // Room for the old file and the first two keys only: the seven keys, written in one piece,
+    // do not fit, and none of them is written.
+    const std::string before = "[OPTIONS]\nSizeY=20\nSizeX=24\n";
+    WriteText(Name(), before);
     rlimit old{};
     ::getrlimit(RLIMIT_FSIZE, &old);
     rlimit limit = old;
-    limit.rlim_cur = std::string("[OPTIONS]\nSizeY=32\nSizeX=32\n").size() + 2;
+    limit.rlim_cur = before.size() + 2;
     const auto handler = ::signal(SIGXFSZ, SIG_IGN);
     ::setrlimit(RLIMIT_FSIZE, &limit);
     TIniFile file(Name());
     ReadSettings(file);
+    Game.SizeY = 30;
     EXPECT_THROW(WriteSettings(file), EIniFileError);
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, handler);
-    EXPECT_EQ(ReadText(Name()), "[OPTIONS]\nSizeY=32\nSizeX=32\n");
+    EXPECT_EQ(ReadText(Name()), before);
 }
 
 }  // namespace
