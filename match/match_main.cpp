@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "match/MatchOptions.h"
 #include "match/MatchRecords.h"
@@ -70,12 +71,14 @@ int PlayMatch(const TMatchOptions& options) {
     TPairSequence pairs = MatchPairs(options);
     std::optional<TGameResult> unplayable;
     const auto planned = static_cast<int32_t>(MatchGames(options).size());
-    const TMatchRun run = RunMatch(options, WriteGameRecords, [&](const TGameResult& result) {
-        if (CannotPlay(options, result)) {
-            unplayable = result;
+    TSgfAppender sgf(options);
+    const auto onResult = [&](const TGameResult& result, const std::string& appended) {
+        if (unplayable || CannotPlay(options, result)) {
+            if (!unplayable) unplayable = result;
             return 0;
         }
         pairs.Add(result);
+        sgf.Add(result, appended, pairs.GameEnd());
         if (result.Number - 1 < pairs.GameEnd()) sofar.push_back(result);
         if (terminal) {
             const std::chrono::duration<double> elapsed =
@@ -85,7 +88,8 @@ int PlayMatch(const TMatchOptions& options) {
                 ProgressLine(TallyResults(sofar), planned, elapsed.count(), pairs.Sprt()).c_str());
         }
         return pairs.GameEnd();
-    });
+    };
+    const TMatchRun run = RunMatch(options, WriteGameRecords, onResult);
     if (terminal) std::fputs("\r\033[K", stderr);
     if (unplayable) {
         const int32_t engine = 1 - unplayable->Winner;
@@ -95,6 +99,7 @@ int PlayMatch(const TMatchOptions& options) {
     }
     // Games of pairs after the deciding one may have ended before they were stopped.
     for (const int32_t index : run.LeftOut) RemoveGameRecords(options, index + 1);
+    sgf.Finish(pairs.GameEnd());
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     std::fputs(MatchTable(options, run.Results, run.Interrupted).c_str(), stdout);
     std::printf("wall time %.1f s, %d at once, records in %s\n", elapsed.count(),
@@ -108,9 +113,17 @@ int PlayMatch(const TMatchOptions& options) {
             if (status == 0) status = ExitFailed;
         }
     }
-    if (!run.Unrecorded.empty()) {
+    std::set<int32_t> unrecorded(run.Unrecorded.begin(), run.Unrecorded.end());
+    unrecorded.insert(sgf.Failed().begin(), sgf.Failed().end());
+    if (!unrecorded.empty()) {
         std::fprintf(stderr, "gridmoor-match: games whose records could not be written: %zu\n",
-                     run.Unrecorded.size());
+                     unrecorded.size());
+        if (status == 0) status = ExitFailed;
+    }
+    if (run.LostLogs > 0) {
+        std::fprintf(stderr,
+                     "gridmoor-match: games whose logs could not be written whole: %d (%s)\n",
+                     run.LostLogs, run.LostLog.c_str());
         if (status == 0) status = ExitFailed;
     }
     if (run.FailedWorkers > 0) {
