@@ -446,8 +446,9 @@ TEST(MatchLogTest, ALostLogIsSaidOnceAndFailsTheMatch) {
     const std::string logs = folder.File("logs");
     std::filesystem::create_directories(logs + "/game-0003.log");
     std::filesystem::create_symlink("/dev/full", logs + "/game-0002.log");
+    // One game at once, so that game 2's is the first reason.
     const TRun run = RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "4", "--log", logs,
-                               "--records", folder.File("records")});
+                               "--records", folder.File("records"), "--concurrency", "1"});
     EXPECT_EQ(run.Status, 1) << run.Output;
     EXPECT_NE(run.Output.find("4 of 4 games played"), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find("gridmoor-match: games whose logs could not be written whole: 2 "
