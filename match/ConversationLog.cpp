@@ -5,14 +5,22 @@
 
 namespace gridmoor {
 
-TConversationLog::~TConversationLog() {
-    if (file_ != nullptr) std::fclose(file_);
-}
+TConversationLog::~TConversationLog() { Close(); }
 
 std::string TConversationLog::Open(const std::string& fileName) {
+    fileName_ = fileName;
     file_ = std::fopen(fileName.c_str(), "we");
-    if (file_ == nullptr) return "cannot write " + fileName + ": " + std::strerror(errno);
-    return {};
+    if (file_ == nullptr) Failed(errno);
+    return failure_;
+}
+
+void TConversationLog::Close() {
+    if (file_ != nullptr && std::fclose(file_) != 0) Failed(errno);
+    file_ = nullptr;
+}
+
+void TConversationLog::Failed(int error) {
+    if (failure_.empty()) failure_ = "cannot write " + fileName_ + ": " + std::strerror(error);
 }
 
 void TConversationLog::Sent(int32_t engine, std::string_view line) {
@@ -32,10 +40,12 @@ void TConversationLog::Write(std::string_view mark, std::string_view text) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - start_)
                         .count();
-    std::fprintf(file_, "%7lld ms%.*s%.*s\n", static_cast<long long>(ms),
-                 static_cast<int>(mark.size()), mark.data(), static_cast<int>(text.size()),
-                 text.data());
-    std::fflush(file_);
+    errno = 0;
+    const bool written = std::fprintf(file_, "%7lld ms%.*s%.*s\n", static_cast<long long>(ms),
+                                      static_cast<int>(mark.size()), mark.data(),
+                                      static_cast<int>(text.size()), text.data()) >= 0 &&
+                         std::fflush(file_) == 0;
+    if (!written) Failed(errno != 0 ? errno : EIO);
     ++lines_;
 }
 

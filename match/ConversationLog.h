@@ -31,13 +31,20 @@ public:
 
     // The number of the last line written, 0 without a file.
     int32_t LastLine() const { return lines_; }
+    // Why the file could not be written whole, once it could not; empty while it could.
+    const std::string& Failure() const { return failure_; }
+    // Closes the file, noting a write that fails only then.
+    void Close();
 
 private:
     void Write(std::string_view mark, std::string_view text);
+    void Failed(int error);
 
     std::FILE* file_ = nullptr;
     std::chrono::steady_clock::time_point start_;
     int32_t lines_ = 0;
+    std::string fileName_;
+    std::string failure_;
 };
 
 }  // namespace gridmoor

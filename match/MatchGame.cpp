@@ -47,6 +47,11 @@ public:
         : options_(options), index_(index), firstEngine_(index % 2) {}
 
     TGameResult Play(const TOpening& opening);
+    // Why the log could not be written whole; empty when it was.
+    std::string LogFailure() {
+        log_.Close();
+        return log_.Failure();
+    }
 
 private:
     int32_t EngineOf(int32_t seat) const { return seat ^ firstEngine_; }
@@ -96,8 +101,7 @@ std::optional<TFault> TReferee::ReadReply(int32_t seat, TClock::time_point deadl
 
 void TReferee::OpenLog() {
     if (options_.LogFolder.empty()) return;
-    const std::string error = log_.Open(LogFileName(options_, index_ + 1, ".log"));
-    if (!error.empty()) std::fprintf(stderr, "gridmoor-match: %s\n", error.c_str());
+    log_.Open(LogFileName(options_, index_ + 1, ".log"));  // a failure is the match's to tell
     log_.Note("game " + std::to_string(index_ + 1) + ", opening " + result_.Opening);
 }
 
@@ -246,8 +250,12 @@ TGameResult TReferee::Play(const TOpening& opening) {
 
 }  // namespace
 
-TGameResult PlayMatchGame(const TMatchOptions& options, int32_t index, const TOpening& opening) {
-    return TReferee(options, index).Play(opening);
+TGameResult PlayMatchGame(const TMatchOptions& options, int32_t index, const TOpening& opening,
+                          std::string* logFailure) {
+    TReferee referee(options, index);
+    TGameResult result = referee.Play(opening);
+    if (logFailure != nullptr) *logFailure = referee.LogFailure();
+    return result;
 }
 
 std::string LogFileName(const TMatchOptions& options, int32_t number, const std::string& suffix) {

@@ -1,6 +1,7 @@
 #include "match/MatchRecords.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 
 #include "game/GameState.h"
+#include "match/MatchRunner.h"
 #include "records/OpeningList.h"
 #include "records/PsqText.h"
 #include "records/RecordText.h"
@@ -71,24 +73,31 @@ TSgfGame SgfGameOf(const TMatchOptions& options, const TGameResult& result,
     return game;
 }
 
-// Appends in one write to a file opened for appending, so that the games that
-// workers finish at once land whole, one after the other.
+// Appends the text whole or not at all: in one write under a lock (another match may append
+// to the same file), synced; a failed or short write cuts the file back to its length before.
 void AppendFile(const std::string& name, const std::string& text) {
-    // Without waiting, and only to a plain file: a pipe without a reader would hold the worker.
+    // Without waiting, and only to a plain file: a pipe without a reader would hold the match.
     const int fd =
         ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) throw Exception("cannot append to " + name + ": " + std::strerror(errno));
     struct stat status {};
+    std::string failure;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        throw Exception("cannot append to " + name + ": not a plain file");
+        failure = "not a plain file";
+    } else if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &status) != 0) {
+        failure = std::strerror(errno);
+    } else {
+        const ssize_t wrote = ::write(fd, text.data(), text.size());
+        const int error = errno;
+        if (wrote != static_cast<ssize_t>(text.size()))
+            failure = wrote < 0 ? std::strerror(error) : "a short write";
+        else if (::fsync(fd) != 0)
+            failure = std::strerror(errno);
+        if (!failure.empty() && ::ftruncate(fd, status.st_size) != 0)
+            failure += std::string(", and cutting it back failed: ") + std::strerror(errno);
     }
-    const ssize_t wrote = ::write(fd, text.data(), text.size());
-    const int error = errno;
-    ::close(fd);
-    if (wrote != static_cast<ssize_t>(text.size()))
-        throw Exception("cannot append to " + name + ": " +
-                        (wrote < 0 ? std::strerror(error) : "a short write"));
+    ::close(fd);  // and the lock with it
+    if (!failure.empty()) throw Exception("cannot append to " + name + ": " + failure);
 }
 
 }  // namespace
@@ -99,7 +108,7 @@ std::string RecordFileName(const TMatchOptions& options, int32_t number, const c
     return options.RecordFolder + name;
 }
 
-void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
+std::string WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
     TGameRecord record = RecordOfGame();
     const int32_t first = result.FirstEngine;
     record.Comments.push_back("gridmoor-match game " + std::to_string(result.Number) + ", seed " +
@@ -116,12 +125,43 @@ void WriteGameRecords(const TMatchOptions& options, const TGameResult& result) {
         result.Winner < 0 ? "draw" : "engine " + std::to_string(result.Winner + 1) + " wins";
     record.Comments.push_back("result: " + outcome + ", " +
                               (IsFault(result.End) ? "the loser " : "") + GameEndText(result));
+    const std::string sgf =
+        options.SgfFile.empty() ? "" : WriteSgfText(SgfGameOf(options, result, record));
     WriteFile(RecordFileName(options, result.Number, "gridmoor"), WriteRecordText(record));
-    if (!options.SgfFile.empty())
-        AppendFile(options.SgfFile, WriteSgfText(SgfGameOf(options, result, record)));
     if (options.Psq) {
         record.Psq = PsqFooterOf(options, result);
         WriteFile(RecordFileName(options, result.Number, "psq"), WritePsqText(record));
+    }
+    return sgf;
+}
+
+TSgfAppender::TSgfAppender(const TMatchOptions& options, std::vector<int32_t> games)
+    : file_(options.SgfFile), games_(std::move(games)) {}
+
+void TSgfAppender::Add(const TGameResult& result, const std::string& text, int32_t end) {
+    if (file_.empty()) return;
+    waiting_[result.Number - 1] = text;
+    for (; next_ < games_.size() && games_[next_] < end; ++next_) {
+        const auto game = waiting_.find(games_[next_]);
+        if (game == waiting_.end()) return;
+        Append(game->first, game->second);
+        waiting_.erase(game);
+    }
+}
+
+void TSgfAppender::Finish(int32_t end) {
+    for (const auto& [index, text] : waiting_) {
+        if (index < end) Append(index, text);
+    }
+    waiting_.clear();
+}
+
+void TSgfAppender::Append(int32_t index, const std::string& text) {
+    try {
+        AppendFile(file_, text);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gridmoor-match: game %d: %s\n", index + 1, error.what());
+        failed_.push_back(index);
     }
 }
 

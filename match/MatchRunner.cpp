@@ -80,16 +80,20 @@ void KillChildren() {
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     int status = 0;
     try {
-        const TGameResult result = PlayMatchGame(options, index, OpeningOfGame(options, index));
+        std::string logFailure;
+        const TGameResult result =
+            PlayMatchGame(options, index, OpeningOfGame(options, index), &logFailure);
         KillChildren();
         // A game whose record cannot be written still counts; the worker's status tells.
+        std::string appended;
         try {
-            if (inWorker) inWorker(options, result);
+            if (inWorker) appended = inWorker(options, result);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "gridmoor-match: game %d: %s\n", index + 1, error.what());
             status = WorkerUnrecorded;
         }
-        const std::string line = ResultLine(result) + "\n";
+        std::replace(logFailure.begin(), logFailure.end(), '\n', ' ');
+        const std::string line = ResultLine(result) + "\n" + logFailure + "\n" + appended;
         size_t done = 0;
         while (done < line.size()) {
             const ssize_t wrote = ::write(fd, line.data() + done, line.size() - done);
@@ -151,6 +155,24 @@ bool ReadWorker(TWorker& worker) {
     return false;
 }
 
+// What a worker sends: its result line, why its log was lost (or an empty line), and what
+// the match is to append.
+struct TWorkerReport {
+    std::string_view Result, LogFailure;
+    std::string Appended;
+};
+
+TWorkerReport SplitReport(std::string_view text) {
+    TWorkerReport report;
+    const size_t first = std::min(text.find('\n'), text.size());
+    report.Result = text.substr(0, first);
+    text.remove_prefix(std::min(first + 1, text.size()));
+    const size_t second = std::min(text.find('\n'), text.size());
+    report.LogFailure = text.substr(0, second);
+    report.Appended = text.substr(std::min(second + 1, text.size()));
+    return report;
+}
+
 // Ends the games at or after `end`, which are no longer wanted.
 void StopUnwanted(std::vector<TWorker>& workers, int32_t end) {
     std::erase_if(workers, [&](const TWorker& worker) {
@@ -205,14 +227,15 @@ TMatchRun RunMatch(const TMatchOptions& options, const TGameDone& inWorker,
         for (size_t i = workers.size(); i-- > 0;) {
             if (waits[i + 1].revents == 0 || !ReadWorker(workers[i])) continue;
             const int status = EndWorker(workers[i]);
-            std::string_view text = workers[i].Text;
-            if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-            const auto result = ParseResultLine(text);
+            const TWorkerReport report = SplitReport(workers[i].Text);
+            const auto result = ParseResultLine(report.Result);
             if (result) {
                 if (WIFEXITED(status) && WEXITSTATUS(status) == WorkerUnrecorded)
                     run.Unrecorded.push_back(result->Number - 1);
+                if (!report.LogFailure.empty() && run.LostLogs++ == 0)
+                    run.LostLog = report.LogFailure;
                 run.Results.push_back(*result);
-                end = std::min(end, onResult(*result));
+                end = std::min(end, onResult(*result, report.Appended));
             } else {
                 ++run.FailedWorkers;
             }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "match/GameResult.h"
@@ -13,8 +14,9 @@
 
 namespace gridmoor {
 
-// What a worker does with a finished game besides reporting it (the records).
-using TGameDone = std::function<void(const TMatchOptions&, const TGameResult&)>;
+// What a worker does with a finished game besides reporting it: writes its records, and
+// returns what the match is to append in game order (its SGF), empty for nothing.
+using TGameDone = std::function<std::string(const TMatchOptions&, const TGameResult&)>;
 
 struct TMatchRun {
     std::vector<TGameResult> Results;  // sorted by game number
@@ -22,12 +24,14 @@ struct TMatchRun {
     int32_t FailedWorkers = 0;         // workers that ended without a result
     std::vector<int32_t> LeftOut;      // games started, then stopped or left out as unwanted
     std::vector<int32_t> Unrecorded;   // games of Results whose records could not be written
+    int32_t LostLogs = 0;              // games whose --log could not be written whole
+    std::string LostLog;               // why, for the first of them
 };
 
-// Runs in this process after each game, in the order they end, and returns the
-// end of the games still wanted: games from that index on are stopped (or never
-// started) and left out of the results.
-using TGameEnded = std::function<int32_t(const TGameResult&)>;
+// Runs in this process after each game, in the order they end, with what its worker
+// returned, and returns the end of the games still wanted: games from that index on
+// are stopped (or never started) and left out of the results.
+using TGameEnded = std::function<int32_t(const TGameResult&, const std::string& appended)>;
 
 // The games (indices from 0, ascending) this run plays: all of them, or those
 // of the shard's pairs, exactly the games the whole match plays there.

@@ -102,12 +102,16 @@ int PlayMatch(const TMatchOptions& options) {
     int resultsError = writing ? results.Start(sofar) : 0;
     std::optional<TGameResult> unplayable;
     const auto planned = static_cast<int32_t>(MatchGames(options).size());
-    const auto onResult = [&](const TGameResult& result) {
-        if (CannotPlay(options, result)) {
-            unplayable = result;
+    // The games this run plays: a resumed run's others are in the files already.
+    const std::vector<int32_t> toPlay = GamesToPlay(options, resumed, pairs.GameEnd());
+    TSgfAppender sgf(options, toPlay);
+    const auto onResult = [&](const TGameResult& result, const std::string& appended) {
+        if (unplayable || CannotPlay(options, result)) {
+            if (!unplayable) unplayable = result;
             return 0;
         }
         pairs.Add(result);
+        sgf.Add(result, appended, pairs.GameEnd());
         if (result.Number - 1 < pairs.GameEnd()) {
             sofar.push_back(result);
             if (writing && resultsError == 0) resultsError = results.Add(result);
@@ -121,8 +125,7 @@ int PlayMatch(const TMatchOptions& options) {
         }
         return pairs.GameEnd();
     };
-    const TMatchRun run = RunMatch(options, WriteGameRecords, onResult,
-                                   GamesToPlay(options, resumed, pairs.GameEnd()));
+    const TMatchRun run = RunMatch(options, WriteGameRecords, onResult, toPlay);
     if (terminal) std::fputs("\r\033[K", stderr);
     if (unplayable) {
         const int32_t engine = 1 - unplayable->Winner;
@@ -142,6 +145,7 @@ int PlayMatch(const TMatchOptions& options) {
                   [&](const TGameResult& game) { return game.Number - 1 >= pairs.GameEnd(); });
     std::sort(games.begin(), games.end(),
               [](const TGameResult& a, const TGameResult& b) { return a.Number < b.Number; });
+    sgf.Finish(pairs.GameEnd());
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     std::fputs(MatchTable(options, games, run.Interrupted).c_str(), stdout);
     std::printf("wall time %.1f s, %d at once, records in %s\n", elapsed.count(),
@@ -156,9 +160,17 @@ int PlayMatch(const TMatchOptions& options) {
             if (status == 0) status = ExitFailed;
         }
     }
-    if (!run.Unrecorded.empty()) {
+    std::set<int32_t> unrecorded(run.Unrecorded.begin(), run.Unrecorded.end());
+    unrecorded.insert(sgf.Failed().begin(), sgf.Failed().end());
+    if (!unrecorded.empty()) {
         std::fprintf(stderr, "gridmoor-match: games whose records could not be written: %zu\n",
-                     run.Unrecorded.size());
+                     unrecorded.size());
+        if (status == 0) status = ExitFailed;
+    }
+    if (run.LostLogs > 0) {
+        std::fprintf(stderr,
+                     "gridmoor-match: games whose logs could not be written whole: %d (%s)\n",
+                     run.LostLogs, run.LostLog.c_str());
         if (status == 0) status = ExitFailed;
     }
     if (run.FailedWorkers > 0) {

@@ -1,6 +1,7 @@
 #include "records/RecordText.h"
 
 #include <iterator>
+#include <optional>
 
 #include "game/Settings.h"
 #include "records/PsqText.h"
@@ -248,10 +249,10 @@ TGameRecord ReadGameText(std::string_view text) { return ReadGameText(text, 1); 
 
 TGameRecord ReadGameText(std::string_view text, int32_t game) {
     if (LooksLikeSgf(text)) {
-        std::vector<TSgfGame> games = ReadSgfText(text);  // each checked by its replay
-        if (game < 1 || static_cast<size_t>(game) > games.size())
-            throw NoSuchGame(game, games.size());
-        return std::move(games[static_cast<size_t>(game) - 1].Record);
+        size_t games = 0;  // each checked by its replay
+        std::optional<TSgfGame> read = ReadSgfGame(text, game, ReplayedResult, games);
+        if (!read) throw NoSuchGame(game, games);
+        return std::move(read->Record);
     }
     if (game != 1) throw NoSuchGame(game, 1);
     TRecordLines lines;

@@ -1,6 +1,7 @@
 #include "records/Replay.h"
 
 #include <cassert>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,15 +136,17 @@ TGameRecord LoadGameText(std::string_view text, int32_t game) {
         // A collection's games are each checked by a replay on Game, the chosen one last, so
         // that it is replayed once and stays; Game is put back when any game fails.
         TSavedGame before;
-        std::vector<TSgfGame> games =
-            ReadSgfText(text, game, [](const TGameRecord& record, const TRecordLines* lines) {
+        size_t games = 0;
+        std::optional<TSgfGame> loaded = ReadSgfGame(
+            text, game,
+            [](const TGameRecord& record, const TRecordLines* lines) {
                 return ReplayOnGame(record, lines, CurrentSettings());
-            });
-        if (game < 1 || static_cast<size_t>(game) > games.size())
-            throw NoSuchGame(game, games.size());
+            },
+            games);
+        if (!loaded) throw NoSuchGame(game, games);
         assert(DerivedStateMatchesBoard());
         before.Keep();
-        return std::move(games[static_cast<size_t>(game) - 1].Record);
+        return std::move(loaded->Record);
     }
     if (game != 1) throw NoSuchGame(game, 1);
     TRecordLines lines;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,19 +32,30 @@ struct TSgfGame {
 // True when the text, past blanks, line ends and a byte order mark, begins with "(".
 bool LooksLikeSgf(std::string_view text);
 
-// Every game of the collection, each checked whole; ERecordError names the
-// line, and the game when there are several. Variations follow the first.
-std::vector<TSgfGame> ReadSgfText(std::string_view text);
-
 struct TRecordLines;
 
 // A replay that gives the result a game's moves reach, naming their lines.
 using TSgfReplay = std::function<TRecordResult(const TGameRecord&, const TRecordLines*)>;
+// Takes a game read, with its number in the collection (from 1).
+using TSgfTake = std::function<void(TSgfGame&&, size_t number)>;
 
-// As ReadSgfText, with every game checked by `replay` in place of a replay on
-// a scratch game, game `loaded` (counted from 1) last: a loader's replay on
-// Game, so that the game it loads is replayed once and left there.
-std::vector<TSgfGame> ReadSgfText(std::string_view text, int32_t loaded, const TSgfReplay& replay);
+// Every game of the collection in order, each checked whole by `replay` and handed to
+// `take`; the number of games. ERecordError names the line, and the game when there are
+// several; nothing is read into a game before the whole text's syntax is checked. Only what
+// a game is made of is kept (no comment but the opening marks), and a game only until
+// `take` returns, so that a collection takes little more memory than its text. Variations
+// follow the first; a game that begins inside another's tree (one broken off, with another
+// appended after it) is refused with the line where it begins.
+size_t ReadSgfGames(std::string_view text, const TSgfReplay& replay, const TSgfTake& take);
+
+// Every game, as ReadSgfGames with a replay on a scratch game.
+std::vector<TSgfGame> ReadSgfText(std::string_view text);
+
+// Game `loaded` (from 1) alone, every game checked by `replay`, that one last: a loader's
+// replay on Game, so that the game it loads is replayed once and left there. Nothing when
+// there is no such game; `count` the games of the collection.
+std::optional<TSgfGame> ReadSgfGame(std::string_view text, int32_t loaded, const TSgfReplay& replay,
+                                    size_t& count);
 
 // One game in the form match managers write, lines ending in LF: the root
 // node (PB, PW, RE and TE when given), the moves (the first OpeningMoves with

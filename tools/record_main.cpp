@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/PsqText.h"
+#include "records/RecordLines.h"
 #include "records/RecordText.h"
 #include "records/RecordWords.h"
 #include "records/SgfText.h"
@@ -44,18 +45,20 @@ void PrintSummary(const TGameRecord& record, bool psq) {
 }
 
 // One line a game of an SGF collection, numbered as `gridmoor FILE --game N` takes them.
-void PrintGames(const std::vector<TSgfGame>& games) {
-    std::printf("format SGF, %zu game%s\n", games.size(), games.size() == 1 ? "" : "s");
-    for (size_t i = 0; i < games.size(); ++i) {
-        const TSgfGame& game = games[i];
+// Checks the whole collection first, then reads it again to print it a game at a time,
+// so that no more than one game is kept.
+void PrintGames(std::string_view text) {
+    const size_t games = ReadSgfGames(text, ReplayedResult, [](TSgfGame&&, size_t) {});
+    std::printf("format SGF, %zu game%s\n", games, games == 1 ? "" : "s");
+    ReadSgfGames(text, ReplayedResult, [](TSgfGame&& game, size_t number) {
         const std::string_view result = ResultWord(game.Record.Result);
         std::printf(
             "game %zu: board %d rows x %d columns, black %s, white %s, moves %zu, result %.*s",
-            i + 1, game.Record.SizeY, game.Record.SizeX, game.Black.c_str(), game.White.c_str(),
+            number, game.Record.SizeY, game.Record.SizeX, game.Black.c_str(), game.White.c_str(),
             game.Record.Moves.size(), static_cast<int>(result.size()), result.data());
         if (!game.Result.empty()) std::printf(", stated %s", game.Result.c_str());
         std::printf("\n");
-    }
+    });
 }
 
 }  // namespace
@@ -84,7 +87,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (LooksLikeSgf(text))
-            PrintGames(ReadSgfText(text));
+            PrintGames(text);
         else
             PrintSummary(ReadGameText(text), LooksLikePsq(text));
     } catch (const ERecordError& refused) {

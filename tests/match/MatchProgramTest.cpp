@@ -1,6 +1,7 @@
 // gridmoor-match run as a program: against stub engines that fail in each way
 // the referee must catch, against a legal stub, in parallel, and interrupted.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -21,6 +24,7 @@
 #include "records/RecordText.h"
 #include "records/SgfText.h"
 #include "tests/support/ClassicPsqReader.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 
 namespace gridmoor {
@@ -28,6 +32,7 @@ namespace {
 
 using test::ReadText;
 using test::TempFolder;
+using test::WriteText;
 
 const std::string Stub = GRIDMOOR_MATCH_STUB;
 const std::string Engine = GRIDMOOR_ENGINE;
@@ -37,8 +42,10 @@ struct TRun {
     std::string Output;
 };
 
-// Starts gridmoor-match with the arguments, its stdout and stderr on a pipe.
-pid_t Spawn(const std::vector<std::string>& args, int& output) {
+// Starts gridmoor-match with the arguments, its stdout and stderr on a pipe; `inChild` runs
+// in its process first.
+pid_t Spawn(const std::vector<std::string>& args, int& output,
+            const std::function<void()>& inChild = {}) {
     std::vector<char*> argv{const_cast<char*>(GRIDMOOR_MATCH)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -50,6 +57,7 @@ pid_t Spawn(const std::vector<std::string>& args, int& output) {
         ::dup2(out[1], 2);
         ::close(out[0]);
         ::close(out[1]);
+        if (inChild) inChild();
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -71,9 +79,9 @@ TRun Finish(pid_t pid, int output) {
     return run;
 }
 
-TRun RunMatch(const std::vector<std::string>& args) {
+TRun RunMatch(const std::vector<std::string>& args, const std::function<void()>& inChild = {}) {
     int output = -1;
-    const pid_t pid = Spawn(args, output);
+    const pid_t pid = Spawn(args, output, inChild);
     return Finish(pid, output);
 }
 
@@ -369,6 +377,87 @@ TEST(MatchRecordsTest, AGameWhoseRecordFailsStillCounts) {
         << sgf.Output;
     EXPECT_NE(sgf.Output.find("games whose records could not be written: 2"), std::string::npos)
         << sgf.Output;
+}
+
+class MatchSgfCutShortTest : public ::testing::TestWithParam<std::string> {};
+
+// A game that does not fit whole in the --sgf file, on a full disk or past a file size limit
+// (both a short write), is cut back off: the file is left as it was, the match says so and
+// ends with status 1. With room again the next match's games follow whole.
+TEST_P(MatchSgfCutShortTest, TheFileIsCutBackToItsLastWholeGame) {
+    TempFolder folder;
+    const bool fullDisk = GetParam() == "FullDisk";
+    std::optional<test::SmallDisk> disk;
+    if (fullDisk) {
+        disk.emplace(folder.File("disk"), "size=16k");
+        if (!disk->Mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(disk->Error());
+    } else {
+        std::filesystem::create_directory(folder.File("disk"));
+    }
+    const std::string sgf = folder.File("disk/games.sgf");
+    const auto match = [&](const char* games, const char* records,
+                           const std::function<void()>& inChild = {}) {
+        return RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", games, "--sgf", sgf,
+                         "--records", folder.File(records)},
+                        inChild);
+    };
+    ASSERT_EQ(match("1", "records1").Status, 0);
+    // Room for 20 more bytes in the file's last page, and none after it.
+    std::string before = ReadText(sgf);
+    ASSERT_LT(before.size(), 4000u);
+    before += std::string(4096 - 20 - before.size(), '\n');
+    WriteText(sgf, before);
+    std::function<void()> limit;
+    if (fullDisk) {
+        test::FillDisk(folder.File("disk/filler"));
+    } else {
+        const rlimit size{before.size() + 20, before.size() + 20};
+        limit = [size] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        };
+    }
+    const TRun full = match("2", "records2", limit);
+    EXPECT_EQ(full.Status, 1) << full.Output;
+    EXPECT_NE(full.Output.find("2 of 2 games played"), std::string::npos) << full.Output;
+    for (const char* game : {"game 1", "game 2"}) {
+        EXPECT_NE(
+            full.Output.find(std::string(game) + ": cannot append to " + sgf + ": a short write"),
+            std::string::npos)
+            << full.Output;
+    }
+    EXPECT_NE(full.Output.find("games whose records could not be written: 2"), std::string::npos)
+        << full.Output;
+    EXPECT_EQ(ReadText(sgf), before);
+    if (fullDisk) std::filesystem::remove(folder.File("disk/filler"));
+    const TRun room = match("2", "records3");
+    ASSERT_EQ(room.Status, 0) << room.Output;
+    EXPECT_EQ(ReadSgfText(ReadText(sgf)).size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MatchSgfCutShortTest, ::testing::Values("FullDisk", "FileSizeLimit"),
+                         [](const auto& info) { return info.param; });
+
+// A --log that cannot be written (a full disk, a file in the way) is said once for the
+// match, with the reason; its games still count and the match ends with status 1.
+TEST(MatchLogTest, ALostLogIsSaidOnceAndFailsTheMatch) {
+    TempFolder folder;
+    const std::string logs = folder.File("logs");
+    std::filesystem::create_directories(logs + "/game-0003.log");
+    std::filesystem::create_symlink("/dev/full", logs + "/game-0002.log");
+    // One game at once, so that game 2's is the first reason.
+    const TRun run = RunMatch({"--engine1", Stub, "--engine2", Stub, "--games", "4", "--log", logs,
+                               "--records", folder.File("records"), "--concurrency", "1"});
+    EXPECT_EQ(run.Status, 1) << run.Output;
+    EXPECT_NE(run.Output.find("4 of 4 games played"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("gridmoor-match: games whose logs could not be written whole: 2 "
+                              "(cannot write " +
+                              logs + "/game-0002.log: No space left on device)\n"),
+              std::string::npos)
+        << run.Output;
+    EXPECT_EQ(run.Output.find("game-0003.log"), std::string::npos) << run.Output;
+    EXPECT_FALSE(ReadText(logs + "/game-0004.log").empty());
 }
 
 // An engine's descendant in a session of its own does not outlive its game.
@@ -693,7 +782,8 @@ TEST_P(MatchSprtTest, SameVerdictAndGamesAtOneAndEightAtOnce) {
             RunMatch({"--engine1", Engine + " --level COM2 --seed {seed}", "--engine2",
                       Engine + " --level " + c.Level2 + " --seed {seed}", "--games", "1000",
                       "--sprt", c.Bounds, "--seed", c.Seed, "--concurrency", i == 0 ? "1" : "8",
-                      "--records", folder.File("records" + std::to_string(i))});
+                      "--records", folder.File("records" + std::to_string(i)), "--sgf",
+                      folder.File("games" + std::to_string(i) + ".sgf")});
         ASSERT_EQ(run.Status, 0) << run.Output;
         outputs[i] = std::regex_replace(WithoutTimes(run.Output), std::regex("records[01]"), "");
     }
@@ -709,6 +799,10 @@ TEST_P(MatchSprtTest, SameVerdictAndGamesAtOneAndEightAtOnce) {
     const auto records = FolderTexts(folder.File("records0"));
     EXPECT_EQ(records.size(), static_cast<size_t>(games));
     EXPECT_EQ(records, FolderTexts(folder.File("records1")));
+    // The SGF file holds the games counted, in game order, none past the deciding pair.
+    const std::string sgf = ReadText(folder.File("games0.sgf"));
+    EXPECT_EQ(ReadSgfText(sgf).size(), static_cast<size_t>(games));
+    EXPECT_EQ(sgf, ReadText(folder.File("games1.sgf")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MatchSprtTest,
@@ -844,6 +938,33 @@ void KillWhenIn(const std::vector<std::string>& args, const std::string& results
     }
     ::kill(pid, SIGKILL);
     Finish(pid, output);
+}
+
+// A killed match resumed with --sgf appends the games it plays and no game the killed run
+// appended: the collection never holds more games than the match.
+TEST(MatchResumeTest, AResumedMatchAppendsNoGameTwice) {
+    TempFolder folder;
+    const std::string results = folder.File("r.tsv");
+    const std::string sgf = folder.File("games.sgf");
+    const std::vector<std::string> args{"--engine1",     Engine + " --level COM2 --seed {seed}",
+                                        "--engine2",     Engine + " --level COM1 --seed {seed}",
+                                        "--games",       "40",
+                                        "--seed",        "3",
+                                        "--concurrency", "3",
+                                        "--records",     folder.File("rec"),
+                                        "--results",     results,
+                                        "--sgf",         sgf};
+    KillWhenIn(args, results, 10);
+    auto resume = args;
+    resume.insert(resume.end(), {"--resume", results});
+    const TRun resumed = RunMatch(resume);
+    ASSERT_EQ(resumed.Status, 0) << resumed.Output;
+    const std::string text = ReadText(sgf);
+    size_t games = 0;
+    for (size_t at = text.find("(;"); at != std::string::npos; at = text.find("(;", at + 2))
+        ++games;
+    EXPECT_GT(games, 10u);  // the games after the kill are there
+    EXPECT_LE(games, 40u) << text.substr(0, 400);
 }
 
 // Matches killed at several points, once or twice, and resumed: the table, the SPRT's verdict,

@@ -31,6 +31,9 @@ const std::string Match =
     ";B[jj]C[opening move];W[kk]C[opening move];B[jk]C[opening move]\n"
     ";W[ll]C[10ms])\n\n";
 
+// One whole game as gridmoor-match appends it.
+const std::string Whole = "(;FF[4]GM[4]SZ[20]RU[0]PB[a]PW[b]\n;B[jj]C[opening move];W[kk])\n";
+
 struct TGoodSgf {
     const char* Name;
     std::string Text;
@@ -195,6 +198,17 @@ const TBadSgf BadSgfs[] = {
      "m.sgf, line 1: a game tree begins with a node, \";\""},
     {"SecondGameBad", Match + "(;SZ[20]\n\n;B[jj];W[])",
      "m.sgf, line 11: game 3: a pass, W[], is not played by Gridmoor"},
+    // A game cut short by a full disk, and the next match's game appended after it: cut
+    // between nodes, inside a value of the root, inside a move's comment.
+    {"BrokenOffBetweenNodes", "(;FF[4]GM[4]SZ[20]RU[0]\n;B[jj];W[kk]" + Whole,
+     "m.sgf, line 2: the game tree of line 1 is broken off: another game (FF[...]) begins "
+     "inside it"},
+    {"BrokenOffInTheRoot", Match + "(;FF[4]GM[4]SZ[20]RU[0]PB[pbrain-a" + Whole + Whole,
+     "m.sgf, line 9: the game tree of line 9 is broken off: another game (GM[...]) begins "
+     "inside it"},
+    {"BrokenOffInAComment", "(;FF[4]GM[4]SZ[20]RU[0]\n;B[jj]C[opening mo" + Whole,
+     "m.sgf, line 2: the game tree of line 1 is broken off: another game (GM[...]) begins "
+     "inside it"},
 };
 
 void PrintTo(const TBadSgf& c, std::ostream* out) { *out << c.Name; }

@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +19,7 @@
 #include "settings/Exception.h"
 #include "settings/FileText.h"
 #include "settings/MemoryIni.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
@@ -420,44 +420,12 @@ TEST(WriteIntegerFailure, LeavesTheOldFileIntactAndNoTemporary) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
-// A small disk, mounted for one test and detached afterwards.
-class SmallDisk {
-public:
-    SmallDisk(const std::string& folder, const char* options) : folder_(folder) {
-        std::filesystem::create_directory(folder_);
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, options) == 0;
-        error_ = mounted_ ? 0 : errno;
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    bool Mounted() const { return mounted_; }
-    int Error() const { return error_; }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-    int error_ = 0;
-};
-
-// Fills the disk that holds `name` to its last byte.
-void FillDisk(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(fd, 0) << std::strerror(errno);
-    const std::string block(4096, 'x');
-    while (::write(fd, block.data(), block.size()) > 0) {}
-    while (::write(fd, block.data(), 1) > 0) {}
-    ::close(fd);
-}
-
 // In a folder that takes no new file, the settings file is rewritten in place; on a full disk
 // the write fails with the box and the old file stays whole, to its last line. The write runs
 // as an unprivileged user, whom the folder refuses a temporary file; mounting needs root.
 TEST(WriteIntegerFullDisk, LeavesTheOldFileWhole) {
     TempFolder folder;
-    SmallDisk disk(folder.File("disk"), "size=32k,mode=0755");
+    test::SmallDisk disk(folder.File("disk"), "size=32k,mode=0755");
     if (!disk.Mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(disk.Error());
     const std::string name = folder.File("disk/grid.INI");
@@ -467,7 +435,7 @@ TEST(WriteIntegerFullDisk, LeavesTheOldFileWhole) {
     WriteText(name, before);
     const test::TUser user = test::UnprivilegedUser();
     ASSERT_EQ(::chown(name.c_str(), user.Uid, user.Gid), 0) << std::strerror(errno);
-    FillDisk(folder.File("disk/filler"));
+    test::FillDisk(folder.File("disk/filler"));
     const auto check = [&name] {
         // The folder is root's: the user may write the file but not beside it.
         EXPECT_NE(::access(std::filesystem::path(name).parent_path().c_str(), W_OK), 0);
