@@ -1,19 +1,8 @@
 #include "ui/StrongSearch.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace gridmoor {
-
-namespace {
-
-// The machine's cores less one, which the window and the rest of the desktop keep.
-int32_t SearchThreads() {
-    const auto cores = static_cast<int32_t>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, TSearcher::MaxThreads);
-}
-
-}  // namespace
 
 TStrongSearch::TStrongSearch() : position_(std::make_unique<TSearchPosition>()) {}
 
@@ -30,10 +19,8 @@ void TStrongSearch::Start(const TSearchPosition& position, const TSearchLimits& 
 
 void TStrongSearch::Think() {
     // Made here, not on the window's thread: its table is large, and clearing it takes a while.
-    if (!searcher_) {
-        searcher_ = std::make_unique<TSearcher>();
-        searcher_->SetThreads(SearchThreads());
-    }
+    // One worker: helpers sharing its table have so far made it play weaker, not stronger.
+    if (!searcher_) searcher_ = std::make_unique<TSearcher>();
     result_ = searcher_->Think(*position_, limits_, &stop_);
     finishedAt_ = std::chrono::steady_clock::now();
     done_.store(true, std::memory_order_release);
