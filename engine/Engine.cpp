@@ -8,6 +8,7 @@
 #include "ai/SearchPosition.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
+#include "search/LinePattern.h"
 #include "search/Searcher.h"
 #include "text/CellText.h"
 #include "text/Excerpt.h"
@@ -212,6 +213,7 @@ void TEngine::StartBoard(int32_t columns, int32_t rows, std::string& reply) {
     StoreSettings(TSettings{rows, columns, connect_, {level_, level_}, htNone, btCross});
     ClearGame();
     hasBoard_ = true;
+    if (searcher_) PrepareFullClassTable(connect_);  // ready, or on its way, by the first move
     Reply(reply, "OK");
 }
 

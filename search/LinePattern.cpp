@@ -1,8 +1,10 @@
 #include "search/LinePattern.h"
 
+#include <atomic>
 #include <cassert>
 #include <cstring>
-#include <vector>
+#include <mutex>
+#include <thread>
 
 namespace gridmoor {
 
@@ -74,21 +76,53 @@ TLineClass ClassifyCode(uint32_t code, int32_t length) {
 
 namespace {
 
-std::vector<uint8_t> MakeFullTable(int32_t length) {
+uint32_t CodeCount(int32_t length) {
     uint32_t codes = 1;
     for (int32_t i = 0; i < 2 * length; ++i) codes *= 3;
-    std::vector<uint8_t> table(codes);
+    return codes;
+}
+
+// A length's table, made once and kept for the program's life.
+const uint8_t* MakeFullTable(int32_t length) {
+    const uint32_t codes = CodeCount(length);
+    auto* table = new uint8_t[codes];
     for (uint32_t code = 0; code < codes; ++code) table[code] = ClassifyCode(code, length);
     return table;
 }
 
+// Lines of six: a table of 531441 codes takes tens of milliseconds to make,
+// so it is made on a thread of its own, started by the first ask; the end of
+// the program waits for it.
+std::atomic<const uint8_t*> sixTable{nullptr};
+std::once_flag sixStarted;
+struct TTableMaker {
+    std::thread Thread;
+    ~TTableMaker() {
+        if (Thread.joinable()) Thread.join();
+    }
+} sixMaker;
+
 }  // namespace
 
 const uint8_t* FullClassTable(int32_t length) {
-    if (length < 4 || length > FullTableMaxLength) return nullptr;
-    static const std::vector<uint8_t> tables[] = {MakeFullTable(4), MakeFullTable(5),
-                                                  MakeFullTable(6)};
-    return tables[length - 4].data();
+    if (length == 4) {
+        static const uint8_t* const four = MakeFullTable(4);
+        return four;
+    }
+    if (length == 5) {
+        static const uint8_t* const five = MakeFullTable(5);
+        return five;
+    }
+    if (length != 6) return nullptr;
+    std::call_once(sixStarted, [] {
+        sixMaker.Thread =
+            std::thread([] { sixTable.store(MakeFullTable(6), std::memory_order_release); });
+    });
+    return sixTable.load(std::memory_order_acquire);
+}
+
+void PrepareFullClassTable(int32_t length) {
+    if (length >= 4 && length <= FullTableMaxLength) FullClassTable(length);
 }
 
 TLineClass ClassifyPicture(const char* picture, int32_t length) {

@@ -43,10 +43,15 @@ TLineClass ClassifyMasks(uint32_t own, uint32_t blocked, int32_t length);
 TLineClass ClassifyCode(uint32_t code, int32_t length);
 
 // Every code's class for lines short enough that the whole table is small
-// (a table of 3^(2*length) bytes), made once on the first call; nullptr for
-// longer lines. Safe to call from several threads.
+// (3^(2*length) bytes), made once: for lines of four and five on the first
+// call, for lines of six on a thread of its own that the first call starts,
+// nullptr until it is done. nullptr for longer lines, whose classes the board
+// caches. Safe to call from several threads.
 const uint8_t* FullClassTable(int32_t length);
 constexpr int32_t FullTableMaxLength = 6;
+
+// Starts making a length's table, so that it is ready when a board needs it.
+void PrepareFullClassTable(int32_t length);
 
 // The class of a picture such as "X_X?XX" ('X' own, '_' empty, 'O' or '|'
 // blocked, '?' the centre), padded with blocked cells: for tests and tables.
