@@ -222,8 +222,8 @@ TResults ParseResultsText(const std::string& name, const std::string& text, bool
     return results;
 }
 
-TResults ResumedResults(const TMatchOptions& options) {
-    const std::string& file = options.ResumeFile;
+// A results file's whole text; EMatchOptionError naming it when it cannot be read.
+std::string ResultsFileText(const std::string& file) {
     std::string text;
     int error = 0;
     const TReadResult result = ReadFileText(file, text, error);
@@ -231,7 +231,12 @@ TResults ResumedResults(const TMatchOptions& options) {
         throw EMatchOptionError("cannot read " + file + ": " +
                                 ReadFailureText(result, error, AnySize));
     }
-    TResults resumed = ParseResultsText(file, text, true);
+    return text;
+}
+
+TResults ResumedResults(const TMatchOptions& options) {
+    const std::string& file = options.ResumeFile;
+    TResults resumed = ParseResultsText(file, ResultsFileText(file), true);
     if (resumed.Identity + "\n" != IdentityText(options)) {
         throw EMatchOptionError(file + ": another match: its settings, openings, seed or " +
                                 "SPRT bounds differ from the command line's");
@@ -289,14 +294,7 @@ TResults MergeResults(const std::vector<std::string>& files) {
     TResults merged;
     std::set<int32_t> numbers;
     for (const std::string& file : files) {
-        std::string text;
-        int error = 0;
-        const TReadResult result = ReadFileText(file, text, error);
-        if (result != TReadResult::Read) {
-            throw EMatchOptionError("cannot read " + file + ": " +
-                                    ReadFailureText(result, error, AnySize));
-        }
-        TResults one = ParseResultsText(file, text);
+        TResults one = ParseResultsText(file, ResultsFileText(file));
         if (&file == &files.front()) {
             merged.Options = one.Options;
             merged.Options.ShardIndex = merged.Options.ShardCount = 1;

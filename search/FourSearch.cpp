@@ -55,6 +55,17 @@ int32_t TFourSearch::CompletionNear(int32_t cell, int32_t side) const {
     return -1;
 }
 
+// The side to move's four on cell, the other's only block, then the search
+// of fours for pliesLeft more plies; 0 when the four can be blocked nowhere.
+int32_t TFourSearch::WinsAfterFour(int32_t cell, int32_t ply, int32_t pliesLeft) {
+    const int32_t me = board_.SideToMove();
+    TTrialMove four(board_, cell);
+    const int32_t block = CompletionNear(cell, me);
+    if (block < 0) return 0;
+    TTrialMove reply(board_, block);
+    return Wins(ply + 2, pliesLeft);
+}
+
 int32_t TFourSearch::Wins(int32_t ply, int32_t pliesLeft) {
     if (stop_.Visit()) return 0;
     const int32_t me = board_.SideToMove();
@@ -77,12 +88,7 @@ int32_t TFourSearch::Wins(int32_t ply, int32_t pliesLeft) {
         cells = InOrder(board_.Fours(me), ply);
     }
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t cell = cells[i];
-        TTrialMove four(board_, cell);
-        const int32_t block = CompletionNear(cell, me);
-        if (block < 0) continue;
-        TTrialMove reply(board_, block);
-        const int32_t score = Wins(ply + 2, pliesLeft - 2);
+        const int32_t score = WinsAfterFour(cells[i], ply, pliesLeft - 2);
         if (score > 0) return score;
         if (stop_.Stopped()) return 0;
     }
@@ -96,12 +102,7 @@ int32_t TFourSearch::FirstFour(int32_t plies) {
     const int32_t count = board_.Fours(me).Size();
     const int16_t* cells = InOrder(board_.Fours(me), 0);
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t cell = cells[i];
-        TTrialMove four(board_, cell);
-        const int32_t block = CompletionNear(cell, me);
-        if (block < 0) continue;
-        TTrialMove reply(board_, block);
-        if (Wins(2, plies) > 0) return cell;
+        if (WinsAfterFour(cells[i], 0, plies) > 0) return cells[i];
         if (stop_.Stopped()) return -1;
     }
     return -1;

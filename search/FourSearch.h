@@ -32,6 +32,7 @@ public:
 
 private:
     const int16_t* InOrder(const TCellSet& set, int32_t ply);
+    int32_t WinsAfterFour(int32_t cell, int32_t ply, int32_t pliesLeft);
     bool Refuted(uint64_t key, int32_t pliesLeft) const;
     void Refute(uint64_t key, int32_t pliesLeft);
 
