@@ -15,8 +15,8 @@
 namespace gridmoor {
 
 // The largest record or PSQ file that is read: a game on the largest board takes a few
-// kilobytes, so a larger file is refused before it is read. Files of many games are read a
-// line at a time (settings/FileLines.h) and keep this bound for each game.
+// kilobytes, so a larger file is refused before it is read. Files of many games (SGF
+// collections, opening lists) are read whole within the same bound.
 constexpr uint64_t MaxGameFileSize = 16 * 1024 * 1024;
 
 // The result a record states, told from the side of the tiles.
