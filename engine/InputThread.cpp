@@ -13,10 +13,11 @@ namespace gridmoor {
 
 namespace {
 
-bool AsksToStop(const TInputThread::TInputLine& line) {
-    if (line.TooLong) return false;
+// YXSTOP or END, which a search in progress must see; cmUnknown for any other line.
+TCommandKind StopKind(const TInputThread::TInputLine& line) {
+    if (line.TooLong) return cmUnknown;
     const TCommandKind kind = ParseCommand(line.Text).Kind;
-    return kind == cmStop || kind == cmEnd;
+    return kind == cmStop || kind == cmEnd ? kind : cmUnknown;
 }
 
 }  // namespace
@@ -62,9 +63,9 @@ void TInputThread::Read() {
         if (got <= 0) break;
         reader.Feed(std::string_view(buffer, static_cast<size_t>(got)), [&](const TLine& line) {
             TInputLine copy{std::string(line.Text), line.TooLong};
-            const bool stops = AsksToStop(copy);
-            Push(std::move(copy), stops);
-            if (stops && ParseCommand(line.Text).Kind == cmEnd) going = false;
+            const TCommandKind stop = StopKind(copy);
+            Push(std::move(copy), stop != cmUnknown);
+            going = stop != cmEnd;
             return going;
         });
     }
@@ -79,7 +80,7 @@ bool TInputThread::Next(TInputLine& line) {
     if (lines_.empty()) return false;
     line = std::move(lines_.front());
     lines_.pop_front();
-    if (AsksToStop(line)) --pendingStops_;
+    if (StopKind(line) != cmUnknown) --pendingStops_;
     stop_.store(pendingStops_ > 0, std::memory_order_relaxed);
     return true;
 }
