@@ -21,8 +21,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
        "Two players take turns placing crosses and circles on a grid of 16 to 32\n"
        "rows and 16 to 64 columns; whoever first has an unbroken line of 4 to 8\n"
-       "tiles wins. Either seat can be a person or one of two computer levels,\n"
-       "COM1 and COM2, which also give hints and can play each other.")
+       "tiles wins. Either seat can be a person or one of three computer levels,\n"
+       "COM1, COM2 and a strong level, which also give hints and can play each\n"
+       "other.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
