@@ -8,7 +8,6 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "settings/Convert.h"
-#include "settings/Exception.h"
 
 namespace {
 

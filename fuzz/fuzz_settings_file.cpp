@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/SettingsFile.h"
 #include "fuzz/FuzzCheck.h"
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "settings/IniFile.h"
 #include "settings/IniText.h"
 #include "settings/MemoryIni.h"
+#include "settings/SettingsFile.h"
 #include "text/Words.h"
 
 namespace {

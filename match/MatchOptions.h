@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "files/Exception.h"
 #include "match/Openings.h"
 #include "match/Sprt.h"
-#include "settings/Exception.h"
 
 namespace gridmoor {
 

@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/Exception.h"
+#include "files/FileReplace.h"
+#include "files/FileText.h"
 #include "game/GameState.h"
 #include "match/MatchRunner.h"
 #include "records/OpeningList.h"
@@ -19,7 +22,6 @@
 #include "records/RecordText.h"
 #include "records/Replay.h"
 #include "records/SgfText.h"
-#include "settings/FileText.h"
 
 namespace gridmoor {
 

@@ -9,8 +9,9 @@
 #include <optional>
 #include <set>
 
+#include "files/FileReplace.h"
+#include "files/FileText.h"
 #include "match/Openings.h"
-#include "settings/FileText.h"
 #include "text/Integer.h"
 
 namespace gridmoor {

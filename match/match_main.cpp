@@ -10,13 +10,13 @@
 #include <optional>
 #include <set>
 
+#include "files/FileReplace.h"
 #include "match/MatchOptions.h"
 #include "match/MatchRecords.h"
 #include "match/MatchRunner.h"
 #include "match/MatchTable.h"
 #include "match/PairSequence.h"
 #include "match/ResultsFile.h"
-#include "settings/FileText.h"
 #include "version/ProgramVersion.h"
 
 namespace {

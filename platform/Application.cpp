@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "settings/Exception.h"
+#include "files/Exception.h"
 
 namespace gridmoor {
 

@@ -9,8 +9,8 @@
 #include <new>
 #include <utility>
 
+#include "files/Exception.h"
 #include "platform/Application.h"
-#include "settings/Exception.h"
 
 namespace gridmoor {
 

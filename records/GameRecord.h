@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "files/Exception.h"
 #include "game/GameState.h"
-#include "settings/Exception.h"
 
 namespace gridmoor {
 

@@ -1,6 +1,5 @@
 #include "settings/Convert.h"
 
-#include "settings/Exception.h"
 #include "text/Words.h"
 
 namespace gridmoor {

@@ -8,7 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "files/Exception.h"
+
 namespace gridmoor {
+
+// Raised by StrToInt for a text that is not a valid integer value.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // False for an empty text, any other character, or a value outside int32.
 bool TryStrToInt(std::string_view text, int32_t& value);

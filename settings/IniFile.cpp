@@ -3,8 +3,8 @@
 #include <cstring>
 #include <utility>
 
-#include "settings/Exception.h"
-#include "settings/FileText.h"
+#include "files/FileReplace.h"
+#include "files/FileText.h"
 #include "settings/IniText.h"
 
 namespace gridmoor {

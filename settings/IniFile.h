@@ -8,9 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "files/Exception.h"
 #include "settings/IniStore.h"
 
 namespace gridmoor {
+
+// Raised by TIniFile when the settings file cannot be written.
+class EIniFileError : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // Whether a write makes the file's folder when it is missing.
 enum class TMissingFolder { Fail, Make };

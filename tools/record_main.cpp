@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "files/FileText.h"
 #include "records/PsqText.h"
 #include "records/RecordLines.h"
 #include "records/RecordText.h"
 #include "records/RecordWords.h"
 #include "records/SgfText.h"
-#include "settings/FileText.h"
 #include "version/ProgramVersion.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "files/FileReplace.h"
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "records/RecordText.h"
 #include "records/RecordWords.h"
 #include "records/Replay.h"
-#include "settings/FileText.h"
 #include "text/Integer.h"
 #include "tools/SelfPlay.h"
 #include "version/ProgramVersion.h"

@@ -13,10 +13,11 @@
 #include <thread>
 #include <vector>
 
+#include "files/FileReplace.h"
+#include "files/FileText.h"
 #include "search/SearchBoard.h"
 #include "search/SearchParameters.h"
 #include "search/Searcher.h"
-#include "settings/FileText.h"
 #include "text/Integer.h"
 #include "tune/Texel.h"
 #include "tune/TuneData.h"

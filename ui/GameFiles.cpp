@@ -11,14 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "files/Exception.h"
+#include "files/FileReplace.h"
+#include "files/FileText.h"
 #include "game/GameState.h"
 #include "platform/StatusLine.h"
 #include "records/PsqText.h"
 #include "records/RecordText.h"
 #include "records/Replay.h"
 #include "records/SgfText.h"
-#include "settings/Exception.h"
-#include "settings/FileText.h"
 #include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/NewGameQuestion.h"

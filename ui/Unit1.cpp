@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "dialogs/SettingsFile.h"
-#include "dialogs/SettingsLocation.h"
 #include "game/GameState.h"
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
@@ -20,6 +18,8 @@
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsLocation.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardZoom.h"
 #include "ui/DeadBoardNotice.h"

@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "dialogs/SettingsFile.h"
 #include "game/GameState.h"
 #include "settings/IniFile.h"
 #include "settings/IniText.h"
+#include "settings/SettingsFile.h"
 
 namespace gridmoor::bench {
 namespace {

@@ -9,7 +9,7 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/Application.h"
-#include "settings/Exception.h"
+#include "settings/Convert.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"

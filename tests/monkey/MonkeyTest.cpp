@@ -18,9 +18,9 @@
 #include <random>
 #include <string>
 
-#include "dialogs/SettingsFile.h"
 #include "game/GameState.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsFile.h"
 #include "tests/monkey/MonkeyDriver.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/StrongLevel.h"

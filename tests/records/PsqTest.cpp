@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "files/FileText.h"
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "records/PsqText.h"
 #include "records/RecordText.h"
 #include "records/Replay.h"
-#include "settings/FileText.h"
 
 namespace gridmoor {
 namespace {

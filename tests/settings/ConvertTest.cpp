@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/Exception.h"
-
 namespace gridmoor {
 namespace {
 

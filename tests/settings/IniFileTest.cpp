@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/Exception.h"
-#include "settings/FileText.h"
 #include "settings/MemoryIni.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
@@ -122,26 +120,6 @@ TEST_P(NotAPlainFile, ReadsAsMissingAndRefusesTheWrite) {
 
 INSTANTIATE_TEST_SUITE_P(Files, NotAPlainFile,
                          testing::Values("pipe", "/dev/zero", "/dev/urandom"));
-
-// The writer used by the settings, the records and the referee does not wait on a pipe, with or
-// without a reader, and leaves it a pipe.
-TEST(ReplaceFileText, RefusesAPipeWithoutWaiting) {
-    TempFolder folder;
-    const std::string pipe = folder.File("pipe");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
-    ::alarm(20);
-    EXPECT_EQ(ReplaceFileText(pipe, "text"), ENXIO);  // no reader
-    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0) << std::strerror(errno);
-    EXPECT_EQ(ReplaceFileText(pipe, "text"), EINVAL);
-    char byte = 0;
-    EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written to it
-    ::close(reader);
-    ::alarm(0);
-    struct stat info {};
-    ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISFIFO(info.st_mode));
-}
 
 struct WriteCase {
     std::string Before;

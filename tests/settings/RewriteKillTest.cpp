@@ -23,11 +23,11 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/SettingsFile.h"
 #include "game/GameState.h"
 #include "settings/IniFile.h"
 #include "settings/IniText.h"
 #include "settings/MemoryIni.h"
+#include "settings/SettingsFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <string>
 
 #include "game/GameState.h"
-#include "settings/Exception.h"
 #include "settings/IniFile.h"
 #include "tests/support/TempFolder.h"
 

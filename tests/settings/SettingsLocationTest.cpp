@@ -1,4 +1,4 @@
-#include "dialogs/SettingsLocation.h"
+#include "settings/SettingsLocation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "settings/Exception.h"
 #include "settings/IniFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"

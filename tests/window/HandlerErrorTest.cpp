@@ -11,7 +11,7 @@
 
 #include "game/GameState.h"
 #include "platform/Dispatch.h"
-#include "settings/Exception.h"
+#include "settings/IniFile.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 

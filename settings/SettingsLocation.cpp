@@ -1,6 +1,6 @@
-#include "dialogs/SettingsLocation.h"
+#include "settings/SettingsLocation.h"
 
-#include "dialogs/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 namespace gridmoor {
 

@@ -1,4 +1,4 @@
-#include "settings/FileText.h"
+#include "files/FileReplace.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -6,42 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 #include <memory>
+#include <optional>
 #include <set>
 
+#include "files/FileDescriptor.h"
 #include "text/Integer.h"
 
 namespace gridmoor {
 
 namespace {
-
-// Closes a descriptor when it goes out of scope, unless released.
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : fd_(fd) {}
-    ~TFileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    // Hands the descriptor over, to be closed by the caller.
-    int Release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-    // Closes now and reports the result, which matters after writing.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 int WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -233,67 +207,6 @@ int MakeFolders(const std::string& folder) {
 }
 
 }  // namespace
-
-int OpenPlainFile(const std::string& fileName, uint64_t largest, TReadResult& result, int& error) {
-    error = 0;
-    TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat info {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0) {
-        error = errno;
-        result = error == ENOENT ? TReadResult::Missing : TReadResult::Failed;
-        return -1;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result = TReadResult::NotAFile;
-        return -1;
-    }
-    if (static_cast<uint64_t>(info.st_size) > largest) {
-        result = TReadResult::TooLarge;
-        return -1;
-    }
-    const int flags = ::fcntl(file.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        error = errno;
-        result = TReadResult::Failed;
-        return -1;
-    }
-    result = TReadResult::Read;
-    return file.Release();
-}
-
-std::string ReadFailureText(TReadResult result, int error, uint64_t largest) {
-    switch (result) {
-        case TReadResult::NotAFile: return "not a plain file";
-        case TReadResult::TooLarge:
-            return "larger than " + std::to_string(largest / (1024 * 1024)) + " MiB";
-        case TReadResult::Missing: return std::strerror(ENOENT);
-        default: return std::strerror(error);
-    }
-}
-
-TReadResult ReadFileText(const std::string& fileName, std::string& text, int& error,
-                         uint64_t largest) {
-    text.clear();
-    TReadResult result = TReadResult::Read;
-    TFileDescriptor file(OpenPlainFile(fileName, largest, result, error));
-    if (file.Get() < 0) return result;
-    // One allocation, so that a large file costs its size once, not twice.
-    struct stat info {};
-    if (::fstat(file.Get(), &info) == 0) text.reserve(static_cast<size_t>(info.st_size));
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = errno;
-            return TReadResult::Failed;
-        }
-        if (got == 0) return TReadResult::Read;
-        // A file that grows while it is read (or a kernel file that tells no size) stays bounded.
-        if (static_cast<uint64_t>(got) > largest - text.size()) return TReadResult::TooLarge;
-        text.append(buffer, static_cast<size_t>(got));
-    }
-}
 
 int ReplaceFileText(const std::string& fileName, std::string_view text,
                     std::optional<char> padding) {

@@ -1,4 +1,4 @@
-#include "dialogs/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include "game/GameState.h"
 #include "game/Settings.h"
