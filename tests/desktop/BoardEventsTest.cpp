@@ -10,8 +10,8 @@
 #include "platform/PaintBox.h"
 #include "tests/keyboard/KeyboardSupport.h"
 #include "tests/strong/StrongSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
-#include "ui/Preferences.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -52,10 +52,9 @@ QStringList BoardOnly(const QStringList& seen) {
 
 }  // namespace
 
-class BoardEventsTest : public QObject {
+class BoardEventsTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
     QAccessible::UpdateHandler previous_ = nullptr;
 
 private slots:
@@ -65,17 +64,15 @@ private slots:
         previous_ = QAccessible::installUpdateHandler(Note);
     }
     void cleanupTestCase() { QAccessible::installUpdateHandler(previous_); }
-    void cleanup() { StopWindow(); }
 
     // Each move, the computer's too, takes the focus to its cell and sends its new name;
     // so does a hint; the status line sends its texts; the mouse gives the focus back.
     void focusAndNamesFollowTheGame() {
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptCOM1},
-                             {"HintType", htCOM1}});
-        QVERIFY(settings_ != nullptr);
+        QVERIFY(StartOnSettings({{"SizeY", 16},
+                                 {"SizeX", 16},
+                                 {"PlayerType0", ptHuman},
+                                 {"PlayerType1", ptCOM1},
+                                 {"HintType", htCOM1}}));
         Seen.clear();
         QVERIFY(Press(Qt::Key_Down));
         QVERIFY(Press(Qt::Key_Right));
@@ -121,11 +118,9 @@ private slots:
     // The board turns busy while the strong level thinks, and back when New drops the search.
     void boardIsBusyWhileTheStrongLevelThinks() {
         UseEndlessSearches();
-        settings_ = std::make_unique<SettingsFolder>();
-        settings_->Write(SettingsText(
-            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM2}}));
-        SetPreference("Strong/Seat1", true);
-        QVERIFY(StartWindow(settings_->FilePath()));
+        QVERIFY(StartWithStrongSeats(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM2}},
+            false, true));
         Seen.clear();
         ClickCell(8, 8);
         QTRY_VERIFY(Seen.contains("Busy 1"));

@@ -17,6 +17,7 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -99,15 +100,12 @@ const QString StartQuestion = "Start a new game ?";
 
 }  // namespace
 
-class OptionsCommandTest : public QObject {
+class OptionsCommandTest : public gridmoor::test::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<gridmoor::test::SettingsFolder> Folder;
-
-    void StartWindow(const gridmoor::TSettings& settings) {
-        Folder = gridmoor::test::StartOnText(gridmoor::test::SettingsFileText(settings));
-        QVERIFY(Folder != nullptr);
-        QVERIFY(OKBottomDlg && AboutBox);
+    // The window on `settings`, with its Options dialog and About box made.
+    [[nodiscard]] bool StartWithDialogs(const gridmoor::TSettings& settings) {
+        return StartOnSettings(settings) && OKBottomDlg && AboutBox;
     }
 
     static void ClickCell(int row, int col) { gridmoor::test::ClickCell(row, col); }
@@ -133,8 +131,6 @@ class OptionsCommandTest : public QObject {
     QSize BoardArea() const { return Form1->PaintBox1->size(); }
 
 private slots:
-    void cleanup() { gridmoor::test::StopWindow(); }
-
     // Every way of not confirming leaves the game record, the window and the status line as they
     // were.
     void declinedChangesNothing_data() {
@@ -153,7 +149,7 @@ private slots:
     void declinedChangesNothing() {
         QFETCH(QString, dialogButton);
         QFETCH(QString, answer);
-        StartWindow(UsualSettings);
+        QVERIFY(StartWithDialogs(UsualSettings));
         PlayTwoMoves();
         const std::vector<unsigned char> before = GameBytes();
         const QSize windowSize = Form1->size();
@@ -197,7 +193,7 @@ private slots:
     }
 
     void confirmedWithoutChangesStartsANewGame() {
-        StartWindow(UsualSettings);
+        QVERIFY(StartWithDialogs(UsualSettings));
         PlayTwoMoves();
         TModalScript script;
         script.Then("the Options dialog", IsOptionsDialog, Click("OK"));
@@ -255,7 +251,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, rows);
         QFETCH(int, connect);
-        StartWindow(UsualSettings);
+        QVERIFY(StartWithDialogs(UsualSettings));
         PlayTwoMoves();
         TModalScript script;
         script.Then("the Options dialog", IsOptionsDialog,
@@ -314,7 +310,7 @@ private slots:
         QFETCH(QString, height);
         QFETCH(QString, length);
         QFETCH(QString, quoted);
-        StartWindow(UsualSettings);
+        QVERIFY(StartWithDialogs(UsualSettings));
         PlayTwoMoves();
         const std::vector<unsigned char> before = GameBytes();
         const QSize windowSize = Form1->size();
@@ -339,7 +335,7 @@ private slots:
     }
 
     void circleAsBeginningTileStartsWithACircle() {
-        StartWindow(UsualSettings);
+        QVERIFY(StartWithDialogs(UsualSettings));
         TModalScript script;
         script.Then("the Options dialog", IsOptionsDialog,
                     FillAndClose({{}, {}, {}, {}, {}, {}, "Circle"}, "OK"));
@@ -354,7 +350,7 @@ private slots:
     }
 
     void twoComputerLevelsPlayOnTheTimer() {
-        StartWindow(UsualSettings);
+        QVERIFY(StartWithDialogs(UsualSettings));
         TModalScript script;
         script.Then("the Options dialog", IsOptionsDialog,
                     FillAndClose({"64", "32", "8", "COM1", "COM2", {}, {}}, "OK"));
@@ -374,7 +370,7 @@ private slots:
     }
 
     void dialogShowsASeatSwitchedDuringPlay() {
-        StartWindow(UsualSettings);
+        QVERIFY(StartWithDialogs(UsualSettings));
         ClickCell(4, 4);  // Cross played; Circle, player 1, to move
         TModalScript none;
         Choose(Form1->Tools1, Form1->SwitchtoCOM11, none);
@@ -397,7 +393,7 @@ private slots:
     void computerMovesWhileTheDialogIsOpen() {
         gridmoor::TSettings settings = UsualSettings;
         settings.PlayerType[1] = gridmoor::ptCOM2;
-        StartWindow(settings);
+        QVERIFY(StartWithDialogs(settings));
         ClickCell(6, 6);
         TModalScript script;
         bool answeredUnderTheDialog = false;
@@ -410,7 +406,7 @@ private slots:
     }
 
     void aboutBoxIsShownAndChangesNothing() {
-        StartWindow(UsualSettings);
+        QVERIFY(StartWithDialogs(UsualSettings));
         PlayTwoMoves();
         const std::vector<unsigned char> before = GameBytes();
         TModalScript script;

@@ -24,6 +24,7 @@
 #include "platform/PaintBox.h"
 #include "records/RecordText.h"
 #include "tests/gamefiles/GameFilesSupport.h"
+#include "tests/support/WindowTest.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Program.h"
 
@@ -147,19 +148,13 @@ const TSettings OtherSettings{18, 30, 6, {ptHuman, ptHuman}, htCOM1, btCross};
 
 }  // namespace
 
-class GameFilesTest : public QObject {
+class GameFilesTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
     std::unique_ptr<QTemporaryDir> games_;
 
-    void Start(const TSettings& settings) {
-        settings_ = StartOnText(SettingsFileText(settings));
-        QVERIFY(settings_);
-    }
-
     void Play(const TPlayed& played) {
-        Start(played.Settings);
+        QVERIFY(StartOnSettings(played.Settings));
         for (size_t i = 0; i + 1 < played.Moves.size(); ++i) {
             ClickCell(played.Moves[i].Row, played.Moves[i].Col);
         }
@@ -193,7 +188,7 @@ private slots:
     void init() { games_ = std::make_unique<QTemporaryDir>(); }
 
     void cleanup() {
-        StopWindow();
+        WindowTest::cleanup();
         games_.reset();
     }
 
@@ -240,7 +235,7 @@ private slots:
         QVERIFY(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/gridmoor/gridmoor.conf"));
         StopWindow();
 
-        Start(OtherSettings);
+        QVERIFY(StartOnSettings(OtherSettings));
         TModalScript open;
         bool startedInTheGamesFolder = false;
         AddFileDialog(open, GamePath(saved), 0, games_->path(), &startedInTheGamesFolder);
@@ -294,7 +289,7 @@ private slots:
         QFETCH(int, windowSeat2);
         QFETCH(int, seat1);
         QFETCH(int, seat2);
-        Start({16, 16, 4, {ptHuman, windowSeat2}, htNone, btCross});
+        QVERIFY(StartOnSettings({16, 16, 4, {ptHuman, windowSeat2}, htNone, btCross}));
         if (paste) {
             QGuiApplication::clipboard()->setText(text);
             QVERIFY(Choose(Form1->Game1, Form1->PasteGame1));
@@ -337,7 +332,7 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->text().startsWith("gridmoor-record 1\n"));
         StopWindow();
 
-        Start(OtherSettings);
+        QVERIFY(StartOnSettings(OtherSettings));
         ClickCell(4, 4);
         const TGameCopy inProgress;
         const TWindowState inProgressShown;
@@ -363,7 +358,7 @@ private slots:
     // A keyboard cursor belongs to the board it was on: an opened game starts without one,
     // and the next key shows it on the opened game's last move.
     void openedGameHidesTheKeyboardCursor() {
-        Start(TSettings{32, 64, 5, {ptHuman, ptHuman}, htNone, btCross});
+        QVERIFY(StartOnSettings(TSettings{32, 64, 5, {ptHuman, ptHuman}, htNone, btCross}));
         QTest::keyClick(Form1, Qt::Key_Right);
         QTest::keyClick(Form1, Qt::Key_End);
         QTest::keyClick(Form1, Qt::Key_PageDown);
@@ -390,7 +385,7 @@ private slots:
     void declinedQuestionChangesNothing() {
         QFETCH(bool, paste);
         QGuiApplication::clipboard()->setText(ArchiveGame);
-        Start(Unfinished.Settings);
+        QVERIFY(StartOnSettings(Unfinished.Settings));
         ClickCells({{3, 3}, {4, 4}});
         const TGameCopy before;
         const TWindowState shown;
@@ -436,7 +431,7 @@ private slots:
         QFETCH(QString, what);
         const QString path = GamePath("bad.gridmoor");
         WriteFile(path, text);
-        Start(LinesOfFive.Settings);
+        QVERIFY(StartOnSettings(LinesOfFive.Settings));
         ClickCells({{3, 3}, {4, 4}});
         const TGameCopy before;
         const TWindowState shown;
@@ -464,7 +459,7 @@ private slots:
 
     void refusalsNameWhatWasRead() {
         QFETCH(bool, paste);
-        Start(Unfinished.Settings);
+        QVERIFY(StartOnSettings(Unfinished.Settings));
         const QString path = GamePath("board.png");
         QVERIFY(GrabBoard().save(path, "PNG"));
         const TGameCopy before;
@@ -483,7 +478,7 @@ private slots:
     void archiveGameOpens() {
         const QString path = GamePath("archive.psq");
         WriteFile(path, ArchiveGame);
-        Start(Unfinished.Settings);
+        QVERIFY(StartOnSettings(Unfinished.Settings));
         TModalScript script;
         AddFileDialog(script, path);
         QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, script));
@@ -509,7 +504,7 @@ private slots:
                   ";W[fl]C[9ms];B[gj]C[1ms];W[gl]C[1ms];B[hj]C[1ms];W[hl]C[1ms];B[ij]C[1ms])\n\n"
                   "(;FF[4]GM[4]RU[0]SZ[24:16]PB[beta]PW[alpha]RE[W+1]TE[time]\n"
                   ";B[aa];W[bb];B[cc])\n");
-        Start(Unfinished.Settings);
+        QVERIFY(StartOnSettings(Unfinished.Settings));
         TModalScript script;
         AddFileDialog(script, path);
         QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, script));
@@ -519,7 +514,7 @@ private slots:
         QCOMPARE(StatusText(), QString("Cross wins !"));
         StopWindow();
 
-        Start(Unfinished.Settings);
+        QVERIFY(StartOnSettings(Unfinished.Settings));
         Form1->OpenGameFile(path, 2);
         QCOMPARE(CurrentSettings(), (TSettings{16, 24, 5, {ptHuman, ptHuman}, htNone, btCross}));
         QCOMPARE(Game.MoveCount, 3);
@@ -530,7 +525,7 @@ private slots:
     // Save writes the game as it stood when the command was chosen, while the two
     // computer seats go on playing behind the dialog.
     void saveTakesTheGameWhenChosen() {
-        Start({32, 32, 8, {ptCOM1, ptCOM2}, htNone, btCross});
+        QVERIFY(StartOnSettings({32, 32, 8, {ptCOM1, ptCOM2}, htNone, btCross}));
         QTRY_VERIFY(Game.MoveCount >= 2);
         const QString path = GamePath("playing.gridmoor");
         int32_t movesWhenShown = 0;

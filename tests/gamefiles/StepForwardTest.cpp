@@ -7,6 +7,7 @@
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
 #include "tests/gamefiles/GameFilesSupport.h"
+#include "tests/support/WindowTest.h"
 
 using namespace gridmoor;
 using namespace gridmoor::test;
@@ -36,28 +37,24 @@ bool OptionsAnswered(const QString& dialogButton, const QString& answer) {
 
 }  // namespace
 
-class StepForwardTest : public QObject {
+class StepForwardTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
-    void Start(int32_t seat1 = ptHuman) {
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", seat1},
-                             {"HintType", htCOM1}});
-        QVERIFY(settings_);
+    // 16 by 16, lines of 4, hints by COM1; Cross human, Circle `seat1`.
+    [[nodiscard]] bool Start(int32_t seat1 = ptHuman) {
+        return StartOnSettings({{"SizeY", 16},
+                                {"SizeX", 16},
+                                {"ConnectLength", 4},
+                                {"PlayerType0", ptHuman},
+                                {"PlayerType1", seat1},
+                                {"HintType", htCOM1}});
     }
 
 private slots:
-    void cleanup() { StopWindow(); }
-
     // The list survives a hint, a cancelled Options dialog and one answered No;
     // each move played again clears the hint and names the player to move.
     void playsAgainWhatStepBackTookBack() {
-        Start();
+        QVERIFY(Start());
         PlayFourMoves();
         const TGameCopy played;
         const QImage playedPicture = GrabBoard();
@@ -92,7 +89,7 @@ private slots:
     // The winning move played again ends the game as it did the first time: its
     // box, the result in the status line, the winning line and its marker.
     void announcesTheEndAgain() {
-        Start();
+        QVERIFY(Start());
         ClickCells({{10, 0}, {0, 0}, {10, 1}, {0, 2}, {10, 2}, {0, 4}});
         {
             ModalBoxAnswer ok("OK");
@@ -144,7 +141,7 @@ private slots:
         QFETCH(int, moveCount);
         QFETCH(int, row);
         QFETCH(int, col);
-        Start();
+        QVERIFY(Start());
         PlayFourMoves();
         QVERIFY(StepBack());
         QVERIFY(StepBack());
@@ -163,7 +160,7 @@ private slots:
     // A seat handed to a computer keeps the list; the computer's move on the next
     // cell keeps the rest, and Step Forward leaves the seats as they are.
     void computerMoveOnTheNextCellKeepsTheRest() {
-        Start();
+        QVERIFY(Start());
         ClickCell(7, 7);
         const TCellPos reply = ForetoldChoice(ptCOM1, 1234);
         ClickCells({reply, {0, 0}});

@@ -6,6 +6,7 @@
 
 #include "game/GameState.h"
 #include "tests/gamefiles/GameFilesSupport.h"
+#include "tests/support/WindowTest.h"
 
 using namespace gridmoor;
 using namespace gridmoor::test;
@@ -35,28 +36,24 @@ QString Enabled() {
 
 }  // namespace
 
-class UndoRedoTest : public QObject {
+class UndoRedoTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
-    void Start(int32_t seat0, int32_t seat1) {
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", seat0},
-                             {"PlayerType1", seat1},
-                             {"HintType", htCOM1}});
-        QVERIFY(settings_);
+    // 16 by 16, lines of 4, hints by COM1, the seats of `seat0` and `seat1`.
+    [[nodiscard]] bool Start(int32_t seat0, int32_t seat1) {
+        return StartOnSettings({{"SizeY", 16},
+                                {"SizeX", 16},
+                                {"ConnectLength", 4},
+                                {"PlayerType0", seat0},
+                                {"PlayerType1", seat1},
+                                {"HintType", htCOM1}});
     }
 
 private slots:
-    void cleanup() { StopWindow(); }
-
     // Between two people each command walks one move, back to the empty board
     // and forward to the same position, with the items following.
     void betweenTwoPeopleOneMoveEach() {
-        Start(ptHuman, ptHuman);
+        QVERIFY(Start(ptHuman, ptHuman));
         QCOMPARE(Enabled(), QString("- - -"));
         ClickCells({{5, 5}, {0, 0}, {5, 6}});
         QCOMPARE(Enabled(), QString("- U -"));
@@ -90,7 +87,7 @@ private slots:
     // Against COM2 Undo takes back the player's move and the reply, the seat stays
     // COM2 and waits; Redo plays the player's move again and COM2 replies anew.
     void againstTheComputerAMoveAndItsReply() {
-        Start(ptHuman, ptCOM2);
+        QVERIFY(Start(ptHuman, ptCOM2));
         ClickCell(7, 7);
         QTRY_COMPARE(Game.MoveCount, 2);
         ClickCell(0, 0);
@@ -121,7 +118,7 @@ private slots:
     // With the computer moving first, its opening move is no human's: Undo stops
     // short of it and is disabled until the player has moved.
     void theComputersFirstMoveStays() {
-        Start(ptCOM2, ptHuman);
+        QVERIFY(Start(ptCOM2, ptHuman));
         QTRY_COMPARE(Game.MoveCount, 1);
         const TCellPos opening = Game.Moves[0];
         QCOMPARE(Enabled(), QString("- - -"));
@@ -138,7 +135,7 @@ private slots:
     // After the player's winning move the computer's seat is to move: Undo takes
     // back the winning move only and the seat stays a computer; Redo wins again.
     void thePlayersWinningMove() {
-        Start(ptHuman, ptHuman);
+        QVERIFY(Start(ptHuman, ptHuman));
         ClickCells({{10, 0}, {0, 0}, {10, 1}, {0, 2}, {10, 2}, {0, 4}});
         {
             ModalBoxAnswer ok("OK");
@@ -163,7 +160,7 @@ private slots:
 
     // Two computers: no human seat, so neither command can do anything.
     void noHumanSeat() {
-        Start(ptCOM1, ptCOM1);
+        QVERIFY(Start(ptCOM1, ptCOM1));
         QTRY_VERIFY(Game.MoveCount >= 2);
         QCOMPARE(Form1->UndoMove1->isEnabled(), false);
         QCOMPARE(Form1->RedoMove1->isEnabled(), false);

@@ -9,6 +9,7 @@
 #include "platform/PaintBox.h"
 #include "tests/keyboard/KeyboardSupport.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -38,19 +39,10 @@ bool HasNamed(QAccessibleInterface* iface, const QString& name) {
 
 }  // namespace
 
-class BoardAccessibilityTest : public QObject {
+class BoardAccessibilityTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
-    void Start(SettingsKeys keys) {
-        settings_ = StartOn(keys);
-        QVERIFY(settings_ != nullptr);
-    }
-
 private slots:
-    void cleanup() { StopWindow(); }
-
     void boardIsATableOfItsCells_data() {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("cols");
@@ -61,7 +53,7 @@ private slots:
     void boardIsATableOfItsCells() {
         QFETCH(int, rows);
         QFETCH(int, cols);
-        Start({{"SizeY", rows}, {"SizeX", cols}});
+        QVERIFY(StartOnSettings({{"SizeY", rows}, {"SizeX", cols}}));
         QAccessibleInterface* table = BoardTable();
         QVERIFY(table != nullptr);
         QCOMPARE(table->role(), QAccessible::Table);
@@ -95,12 +87,7 @@ private slots:
 
     // Names say the tile and every marker the board picture shows.
     void cellNamesSayTilesAndMarkers() {
-        Start({{"SizeY", 16},
-               {"SizeX", 16},
-               {"ConnectLength", 4},
-               {"PlayerType0", ptHuman},
-               {"PlayerType1", ptHuman},
-               {"HintType", htCOM1}});
+        QVERIFY(StartTwoPeople(16, 16, 4, htCOM1));
         ClickCell(0, 0);
         ClickCell(1, 0);
         ClickCell(0, 1);
@@ -130,7 +117,8 @@ private slots:
     // The focused cell is the cursor's, and goes with it to the computer's reply;
     // the mouse gives the focus back to the board itself.
     void focusedCellIsTheCursors() {
-        Start({{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM1}});
+        QVERIFY(StartOnSettings(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM1}}));
         QAccessibleInterface* table = BoardTable();
         QVERIFY(table->focusChild() == nullptr);
         QVERIFY(table->state().focused);
@@ -151,11 +139,7 @@ private slots:
 
     // The status line is read as its text; the result box as a dialog holding its text.
     void statusLineAndResultBoxAreReadable() {
-        Start({{"SizeY", 16},
-               {"SizeX", 16},
-               {"ConnectLength", 4},
-               {"PlayerType0", ptHuman},
-               {"PlayerType1", ptHuman}});
+        QVERIFY(StartTwoPeople(16, 16, 4));
         QAccessibleInterface* status = QAccessible::queryAccessibleInterface(Form1->StatusBar1);
         QCOMPARE(status->text(QAccessible::Name), QString("Cross to play !"));
         ClickCell(0, 0);

@@ -8,6 +8,7 @@
 #include "platform/PaintBox.h"
 #include "tests/keyboard/KeyboardSupport.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Unit1.h"
@@ -38,29 +39,21 @@ QImage WithFrame(QImage picture, TCellPos cell) {
 
 }  // namespace
 
-class KeyboardPlayTest : public QObject {
+class KeyboardPlayTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
-    void Start(SettingsKeys keys) {
-        settings_ = StartOn(keys);
-        QVERIFY(settings_ != nullptr);
-    }
-
-    void StartTwoHumans() {
-        Start({{"SizeY", 16},
-               {"SizeX", 20},
-               {"PlayerType0", ptHuman},
-               {"PlayerType1", ptHuman},
-               {"HintType", htCOM1}});
+    // Two people on 16 rows of 20 columns, hints by COM1.
+    [[nodiscard]] bool StartTwoHumans() {
+        return StartOnSettings({{"SizeY", 16},
+                                {"SizeX", 20},
+                                {"PlayerType0", ptHuman},
+                                {"PlayerType1", ptHuman},
+                                {"HintType", htCOM1}});
     }
 
 private slots:
-    void cleanup() { StopWindow(); }
-
     void noCursorAtStartUp() {
-        StartTwoHumans();
+        QVERIFY(StartTwoHumans());
         QVERIFY(!Cursor().Shown());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->PaintBox1));
         QVERIFY(GrabBoard() == BackBuffer);
@@ -88,7 +81,7 @@ private slots:
     void firstKeyShowsTheCursorOnly() {
         QFETCH(int, key);
         QFETCH(bool, afterMoves);
-        StartTwoHumans();
+        QVERIFY(StartTwoHumans());
         if (afterMoves) {
             ClickCell(3, 4);
             ClickCell(5, 17);
@@ -109,7 +102,7 @@ private slots:
 
     // The arrows stop at the edges; Home, End, Page Up and Page Down go to them.
     void cursorMovesAndStopsAtTheEdges() {
-        StartTwoHumans();  // 16 rows, 20 columns
+        QVERIFY(StartTwoHumans());  // 16 rows, 20 columns
         QVERIFY(Press(Qt::Key_Down));
         QVERIFY(Cursor().Cell() == (TCellPos{8, 10}));
         const struct {
@@ -144,7 +137,7 @@ private slots:
     // Space and Enter play the cursor's cell; on an occupied cell the key is refused
     // and nothing changes; with Ctrl the cursor's keys are not the cursor's.
     void spaceAndEnterPlayTheCursorsCell() {
-        StartTwoHumans();
+        QVERIFY(StartTwoHumans());
         QVERIFY(Press(Qt::Key_Space));  // shows the cursor on the centre cell
         QVERIFY(Press(Qt::Key_Space));
         QCOMPARE(Game.MoveCount, 1);
@@ -173,11 +166,11 @@ private slots:
     // plays the first empty cell in reading order each turn; the cursor
     // follows each of the computer's replies.
     void wholeGameAgainstCOM1() {
-        Start({{"SizeY", 16},
-               {"SizeX", 16},
-               {"ConnectLength", 4},
-               {"PlayerType0", ptHuman},
-               {"PlayerType1", ptCOM1}});
+        QVERIFY(StartOnSettings({{"SizeY", 16},
+                                 {"SizeX", 16},
+                                 {"ConnectLength", 4},
+                                 {"PlayerType0", ptHuman},
+                                 {"PlayerType1", ptCOM1}}));
         ModalBoxAnswer result("OK");
         QVERIFY(Press(Qt::Key_Up));
         while (Game.Outcome == goPlaying) {
@@ -215,7 +208,8 @@ private slots:
     void enterAsksStopGameBetweenTwoComputers() {
         QFETCH(QString, answer);
         QFETCH(int, seatsAfter);
-        Start({{"SizeY", 32}, {"SizeX", 64}, {"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM1}});
+        QVERIFY(StartOnSettings(
+            {{"SizeY", 32}, {"SizeX", 64}, {"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM1}}));
         QTRY_VERIFY(Game.MoveCount >= 2);
         QVERIFY(Press(Qt::Key_Return));  // shows the cursor only
         QVERIFY(Cursor().Shown());
@@ -248,7 +242,7 @@ private slots:
 
     void cursorFrameOverEveryTileAndMarker() {
         QFETCH(TCellPos, cell);
-        StartTwoHumans();
+        QVERIFY(StartTwoHumans());
         ClickCell(3, 4);
         ClickCell(4, 4);
         ClickCell(3, 6);
@@ -276,7 +270,7 @@ private slots:
 
     // No tile picture, plain or inverted as a marker, holds the frame's colour anywhere.
     void frameColourIsInNoTilePicture() {
-        StartTwoHumans();
+        QVERIFY(StartTwoHumans());
         for (int32_t code = tileEmpty; code <= tileCircle; ++code) {
             for (const bool marked : {false, true}) {
                 const QImage picture = TilePicture(code, marked);
@@ -300,7 +294,7 @@ private slots:
 
     void mouseAndNewHideTheCursor() {
         QFETCH(QString, what);
-        StartTwoHumans();
+        QVERIFY(StartTwoHumans());
         ClickCell(2, 2);
         QVERIFY(Press(Qt::Key_Space));
         QVERIFY(Cursor().Shown());
@@ -324,7 +318,7 @@ private slots:
 
     // While shown, the cursor goes to the hint; F3 takes back a move and leaves it be.
     void cursorFollowsTheHintAndTheMenusKeysStillWork() {
-        StartTwoHumans();
+        QVERIFY(StartTwoHumans());
         ClickCell(3, 4);
         QVERIFY(Press(Qt::Key_Space));
         QVERIFY(Press(Qt::Key_Home));

@@ -22,6 +22,7 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "tests/monkey/MonkeyDriver.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/StrongLevel.h"
 #include "ui/Unit1.h"
@@ -94,24 +95,15 @@ void QuietExpectedWarnings(QtMsgType type, const QMessageLogContext& context, co
 
 }  // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public test::WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<test::SettingsFolder> folder_;
 
 private slots:
     void initTestCase() { PreviousHandler = qInstallMessageHandler(QuietExpectedWarnings); }
     void cleanupTestCase() { qInstallMessageHandler(PreviousHandler); }
-    // Also after a failed check: the forms go while the Qt application and
-    // the folder that the destroy event writes the settings to still exist.
-    void cleanup() {
-        test::StopWindow();
-        folder_.reset();
-    }
 
     void randomEventsKeepGameAndWindowSound() {
-        folder_ = test::StartOnText(StartingSettings(Parameters.Seed));
-        QVERIFY(folder_ != nullptr);
+        QVERIFY(StartOnSettingsText(StartingSettings(Parameters.Seed)));
         std::srand(
             Parameters
                 .Seed);  // the computer's own draws, after start-up seeded them from the clock
@@ -134,7 +126,7 @@ private slots:
         QVERIFY(!Form1->isVisible());
 
         test::StopWindow();  // the destroy event writes the settings
-        TIniFile written(folder_->FilePath().toStdString());
+        TIniFile written(settings_->FilePath().toStdString());
         ReadSettings(written);
         QCOMPARE(QString::fromStdString(SettingsLine(CurrentSettings())),
                  QString::fromStdString(SettingsLine(monkey.SettingsAtQuit())));

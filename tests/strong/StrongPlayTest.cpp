@@ -13,10 +13,10 @@
 #include "tests/frozen/FrozenRuns.h"
 #include "tests/strong/StrongSupport.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "tools/SelfPlay.h"
 #include "ui/BoardAccessibility.h"
-#include "ui/Preferences.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 
@@ -24,13 +24,6 @@ using namespace gridmoor;
 using namespace gridmoor::test;
 
 namespace {
-
-// 16 by 16, lines of five, both seats human.
-const SettingsKeys TwoPeople = {{"SizeY", 16},
-                                {"SizeX", 16},
-                                {"ConnectLength", 5},
-                                {"PlayerType0", ptHuman},
-                                {"PlayerType1", ptHuman}};
 
 // The first empty cell in row-major order: a player who only ever builds along the top row.
 TCellPos FirstEmptyCell() {
@@ -67,10 +60,8 @@ QString CheckedMoveTime() {
 
 }  // namespace
 
-class StrongPlayTest : public QObject {
+class StrongPlayTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<SettingsFolder> settings_;
 
     // Waits for the strong level's move; false if it is not `expected`.
     bool StrongMoveIs(TCellPos expected) {
@@ -90,15 +81,14 @@ class StrongPlayTest : public QObject {
 private slots:
     void init() { UseQuickSearches(); }
     void cleanup() {
-        StopWindow();
+        WindowTest::cleanup();
         CommandLine = {};
     }
 
     // Cross clicks, Circle is handed to the strong level, which answers every
     // click with the engine's own move for the position and wins.
     void gameAgainstTheStrongSeatThroughClicks() {
-        settings_ = StartOn(TwoPeople);
-        QVERIFY(settings_);
+        QVERIFY(StartTwoPeople(16, 16, 5));
         TStrongForesight engine;
         ClickCell(8, 8);
         QCOMPARE(StrongMark(), QString());
@@ -129,8 +119,7 @@ private slots:
     // Closed with a strong seat, the window opens with it again: COM2 in the
     // settings file and the Options dialog, the strong level at the board.
     void seatIsKeptAcrossARestart() {
-        settings_ = StartOn(TwoPeople);
-        QVERIFY(settings_);
+        QVERIFY(StartTwoPeople(16, 16, 5));
         TStrongForesight engine;
         ClickCell(8, 8);
         QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoStrong1));
@@ -166,13 +155,7 @@ private slots:
     }
     void strongHintMarksTheEnginesMove() {
         QFETCH(int, hintType);
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 5},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman},
-                             {"HintType", hintType}});
-        QVERIFY(settings_);
+        QVERIFY(StartTwoPeople(16, 16, 5, hintType));
         TStrongForesight engine;
         ClickCell(7, 7);
         ClickCell(7, 8);
@@ -208,8 +191,7 @@ private slots:
             asked = moveMs;
             return QuickSearch;
         };
-        settings_ = StartOn(TwoPeople);
-        QVERIFY(settings_);
+        QVERIFY(StartTwoPeople(16, 16, 5));
         QCOMPARE(CheckedMoveTime(), QString("1 s"));
         ClickCell(8, 8);
         QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoStrong1));
@@ -235,17 +217,14 @@ private slots:
     // Both seats strong: the game is played out on the timer, every move the
     // engine's for its position, and its end announced.
     void twoStrongSeatsPlayEachOtherToTheEnd() {
-        settings_ = std::make_unique<SettingsFolder>();
-        settings_->Write(SettingsText({{"SizeY", 16},
-                                       {"SizeX", 16},
-                                       {"ConnectLength", 4},
-                                       {"PlayerType0", ptCOM2},
-                                       {"PlayerType1", ptCOM2}}));
-        SetPreference("Strong/Seat0", true);
-        SetPreference("Strong/Seat1", true);
         TStrongForesight engine;
         ModalBoxAnswer result("OK");
-        QVERIFY(StartWindow(settings_->FilePath()));
+        QVERIFY(StartWithStrongSeats({{"SizeY", 16},
+                                      {"SizeX", 16},
+                                      {"ConnectLength", 4},
+                                      {"PlayerType0", ptCOM2},
+                                      {"PlayerType1", ptCOM2}},
+                                     true, true));
         QCOMPARE(StrongMark(), QString("Strong: Cross, Circle"));
         QTRY_VERIFY_WITH_TIMEOUT(result.Answered(), 30000);
         QVERIFY(Game.Outcome != goPlaying);
@@ -269,8 +248,7 @@ private slots:
         CommandLine.Seed = run.Seed;
         ModalBoxAnswer results("OK");  // the result boxes and the Options dialog
         results.KeepAnswering();
-        settings_ = StartOnText(SettingsFileText(run.Settings));
-        QVERIFY(settings_);
+        QVERIFY(StartOnSettings(run.Settings));
         QTRY_COMPARE_WITH_TIMEOUT(results.Count(), 1, 30000);
         QCOMPARE(MoveListHash(), run.Hashes[0]);
 

@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "tests/strong/StrongSupport.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Preferences.h"
 #include "ui/Unit1.h"
@@ -14,24 +15,19 @@
 using namespace gridmoor;
 using namespace gridmoor::test;
 
-class StrongSeatTest : public QObject {
+class StrongSeatTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<SettingsFolder> settings_;
 
     // The window on a 16 by 16 board, lines of five, with the seats of `types`
     // and the flags of `strong` in the store.
     bool Start(int32_t type0, int32_t type1, bool strong0, bool strong1) {
-        settings_ = std::make_unique<SettingsFolder>();
-        settings_->Write(SettingsText({{"SizeY", 16},
-                                       {"SizeX", 16},
-                                       {"ConnectLength", 5},
-                                       {"PlayerType0", type0},
-                                       {"PlayerType1", type1},
-                                       {"HintType", htCOM1}}));
-        SetPreference("Strong/Seat0", strong0);
-        SetPreference("Strong/Seat1", strong1);
-        return StartWindow(settings_->FilePath());
+        return StartWithStrongSeats({{"SizeY", 16},
+                                     {"SizeX", 16},
+                                     {"ConnectLength", 5},
+                                     {"PlayerType0", type0},
+                                     {"PlayerType1", type1},
+                                     {"HintType", htCOM1}},
+                                    strong0, strong1);
     }
 
     // "Quit", then the flags as the window left them in the store.
@@ -45,7 +41,6 @@ class StrongSeatTest : public QObject {
 
 private slots:
     void init() { UseQuickSearches(); }
-    void cleanup() { StopWindow(); }
 
     // The first Step Back after the strong level's move takes it back and
     // makes its seat human, which clears the flag.

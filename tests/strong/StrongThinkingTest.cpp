@@ -13,8 +13,8 @@
 #include "tests/gamefiles/GameFilesSupport.h"
 #include "tests/strong/StrongSupport.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
-#include "ui/Preferences.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -30,25 +30,21 @@ const QString StartQuestion = QStringLiteral("Start a new game ?");
 
 }  // namespace
 
-class StrongThinkingTest : public QObject {
+class StrongThinkingTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
     QTemporaryDir files_;
 
     // Cross human, Circle strong, hints by COM1; Cross has played and the
     // strong level thinks.
     void StartThinking() {
-        settings_ = std::make_unique<SettingsFolder>();
-        settings_->Write(SettingsText({{"SizeY", 16},
-                                       {"SizeX", 16},
-                                       {"ConnectLength", 5},
-                                       {"PlayerType0", ptHuman},
-                                       {"PlayerType1", ptCOM2},
-                                       {"HintType", htCOM1}}));
-        SetPreference("Strong/Seat0", false);
-        SetPreference("Strong/Seat1", true);
-        QVERIFY(StartWindow(settings_->FilePath()));
+        QVERIFY(StartWithStrongSeats({{"SizeY", 16},
+                                      {"SizeX", 16},
+                                      {"ConnectLength", 5},
+                                      {"PlayerType0", ptHuman},
+                                      {"PlayerType1", ptCOM2},
+                                      {"HintType", htCOM1}},
+                                     false, true));
         ClickCell(8, 8);
         QTRY_VERIFY(Form1->StrongThinking());
     }
@@ -64,7 +60,6 @@ class StrongThinkingTest : public QObject {
 
 private slots:
     void init() { UseEndlessSearches(); }
-    void cleanup() { StopWindow(); }
 
     // Busy in words, in the pointer and for assistive technology; a click on
     // the board, Step Back, the hints and the switches do nothing.
@@ -147,9 +142,8 @@ private slots:
     // played behind it, as every computer's; Cancel leaves the game as it goes.
     void moveIsPlayedBehindTheOptionsDialog() {
         UseQuickSearches();
-        settings_ = StartOn(
-            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}});
-        QVERIFY(settings_);
+        QVERIFY(StartOnSettings(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
         ClickCell(8, 8);
         QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoStrong1));
         QTRY_COMPARE(Game.MoveCount, 2);
@@ -170,12 +164,11 @@ private slots:
 
     // A strong hint on its way goes with the move the player makes meanwhile.
     void aMoveDropsAStrongHint() {
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman},
-                             {"HintType", htCOM1}});
-        QVERIFY(settings_);
+        QVERIFY(StartOnSettings({{"SizeY", 16},
+                                 {"SizeX", 16},
+                                 {"PlayerType0", ptHuman},
+                                 {"PlayerType1", ptHuman},
+                                 {"HintType", htCOM1}}));
         ClickCell(8, 8);
         QVERIFY(PressKey(Qt::Key_F4, Qt::ShiftModifier));
         QVERIFY(ShowsThinking());

@@ -12,7 +12,6 @@
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
 #include "ui/BoardZoom.h"
-#include "ui/Preferences.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 
@@ -66,23 +65,6 @@ bool StartWindow(const QString& settingsPath) {
     Form1->show();
     Form1->activateWindow();
     return QTest::qWaitForWindowExposed(Form1) && QTest::qWaitForWindowActive(Form1);
-}
-
-std::unique_ptr<SettingsFolder> StartOnText(const QString& iniText) {
-    ForgetPreferences(QStringLiteral("View"));
-    ForgetPreferences(QStringLiteral("Strong"));
-    auto folder = std::make_unique<SettingsFolder>();
-    if (!iniText.isEmpty()) {
-        folder->Write(iniText);
-    }
-    if (!StartWindow(folder->FilePath())) {
-        return nullptr;
-    }
-    return folder;
-}
-
-std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys) {
-    return StartOnText(SettingsText(keys));
 }
 
 void StopWindow() { Application.DestroyForms(); }

@@ -1,6 +1,7 @@
-// Helpers for tests that drive the real game window as a player would:
-// start it on a settings file of their own, click cells, read the status
-// line, and answer the modal boxes by clicking their buttons.
+// Helpers for tests that drive the real game window as a player would (their
+// classes derive from WindowTest, which starts the window and stops it): start
+// it on a settings file, click cells, read the status line, and answer the
+// modal boxes by clicking their buttons.
 #pragma once
 
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <QTimer>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <utility>
 
 #include "game/Settings.h"
@@ -48,14 +48,6 @@ QString SettingsFileText(const TSettings& settings);
 // `settingsPath`, shows the main window and waits until it is active.
 // False if the window did not come up.
 bool StartWindow(const QString& settingsPath);
-
-// Writes `iniText` to a fresh settings file (none when the text is empty) and
-// starts the window on it, with the View preferences and the strong level's as
-// never set; null if the window did not come up.
-std::unique_ptr<SettingsFolder> StartOnText(const QString& iniText);
-
-// StartOnText with the settings file of `keys`.
-std::unique_ptr<SettingsFolder> StartOn(SettingsKeys keys);
 
 // Destroys the forms (the main window's destroy event writes the settings).
 void StopWindow();

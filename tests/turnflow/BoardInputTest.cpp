@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -30,14 +31,10 @@ QImage WhileHeldAt(QImage picture, QPoint pointer) {
 
 }  // namespace
 
-class BoardInputTest : public QObject {
+class BoardInputTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
 private slots:
-    void cleanup() { StopWindow(); }
-
     void releaseWithoutAMoveChangesNothing_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QPoint>("press");
@@ -60,12 +57,11 @@ private slots:
         QFETCH(int, button);
         QFETCH(QPoint, press);
         QFETCH(QPoint, release);
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman},
-                             {"HintType", htCOM1}});
-        QVERIFY(settings_);
+        QVERIFY(StartOnSettings({{"SizeY", 16},
+                                 {"SizeX", 16},
+                                 {"PlayerType0", ptHuman},
+                                 {"PlayerType1", ptHuman},
+                                 {"HintType", htCOM1}}));
         ClickCell(0, 0);
         ClickCell(0, 1);
         QVERIFY(PressKey(Qt::Key_F4));  // Hint

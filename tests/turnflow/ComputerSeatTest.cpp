@@ -5,16 +5,15 @@
 
 #include "game/GameState.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
 using namespace gridmoor::test;
 
-class ComputerSeatTest : public QObject {
+class ComputerSeatTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<SettingsFolder> settings_;
 
     // "Quit" from the "Game" menu, then the forms are torn down as at the
     // program's end; returns the settings file as written.
@@ -30,8 +29,6 @@ class ComputerSeatTest : public QObject {
     }
 
 private slots:
-    void cleanup() { StopWindow(); }
-
     void computerRepliesWithItsLevelsChoice_data() {
         QTest::addColumn<int>("level");
         QTest::newRow("COM1") << int(ptCOM1);
@@ -40,12 +37,11 @@ private slots:
 
     void computerRepliesWithItsLevelsChoice() {
         QFETCH(int, level);
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 5},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", level}});
-        QVERIFY(settings_);
+        QVERIFY(StartOnSettings({{"SizeY", 16},
+                                 {"SizeX", 16},
+                                 {"ConnectLength", 5},
+                                 {"PlayerType0", ptHuman},
+                                 {"PlayerType1", level}}));
         ClickCell(6, 6);
         const TCellPos first = ForetoldChoice(level, 4711);
         QTRY_COMPARE(Game.MoveCount, 2);
@@ -80,13 +76,12 @@ private slots:
     // Between two ticks of a game between two computers it is always a
     // computer's turn; the commands are triggered there, with no tick between.
     void commandsDuringAComputersTurnDoNothing() {
-        settings_ = StartOn({{"SizeY", 32},
-                             {"SizeX", 32},
-                             {"ConnectLength", 8},
-                             {"PlayerType0", ptCOM1},
-                             {"PlayerType1", ptCOM2},
-                             {"HintType", htCOM1}});
-        QVERIFY(settings_);
+        QVERIFY(StartOnSettings({{"SizeY", 32},
+                                 {"SizeX", 32},
+                                 {"ConnectLength", 8},
+                                 {"PlayerType0", ptCOM1},
+                                 {"PlayerType1", ptCOM2},
+                                 {"HintType", htCOM1}}));
         ModalBoxAnswer resultBox(
             "OK");  // no result is expected; if one came, it must not block the test
         resultBox.KeepAnswering();
@@ -117,12 +112,11 @@ private slots:
     // Two computers play to the end on the timer; after it a release on the
     // board asks nothing and moves nothing.
     void finishedComputerGameAsksNothing() {
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", ptCOM1},
-                             {"PlayerType1", ptCOM2}});
-        QVERIFY(settings_);
+        QVERIFY(StartOnSettings({{"SizeY", 16},
+                                 {"SizeX", 16},
+                                 {"ConnectLength", 4},
+                                 {"PlayerType0", ptCOM1},
+                                 {"PlayerType1", ptCOM2}}));
         ModalBoxAnswer ok("OK");
         QTRY_VERIFY_WITH_TIMEOUT(ok.Answered(), 30000);
         QVERIFY(Game.Outcome != goPlaying);
@@ -150,9 +144,8 @@ private slots:
     void switchedSeatMovesAndIsWrittenOnQuit() {
         QFETCH(int, level);
         QFETCH(QString, line);
-        settings_ = StartOn(
-            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}});
-        QVERIFY(settings_);
+        QVERIFY(StartOnSettings(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
         ClickCell(8, 8);
         QVERIFY(LetTicksPass(3));
         QCOMPARE(Game.MoveCount, 1);  // two humans: nobody moves on the timer
@@ -172,12 +165,11 @@ private slots:
     // "Stop game ?" answered Yes hands both seats to humans for good: after
     // "New" nobody moves on the timer, and the settings file says so.
     void stopGameYesKeepsBothSeatsHuman() {
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 8},
-                             {"PlayerType0", ptCOM2},
-                             {"PlayerType1", ptCOM1}});
-        QVERIFY(settings_);
+        QVERIFY(StartOnSettings({{"SizeY", 16},
+                                 {"SizeX", 16},
+                                 {"ConnectLength", 8},
+                                 {"PlayerType0", ptCOM2},
+                                 {"PlayerType1", ptCOM1}}));
         QTRY_VERIFY(Game.MoveCount >= 2);
         ModalBoxAnswer yes("Yes");
         ClickCell(15, 15, Qt::RightButton);

@@ -6,6 +6,7 @@
 
 #include "game/GameState.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -55,14 +56,10 @@ std::vector<TCellPos> CellsOf(char tile) {
 
 }  // namespace
 
-class FullBoardDrawTest : public QObject {
+class FullBoardDrawTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
 private slots:
-    void cleanup() { StopWindow(); }
-
     void fullBoardWithoutALineIsADraw() {
         QCOMPARE(LongestRun(), 2);
         const std::vector<TCellPos> crosses = CellsOf('X');
@@ -70,12 +67,7 @@ private slots:
         QCOMPARE(crosses.size(), size_t(128));
         QCOMPARE(circles.size(), size_t(128));
 
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman}});
-        QVERIFY(settings_);
+        QVERIFY(StartTwoPeople(16, 16, 4));
         for (size_t i = 0; i + 1 < crosses.size(); ++i) {
             ClickCell(crosses[i].Row, crosses[i].Col);
             ClickCell(circles[i].Row, circles[i].Col);

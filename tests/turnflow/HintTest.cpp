@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/MoveReasonText.h"
 #include "ui/Unit1.h"
@@ -15,14 +16,10 @@
 using namespace gridmoor;
 using namespace gridmoor::test;
 
-class HintTest : public QObject {
+class HintTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
 private slots:
-    void cleanup() { StopWindow(); }
-
     void hintMarksTheChoiceOfItsLevel_data() {
         QTest::addColumn<int>("hintType");
         QTest::addColumn<bool>("computerMovesNext");  // else the human does
@@ -34,13 +31,7 @@ private slots:
     void hintMarksTheChoiceOfItsLevel() {
         QFETCH(int, hintType);
         QFETCH(bool, computerMovesNext);
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 5},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman},
-                             {"HintType", hintType}});
-        QVERIFY(settings_);
+        QVERIFY(StartTwoPeople(16, 16, 5, hintType));
         for (const TCellPos cell : {TCellPos{7, 7}, {7, 8}, {8, 8}, {6, 9}, {9, 7}}) {
             ClickCell(cell.Row, cell.Col);
         }
@@ -95,13 +86,7 @@ private slots:
     // The hinted cell's tooltip says why, in the words of the table below;
     // any other cell has none.
     void hintToolTipSaysWhy() {
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman},
-                             {"HintType", htCOM2}});
-        QVERIFY(settings_);
+        QVERIFY(StartTwoPeople(16, 16, 4, htCOM2));
         for (const TCellPos cell : {TCellPos{0, 0}, {5, 5}, {0, 1}, {5, 7}, {0, 2}}) {
             ClickCell(cell.Row, cell.Col);
         }

@@ -4,6 +4,7 @@
 
 #include "game/GameState.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -16,28 +17,13 @@ bool StepBack() { return Choose(Form1->Tools1, Form1->StepBack1); }
 
 }  // namespace
 
-class StepBackTest : public QObject {
+class StepBackTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
-    // A 16 by 16 board, lines of 4, both seats human.
-    void StartTwoHumans() {
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman}});
-        QVERIFY(settings_);
-    }
-
 private slots:
-    void cleanup() { StopWindow(); }
-
     void takesBackTheComputersMoveThenTheHumans() {
-        settings_ = StartOn(
-            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM1}});
-        QVERIFY(settings_);
+        QVERIFY(StartOnSettings(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM1}}));
         const QImage freshPicture = BackBuffer.copy();
         QVERIFY(StepBack());  // nothing to take back
         QCOMPARE(Game.MoveCount, 0);
@@ -78,7 +64,7 @@ private slots:
     // Circle gets an open three, then its seat is handed to COM1, which
     // completes the line on the next tick.
     void reopensTheGameAfterTheComputersWin() {
-        StartTwoHumans();
+        QVERIFY(StartTwoPeople(16, 16, 4));
         for (const TCellPos cell :
              {TCellPos{10, 0}, {5, 5}, {10, 2}, {5, 6}, {10, 4}, {5, 7}, {12, 12}}) {
             ClickCell(cell.Row, cell.Col);
@@ -116,7 +102,7 @@ private slots:
     // Cross gets an open three, Circle's seat is handed to COM2, which can
     // block one end only; Cross wins at the other with COM2 to move.
     void computerSeatStaysAComputerAfterTheHumansWin() {
-        StartTwoHumans();
+        QVERIFY(StartTwoPeople(16, 16, 4));
         for (const TCellPos cell : {TCellPos{5, 5}, {0, 0}, {5, 6}, {0, 15}, {5, 7}}) {
             ClickCell(cell.Row, cell.Col);
         }

@@ -6,6 +6,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -34,23 +35,15 @@ private:
 
 }  // namespace
 
-class TurnFlowTest : public QObject {
+class TurnFlowTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<SettingsFolder> settings_;
-
-    void Start(SettingsKeys keys) {
-        settings_ = StartOn(keys);
-        QVERIFY(settings_ != nullptr);
-    }
 
     QWidget* Board() const { return Form1->PaintBox1; }
 
 private slots:
-    void cleanup() { StopWindow(); }
-
     void computerRepliesToAHumanClick() {
-        Start({{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM2}});
+        QVERIFY(StartOnSettings(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM2}}));
         StatusPaints paints(Form1->StatusBar1);
         ClickCell(7, 9);
         QCOMPARE(Game.Board[7][9], tileCross);
@@ -68,12 +61,12 @@ private slots:
     }
 
     void humanWinIsAnnouncedInStatusLineAndBox() {
-        Start({{"SizeY", 16},
-               {"SizeX", 16},
-               {"ConnectLength", 4},
-               {"PlayerType0", ptHuman},
-               {"PlayerType1", ptHuman},
-               {"BeginTile", btCircle}});
+        QVERIFY(StartOnSettings({{"SizeY", 16},
+                                 {"SizeX", 16},
+                                 {"ConnectLength", 4},
+                                 {"PlayerType0", ptHuman},
+                                 {"PlayerType1", ptHuman},
+                                 {"BeginTile", btCircle}}));
         for (int row = 0; row < 3; ++row) {
             ClickCell(row, 4);
             ClickCell(row, 5);
@@ -92,11 +85,11 @@ private slots:
     }
 
     void computerWinIsAnnouncedFromTheTimerWhileBusy() {
-        Start({{"SizeY", 16},
-               {"SizeX", 16},
-               {"ConnectLength", 4},
-               {"PlayerType0", ptCOM2},
-               {"PlayerType1", ptCOM1}});
+        QVERIFY(StartOnSettings({{"SizeY", 16},
+                                 {"SizeX", 16},
+                                 {"ConnectLength", 4},
+                                 {"PlayerType0", ptCOM2},
+                                 {"PlayerType1", ptCOM1}}));
         ModalBoxAnswer ok("OK");
         bool busyWhileShown = false;
         int movesWhileShown = -1;
@@ -132,7 +125,8 @@ private slots:
         QFETCH(QPoint, release);
         QFETCH(int, row);
         QFETCH(int, col);
-        Start({{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}});
+        QVERIFY(StartOnSettings(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
         QTest::mousePress(Board(), Qt::LeftButton, {}, press);
         QTest::mouseMove(Board(), release);
         QTest::mouseRelease(Board(), Qt::LeftButton, {}, release);
@@ -159,7 +153,7 @@ private slots:
     void stopGameQuestion() {
         QFETCH(int, button);
         QFETCH(QString, answer);
-        Start({{"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM2}});
+        QVERIFY(StartOnSettings({{"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM2}}));
         QTRY_VERIFY(Game.MoveCount >= 2);
         ModalBoxAnswer box(answer);
         int seatsWhileAsked[2] = {-1, -1};

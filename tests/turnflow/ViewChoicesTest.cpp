@@ -6,25 +6,19 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
 using namespace gridmoor::test;
 
-class ViewChoicesTest : public QObject {
+class ViewChoicesTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<SettingsFolder> settings_;
 
     // The moves of a whole game, COM2 against COM1, from the generator seeded with `seed`.
     std::vector<TCellPos> PlayGame(bool everythingOn, unsigned seed) {
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 20},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman}});
-        if (!settings_) return {};
+        if (!StartTwoPeople(16, 20, 4)) return {};
         if (everythingOn) {
             for (const auto& [menu, item] : {std::pair{Form1->Tools1, Form1->ShowThreats1},
                                              std::pair{Form1->View1, Form1->MoveNumbers1},
@@ -45,8 +39,6 @@ class ViewChoicesTest : public QObject {
     }
 
 private slots:
-    void cleanup() { StopWindow(); }
-
     void theSameMovesWithEverythingOnAndOff() {
         for (const unsigned seed : {7u, 2024u}) {
             const std::vector<TCellPos> off = PlayGame(false, seed);

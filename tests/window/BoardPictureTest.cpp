@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "tests/support/TileTables.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -108,33 +109,15 @@ QString Difference(const QImage& actualImage, const QImage& expected) {
         QVERIFY2(onScreen_.isEmpty(), qPrintable("paint box: " + onScreen_));  \
     } while (false)
 
-class BoardPictureTest : public QObject {
+class BoardPictureTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<SettingsFolder> settings_;
-
-    void Start(SettingsKeys keys) {
-        settings_ = StartOn(keys);
-        QVERIFY(settings_ != nullptr);
-    }
-
-    void StartTwoHumans(int connectLength = 6, int hintType = htNone) {
-        Start({{"SizeY", 16},
-               {"SizeX", 16},
-               {"ConnectLength", connectLength},
-               {"PlayerType0", ptHuman},
-               {"PlayerType1", ptHuman},
-               {"HintType", hintType}});
-    }
 
     QWidget* Board() const { return Form1->PaintBox1; }
     QPoint Pixel(int x, int y) const { return {x, y}; }
 
 private slots:
-    void cleanup() { StopWindow(); }
-
     void tilePicturesAreTheFourImages() {
-        StartTwoHumans();
+        QVERIFY(StartTwoPeople(16, 16, 6, htNone));
         for (int code = 0; code < 4; ++code) {
             const QString difference = Difference(TileBitmap[code], ExpectedTile(code, false));
             QVERIFY2(difference.isEmpty(),
@@ -143,12 +126,12 @@ private slots:
     }
 
     void freshGameShowsEmptyCellsOnly() {
-        Start({{"SizeY", 16}, {"SizeX", 20}});
+        QVERIFY(StartOnSettings({{"SizeY", 16}, {"SizeX", 20}}));
         CHECK_BOARD(EmptyBoardText(16, 20));
     }
 
     void lastMoveIsMarkedAndPressedCellFollowsThePointer() {
-        StartTwoHumans();
+        QVERIFY(StartTwoPeople(16, 16, 6, htNone));
         ClickCell(0, 0);
         ClickCell(0, 1);
         ClickCell(0, 2);
@@ -180,7 +163,7 @@ private slots:
     }
 
     void hintCellIsMarkedBesideTheLastMove() {
-        StartTwoHumans(6, htCOM1);
+        QVERIFY(StartTwoPeople(16, 16, 6, htCOM1));
         ClickCell(5, 5);
         ClickCell(5, 6);
         QTest::keyClick(Form1, Qt::Key_F4);
@@ -197,7 +180,7 @@ private slots:
     }
 
     void winningLineIsMarkedAndTheLastMoveNotOnItsOwn() {
-        StartTwoHumans(4);
+        QVERIFY(StartTwoPeople(16, 16, 4, htNone));
         for (int col = 0; col < 3; ++col) {
             ClickCell(0, col);
             ClickCell(1, col);
@@ -210,7 +193,7 @@ private slots:
 
     // The colours a player sees on marked cells.
     void markedCellsShowTheirNegatives() {
-        StartTwoHumans(6, htCOM1);
+        QVERIFY(StartTwoPeople(16, 16, 6, htCOM1));
         ClickCell(0, 0);
         QTest::keyClick(Form1, Qt::Key_F4);
         const QImage picture = BackBuffer;
@@ -226,7 +209,7 @@ private slots:
     }
 
     void paintRequestShowsTheLastRendering() {
-        StartTwoHumans();
+        QVERIFY(StartTwoPeople(16, 16, 6, htNone));
         ClickCell(2, 2);
         const QImage rendered = BackBuffer.copy();
         Game.Board[7][7] = tileCircle;  // not rendered: the screen must not show it

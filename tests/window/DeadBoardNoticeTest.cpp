@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "tests/support/FullBoards.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -28,14 +29,10 @@ QLabel* VisibleNote() {
 
 }  // namespace
 
-class DeadBoardNoticeTest : public QObject {
+class DeadBoardNoticeTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
 private slots:
-    void cleanup() { StopWindow(); }
-
     void theNoteComesOnceAtTheDeadMove_data() {
         QTest::addColumn<bool>("on");
         QTest::newRow("on") << true;
@@ -44,12 +41,7 @@ private slots:
 
     void theNoteComesOnceAtTheDeadMove() {
         QFETCH(bool, on);
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman}});
-        QVERIFY(settings_);
+        QVERIFY(StartTwoPeople(16, 16, 4));
         QVERIFY(!Form1->DeadBoardNotice1->isChecked());
         if (on) QVERIFY(ClickMenuItem(Form1->View1, Form1->DeadBoardNotice1));
         QCOMPARE(Form1->DeadBoardNotice1->isChecked(), on);

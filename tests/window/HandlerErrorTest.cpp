@@ -12,6 +12,7 @@
 #include "game/GameState.h"
 #include "platform/Dispatch.h"
 #include "settings/IniFile.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -36,18 +37,11 @@ void Throw(const QString& kind) {
 
 }  // namespace
 
-class HandlerErrorTest : public QObject {
+class HandlerErrorTest : public WindowTest {
     Q_OBJECT
 
-    SettingsFolder settings_;
-
 private slots:
-    void init() {
-        settings_.Write(SettingsText({{"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
-        QVERIFY(StartWindow(settings_.FilePath()));
-    }
-
-    void cleanup() { StopWindow(); }
+    void init() { QVERIFY(StartOnSettings({{"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}})); }
 
     void errorOfAMenuItemIsShownAndPlayGoesOn_data() {
         QTest::addColumn<QString>("kind");

@@ -9,6 +9,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -80,10 +81,9 @@ QString Mismatch(const QImage& shown, const QImage& board, double ratio) {
 
 }  // namespace
 
-class HighDensityTest : public QObject {
+class HighDensityTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
     QSet<QRgb> shownColours_;
 
     // The paint box as the screen shows it, in device pixels, against the board picture.
@@ -101,11 +101,8 @@ class HighDensityTest : public QObject {
     }
 
 private slots:
-    void cleanup() { StopWindow(); }
-
     void runsAtTheRatioOfItsProcess() {
-        settings_ = StartOn({{"SizeY", 16}, {"SizeX", 16}});
-        QVERIFY(settings_ != nullptr);
+        QVERIFY(StartOnSettings({{"SizeY", 16}, {"SizeX", 16}}));
         QCOMPARE(Form1->PaintBox1->devicePixelRatioF(), ExpectedRatio());
         QCOMPARE(Form1->PaintBox1->size(), QSize(256, 256));
     }
@@ -120,13 +117,7 @@ private slots:
     void boardIsSharpAtEveryStageOfAGame() {
         QFETCH(int, zoom);
         shownColours_.clear();
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman},
-                             {"HintType", htCOM1}});
-        QVERIFY(settings_ != nullptr);
+        QVERIFY(StartTwoPeople(16, 16, 4, htCOM1));
         QVERIFY(ChooseZoom(zoom));
         QTRY_COMPARE(Form1->PaintBox1->size(), QSize(256 * zoom, 256 * zoom));
         CheckShownBoard("empty board", zoom);

@@ -8,6 +8,7 @@
 
 #include "game/GameState.h"
 #include "tests/support/FullBoards.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -37,21 +38,12 @@ const std::map<int, std::vector<const char*>> NumberStrips = {
 
 }  // namespace
 
-class MoveNumbersTest : public QObject {
+class MoveNumbersTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
 private slots:
-    void cleanup() { StopWindow(); }
-
     void tilesShowTheirNumbers() {
-        settings_ = StartOn({{"SizeY", 32},
-                             {"SizeX", 32},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman}});
-        QVERIFY(settings_);
+        QVERIFY(StartTwoPeople(32, 32, 4));
         const std::vector<TCellPos> moves = PatternGame(32);
         for (int i = 0; i < 1009; ++i) ClickCell(moves[i].Row, moves[i].Col);
         QCOMPARE(Game.MoveCount, 1009);

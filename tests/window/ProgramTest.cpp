@@ -11,6 +11,7 @@
 
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
@@ -75,7 +76,7 @@ QProcessEnvironment WithoutDisplay() {
 
 }  // namespace
 
-class ProgramTest : public QObject {
+class ProgramTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -87,15 +88,13 @@ private slots:
     }
 
     void closingWritesSettingsChangedDuringPlay() {
-        SettingsFolder settings;
-        settings.Write(
-            SettingsText({{"SizeX", 100}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
-        QVERIFY(StartWindow(settings.FilePath()));
+        QVERIFY(
+            StartOnSettings({{"SizeX", 100}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
         QCOMPARE(int(Game.SizeX), 64);
         QVERIFY(ClickMenuItem(Form1->Tools1, Form1->SwitchtoCOM11));  // Cross's seat to COM1
         Form1->close();                                               // the window's close box
         StopWindow();
-        const QString written = settings.Read();
+        const QString written = settings_->Read();
         for (const char* line : {"SizeX=64\n", "SizeY=32\n", "PlayerType0=1\n", "PlayerType1=0\n"})
             QVERIFY2(written.contains(line), qPrintable(written));
     }

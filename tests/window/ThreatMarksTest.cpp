@@ -10,6 +10,7 @@
 #include "platform/PaintBox.h"
 #include "tests/support/TileTables.h"
 #include "tests/support/TurnFlowSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/ThreatMarks.h"
@@ -105,21 +106,14 @@ QImage ExpectedScreen(const TThreatMap& map) {
 
 }  // namespace
 
-class ThreatMarksTest : public QObject {
+class ThreatMarksTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<SettingsFolder> settings_;
 
     // Crosses to move with lines of 4: an open three of theirs in row 3 (two
     // winning cells), three circles in row 8 to block, and two crosses in
     // column 10 that a third would make an open three.
     void PlayPosition() {
-        settings_ = StartOn({{"SizeY", 16},
-                             {"SizeX", 16},
-                             {"ConnectLength", 4},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman}});
-        QVERIFY(settings_);
+        QVERIFY(StartTwoPeople(16, 16, 4));
         for (const TCellPos cell : {TCellPos{3, 3},
                                     {8, 0},
                                     {3, 4},
@@ -136,8 +130,6 @@ class ThreatMarksTest : public QObject {
     }
 
 private slots:
-    void cleanup() { StopWindow(); }
-
     void marksHaveColoursOfTheirOwn() {
         std::set<QRgb> used{TKeyboardCursor::FrameColour & 0xffffff};
         for (int code = 0; code < 4; ++code) {

@@ -10,6 +10,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Unit1.h"
 
@@ -30,19 +31,10 @@ QString MenuText(const QMenu* menu) {
 
 }  // namespace
 
-class WindowFormTest : public QObject {
+class WindowFormTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
-    void Start(const QString& iniText) {
-        settings_ = StartOnText(iniText);
-        QVERIFY(settings_ != nullptr);
-    }
-
 private slots:
-    void cleanup() { StopWindow(); }
-
     void windowFitsTheBoard_data() {
         QTest::addColumn<QString>("ini");
         QTest::addColumn<int>("width");
@@ -57,7 +49,7 @@ private slots:
         QFETCH(QString, ini);
         QFETCH(int, width);
         QFETCH(int, height);
-        Start(ini);
+        QVERIFY(StartOnSettingsText(ini));
         QCOMPARE(BackBuffer.size(), QSize(width, height));
         QCOMPARE(Form1->PaintBox1->size(), QSize(width, height));
         // The board starts right under the menu bar, the status bar right under the board.
@@ -73,7 +65,7 @@ private slots:
 
     // Options changes the board size and calls SetClientDimExecute, then renders at once.
     void newBoardSizeTakesEffectAtOnce() {
-        Start(SettingsText({{"SizeY", 16}, {"SizeX", 16}}));
+        QVERIFY(StartOnSettings({{"SizeY", 16}, {"SizeX", 16}}));
         Game.SizeX = 40;
         Game.SizeY = 20;
         Form1->SetClientDimExecute(nullptr);
@@ -85,7 +77,7 @@ private slots:
     }
 
     void windowCannotBeResizedOrMaximised() {
-        Start(SettingsText({{"SizeY", 16}, {"SizeX", 20}}));
+        QVERIFY(StartOnSettings({{"SizeY", 16}, {"SizeX", 20}}));
         QCOMPARE(Form1->windowTitle(), QString("Gridmoor"));
         QVERIFY(Form1->windowIcon().availableSizes().contains(QSize(32, 32)));
         const QSize size = Form1->size();
@@ -98,7 +90,7 @@ private slots:
     }
 
     void menuHasItsCaptionsAndKeys() {
-        Start({});
+        QVERIFY(StartOnSettingsText(QString()));  // no settings file
         QCOMPARE(Form1->MainMenu1->actions().size(), 4);
         QCOMPARE(MenuText(Form1->Game1),
                  QString("Game: New[F2] | Open Game...[Ctrl+O] | Save Game...[Ctrl+S] | "
@@ -124,7 +116,7 @@ private slots:
     }
 
     void functionKeysActAsTheirMenuItems() {
-        Start(SettingsText(
+        QVERIFY(StartOnSettings(
             {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType1", ptHuman}, {"HintType", htCOM1}}));
         ClickCell(3, 3);
         ClickCell(4, 4);
@@ -162,7 +154,7 @@ private slots:
         QFETCH(int, beginTile);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        Start(SettingsText({{"PlayerType1", ptHuman}, {"BeginTile", beginTile}}));
+        QVERIFY(StartOnSettings({{"PlayerType1", ptHuman}, {"BeginTile", beginTile}}));
         QCOMPARE(StatusText(), first);
         ClickCell(0, 0);
         QCOMPARE(StatusText(), second);
@@ -175,7 +167,7 @@ private slots:
     }
 
     void newKeepsPlayerTypesChangedDuringPlay() {
-        Start(SettingsText({{"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
+        QVERIFY(StartOnSettings({{"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
         ClickCell(1, 1);
         QVERIFY(ClickMenuItem(Form1->Tools1, Form1->SwitchtoCOM21));  // Circle's seat to COM2
         QCOMPARE(Game.PlayerType[1], ptCOM2);

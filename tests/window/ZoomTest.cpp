@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "tests/keyboard/KeyboardSupport.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Unit1.h"
@@ -32,23 +33,13 @@ QList<int> OfferedZooms() {
 
 }  // namespace
 
-class ZoomTest : public QObject {
+class ZoomTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<SettingsFolder> settings_;
-
-    bool Start(int rows, int cols) {
-        settings_ = StartOn({{"SizeY", rows},
-                             {"SizeX", cols},
-                             {"ConnectLength", 5},
-                             {"PlayerType0", ptHuman},
-                             {"PlayerType1", ptHuman}});
-        return settings_ != nullptr;
-    }
+    // Two people on a board of `rows` by `cols`, lines of five.
+    bool Start(int rows, int cols) { return StartTwoPeople(rows, cols, 5); }
 
 private slots:
-    void cleanup() { StopWindow(); }
-
     void initTestCase() {
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1600, 1200));
     }
