@@ -14,9 +14,9 @@ const char* LevelName(TLevel level) {
     switch (level) {
         case TLevel::COM1: return "COM1";
         case TLevel::COM2: return "COM2";
-        case TLevel::Strong: break;
+        case TLevel::Strong: return "strong";
     }
-    return "strong";
+    return "";  // not a level
 }
 
 std::optional<TLevel> ParseLevel(std::string_view name) {

@@ -16,7 +16,8 @@ namespace gridmoor {
 
 // A computer player of one level. Only the strong level uses the rest: the searcher, which
 // its owner makes once (its table is large) and keeps, the limits of each move, a flag that
-// ends a move early (null: none), and the game's copy it searches, kept here off the stack.
+// ends a move early (null: none), and the game's copy it searches, made with the player so
+// that a move makes none (large: a player is best made once, not on every call's stack).
 struct TLevelPlayer {
     TLevel Level = TLevel::COM2;
     TSearcher* Searcher = nullptr;
