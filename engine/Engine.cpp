@@ -4,10 +4,9 @@
 #include <cassert>
 #include <chrono>
 
-#include "ai/ChooseMove.h"
-#include "ai/SearchPosition.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
+#include "levels/Level.h"
 #include "search/LinePattern.h"
 #include "search/Searcher.h"
 #include "text/CellText.h"
@@ -37,13 +36,9 @@ void Error(std::string& reply, std::string_view why) {
 // The longest part of a command word that is echoed.
 constexpr size_t EchoedLength = 64;
 
-const char* LevelName(int32_t level) {
-    return level == ptCOM1 ? "COM1" : level == ptCOM2 ? "COM2" : "strong";
-}
-
-std::string LevelDescription(int32_t level) {
-    return level == LevelStrong ? std::string("Gridmoor's strong level, a game-tree search")
-                                : std::string("Gridmoor's computer level ") + LevelName(level);
+std::string LevelDescription(TLevel level) {
+    return level == TLevel::Strong ? std::string("Gridmoor's strong level, a game-tree search")
+                                   : std::string("Gridmoor's computer level ") + LevelName(level);
 }
 
 // The table's share of a memory limit: the rest is the program and its board.
@@ -56,7 +51,7 @@ int64_t TableBytesFor(int64_t maxMemory, int32_t threads) {
 
 // The name managers show for the player: one per level, so two levels in one
 // match are told apart.
-std::string AboutName(int32_t level) { return std::string("pbrain-gridmoor ") + LevelName(level); }
+std::string AboutName(TLevel level) { return std::string("pbrain-gridmoor ") + LevelName(level); }
 
 // A line of a block sent after a command the engine does not know, such as the
 // stones of SWAP2BOARD: only digits, commas and blanks.
@@ -84,12 +79,12 @@ bool IsLimitKey(std::string_view key) {
 
 }  // namespace
 
-TEngine::TEngine(int32_t level, uint64_t seed, TMoveChoice choose)
-    : level_(level), choose_(choose) {
-    assert(level == ptCOM1 || level == ptCOM2 || level == LevelStrong);
-    if (level != LevelStrong) return;
+TEngine::TEngine(TLevel level, uint64_t seed, TMoveChoice choose)
+    : player_(std::make_unique<TLevelPlayer>()), choose_(choose) {
+    player_->Level = level;
+    if (level != TLevel::Strong) return;
     searcher_ = std::make_unique<TSearcher>(seed);
-    position_ = std::make_unique<TSearchPosition>();
+    player_->Searcher = searcher_.get();
 }
 
 TEngine::~TEngine() = default;
@@ -210,7 +205,8 @@ void TEngine::StartBoard(int32_t columns, int32_t rows, std::string& reply) {
                          " columns");
         return;
     }
-    StoreSettings(TSettings{rows, columns, connect_, {level_, level_}, htNone, btCross});
+    const int32_t seat = PlayerTypeOf(player_->Level);
+    StoreSettings(TSettings{rows, columns, connect_, {seat, seat}, htNone, btCross});
     ClearGame();
     hasBoard_ = true;
     if (searcher_) PrepareFullClassTable(connect_);  // ready, or on its way, by the first move
@@ -265,15 +261,16 @@ void TEngine::Done(std::string& reply) {
 
 void TEngine::PlayOwnMove(std::string& reply) {
     assert(Game.Outcome == goPlaying);
-    const TCellPos cell = level_ == LevelStrong ? StrongMove() : choose_(level_, nullptr);
+    if (player_->Level == TLevel::Strong) PrepareStrongMove();
+    const TCellPos cell = choose_(*player_, nullptr);
     PlaceTile(cell.Row, cell.Col);
     assert(DerivedStateMatchesBoard());
     Reply(reply, CellText(cell.Col, cell.Row));
 }
 
-// The strong level's move for the position on Game, which it leaves alone.
-// The move's time runs from here: sizing the table comes out of it.
-TCellPos TEngine::StrongMove() {
+// The strong level's searcher and limits for its move on Game. The move's time runs from
+// here: sizing the table comes out of it.
+void TEngine::PrepareStrongMove() {
     const auto start = std::chrono::steady_clock::now();
     if (searcher_->Threads() != threads_) searcher_->SetThreads(threads_);
     const int64_t tableBytes = TableBytesFor(maxMemory_, threads_);
@@ -281,7 +278,6 @@ TCellPos TEngine::StrongMove() {
         searcher_->SetTableBytes(tableBytes);
         tableForBytes_ = tableBytes;
     }
-    PositionOfGame(*position_);
     TSearchLimits limits = limits_;
     const int64_t spentMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                 std::chrono::steady_clock::now() - start)
@@ -290,16 +286,16 @@ TCellPos TEngine::StrongMove() {
     limits.TimeMs = moveTime.MaximumMs;
     limits.OptimumMs = moveTime.OptimumMs;
     if (moveTime.MaximumMs == 0) limits.MaxNodes = 1;  // no time to search: the first answer
-    const TSearchResult result = searcher_->Think(*position_, limits, stop_);
-    return TCellPos{result.Move.Row, result.Move.Col};
+    player_->Limits = limits;
+    player_->Stop = stop_;
 }
 
 void TEngine::About(std::string& reply) const {
-    const std::string level = LevelName(level_);
-    Reply(reply, "name=\"" + AboutName(level_) +
+    const std::string level = LevelName(player_->Level);
+    Reply(reply, "name=\"" + AboutName(player_->Level) +
                      "\", version=\"" GRIDMOOR_VERSION
                      "\", author=\"the Gridmoor developers\", country=\"n/a\", level=\"" +
-                     level + "\", description=\"" + LevelDescription(level_) +
+                     level + "\", description=\"" + LevelDescription(player_->Level) +
                      ": lines of 4 to 8 on boards of 16-32 rows and 16-64 columns\"");
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "ai/ChooseMove.h"
 #include "engine/BoardPosition.h"
 #include "engine/Command.h"
+#include "levels/LevelMove.h"
 #include "search/Searcher.h"
 #include "search/TimeManager.h"
 #include "text/LineReader.h"
@@ -22,27 +22,24 @@ enum TEngineAction : int32_t {
     eaQuit,  // END was read: the program ends at once
 };
 
-// The strong level, beside the game's ptCOM1 and ptCOM2.
-constexpr int32_t LevelStrong = 3;
-
-// How the engine picks its own move: the cell `level` plays for the player to move, in a game
-// in play, leaving the position as it found it (as ChooseMove does, whose signature it is).
-using TMoveChoice = TCellPos (*)(int32_t level, TMoveReason* reason);
+// How the engine picks its own move: the cell `player` plays for the player to move, in a game
+// in play, leaving the position as it found it (as LevelMove does, whose signature it is).
+using TMoveChoice = TCellPos (*)(TLevelPlayer& player, TMoveReason* reason);
 
 class TEngine {
 public:
     static constexpr int32_t DefaultConnect = 5;
 
-    // level: ptCOM1, ptCOM2 or LevelStrong, the way of playing of both seats;
-    // seed: the strong level's keys and draws. COM1 and COM2 choose their moves with
-    // `choose`, their own; a test of the protocol alone may give one that costs nothing.
-    explicit TEngine(int32_t level, uint64_t seed = 1, TMoveChoice choose = ChooseMove);
+    // level: the way of playing of both seats; seed: the strong level's keys and draws.
+    // Every level chooses its moves with `choose`, its own; a test of the protocol alone
+    // may give one that costs nothing.
+    explicit TEngine(TLevel level, uint64_t seed = 1, TMoveChoice choose = LevelMove);
     ~TEngine();
 
     // Answers one line; the reply lines, each ending in '\n', are appended to reply.
     TEngineAction Handle(const TLine& line, std::string& reply);
 
-    int32_t Level() const { return level_; }
+    TLevel Level() const { return player_->Level; }
 
     // The strong level's tuned numbers for its next moves; the other levels have none.
     void SetParameters(const TSearchParameters& parameters);
@@ -61,12 +58,12 @@ private:
     void TakeBackMove(const TCommand& command, std::string& reply);
     void Done(std::string& reply);
     void PlayOwnMove(std::string& reply);
-    TCellPos StrongMove();
+    void PrepareStrongMove();
     void About(std::string& reply) const;
     const char* NotPlayable() const;
     const char* NoMoveToPlay() const;
 
-    int32_t level_;
+    std::unique_ptr<TLevelPlayer> player_;  // large: the strong level's copy of the game
     TMoveChoice choose_;
     bool hasBoard_ = false;             // a START or RECTSTART was played
     bool inBoard_ = false;              // between BOARD and DONE
@@ -80,7 +77,6 @@ private:
     int32_t threads_ = 1;                  // INFO thread_num: the strong level's workers
     TSearchLimits limits_;                 // INFO max_node and max_depth
     std::unique_ptr<TSearcher> searcher_;  // the strong level's, made once
-    std::unique_ptr<TSearchPosition> position_;
     const std::atomic<bool>* stop_ = nullptr;
 };
 

@@ -14,7 +14,7 @@
 #include "engine/EngineSeed.h"
 #include "engine/InputThread.h"
 #include "files/FileText.h"
-#include "game/GameState.h"
+#include "levels/Level.h"
 #include "search/Bench.h"
 #include "search/SearchParameters.h"
 #include "text/Integer.h"
@@ -37,7 +37,7 @@ const char* const Usage =
     "\"name value...\" (entries left out keep their defaults).\n";
 
 struct Options {
-    int32_t Level = LevelStrong;
+    TLevel Level = TLevel::Strong;
     unsigned Seed = 0;
     bool Seeded = false;
     TSearchParameters Parameters;
@@ -70,11 +70,11 @@ TSearchParameters ReadParameterFile(const char* fileName) {
     return parameters;
 }
 
-int32_t LevelFromName(const char* program) {
+TLevel LevelFromName(const char* program) {
     const std::string_view name = program != nullptr ? program : "";
-    if (name.ends_with("-com1")) return ptCOM1;
-    if (name.ends_with("-com2")) return ptCOM2;
-    return LevelStrong;
+    if (name.ends_with("-com1")) return TLevel::COM1;
+    if (name.ends_with("-com2")) return TLevel::COM2;
+    return TLevel::Strong;
 }
 
 Options ParseArguments(int argc, char** argv) {
@@ -101,14 +101,9 @@ Options ParseArguments(int argc, char** argv) {
         }
         if (value == nullptr) Fail("missing value for", argv[i]);
         if (flag == "--level") {
-            if (std::string_view(value) == "COM1")
-                options.Level = ptCOM1;
-            else if (std::string_view(value) == "COM2")
-                options.Level = ptCOM2;
-            else if (std::string_view(value) == "strong")
-                options.Level = LevelStrong;
-            else
-                Fail("a level is COM1, COM2 or strong, not", value);
+            const std::optional<TLevel> level = ParseLevel(value);
+            if (!level) Fail("a level is COM1, COM2 or strong, not", value);
+            options.Level = *level;
         } else if (flag == "--seed") {
             const std::optional<unsigned> seed = ParseInteger<unsigned>(value);
             if (!seed) Fail("a seed is a number from 0 to 4294967295, not", value);

@@ -79,7 +79,7 @@ inline void CheckInfo(const TLine& line, std::string_view reply) {
 // One input through an engine that picks its moves with `choose`.
 inline void FuzzProtocol(const uint8_t* data, size_t size, TMoveChoice choose) {
     std::srand(1);
-    TEngine engine(size > 0 && (data[0] & 1) != 0 ? ptCOM1 : ptCOM2, 1, choose);
+    TEngine engine(size > 0 && (data[0] & 1) != 0 ? TLevel::COM1 : TLevel::COM2, 1, choose);
     TLineReader reader;
     std::string reply;
     reader.Feed(std::string_view(reinterpret_cast<const char*>(data), size),

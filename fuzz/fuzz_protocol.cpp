@@ -4,7 +4,7 @@
 
 namespace {
 
-gridmoor::TCellPos FirstEmptyCell(int32_t, gridmoor::TMoveReason*) {
+gridmoor::TCellPos FirstEmptyCell(gridmoor::TLevelPlayer&, gridmoor::TMoveReason*) {
     using gridmoor::Game;
     for (int32_t row = 0; row < Game.SizeY; ++row) {
         for (int32_t col = 0; col < Game.SizeX; ++col) {

@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "ai/ChooseMove.h"
-#include "ai/SearchPosition.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
 
@@ -14,28 +12,22 @@ void ApplySettings(const TSettings& settings) {
     ClampSettings();
 }
 
-namespace {
-
-TCellPos StrongMove(TSearcher& searcher, const TSearchLimits& limits) {
-    static TSearchPosition position;  // large: kept out of the stack
-    PositionOfGame(position);
-    const TSearchMove move = searcher.Think(position, limits, nullptr).Move;
-    return TCellPos{move.Row, move.Col};
-}
-
-}  // namespace
-
-SelfPlayResult PlaySelfPlayGame(const TStrongSeats& strong) {
+SelfPlayResult PlaySelfPlayGame(TLevelPlayer (&players)[2]) {
     ClearGame();
     while (Game.Outcome == goPlaying) {
-        TSearcher* searcher = strong.Seat[Game.CurrentPlayer];
-        const TCellPos cell = searcher != nullptr ? StrongMove(*searcher, strong.Limits)
-                                                  : ChooseMove(Game.PlayerType[Game.CurrentPlayer]);
+        const TCellPos cell = LevelMove(players[Game.CurrentPlayer]);
         PlaceTile(cell.Row, cell.Col);
         assert(DerivedStateMatchesBoard());
     }
     const int32_t winner = Game.Outcome == goWon ? TileOf(Game.CurrentPlayer ^ 1) : tileEmpty;
     return SelfPlayResult{Game.Outcome, winner, Game.MoveCount, MoveListHash()};
+}
+
+SelfPlayResult PlaySelfPlayGame() {
+    TLevelPlayer players[2];
+    for (int32_t seat = 0; seat < 2; ++seat)
+        players[seat].Level = LevelOfSeat(Game.PlayerType[seat]);
+    return PlaySelfPlayGame(players);
 }
 
 uint64_t MoveListHash() {

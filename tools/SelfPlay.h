@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/Settings.h"
-#include "search/Searcher.h"
+#include "levels/LevelMove.h"
 
 namespace gridmoor {
 
@@ -19,15 +19,11 @@ struct SelfPlayResult {
 // Stores the settings as the settings file would (sizes keep their low 8 bits) and clamps them.
 void ApplySettings(const TSettings& settings);
 
-// The seats the strong level plays, each with its searcher, under a limit.
-struct TStrongSeats {
-    TSearcher* Seat[2] = {nullptr, nullptr};
-    TSearchLimits Limits;
-};
+// Plays one game from an empty board until it is won or drawn, each seat with its player.
+SelfPlayResult PlaySelfPlayGame(TLevelPlayer (&players)[2]);
 
-// Plays one game from an empty board until it is won or drawn; the seats
-// without a searcher play the level of the settings.
-SelfPlayResult PlaySelfPlayGame(const TStrongSeats& strong = {});
+// As above, each seat at the level of the settings.
+SelfPlayResult PlaySelfPlayGame();
 
 // FNV-1a over the move list, each move as int32 row then col, little-endian.
 uint64_t MoveListHash();

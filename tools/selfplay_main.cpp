@@ -14,6 +14,7 @@
 #include "files/FileReplace.h"
 #include "game/GameState.h"
 #include "game/Settings.h"
+#include "levels/Level.h"
 #include "records/RecordText.h"
 #include "records/RecordWords.h"
 #include "records/Replay.h"
@@ -31,7 +32,7 @@ struct Options {
     long Games = 1;
     bool PrintMoves = false;
     std::string RecordsFolder;  // empty: no records written
-    bool Strong[2] = {false, false};
+    TLevel Level[2] = {TLevel::COM2, TLevel::COM2};
     int64_t StrongNodes = 20000;  // the strong level's limit a move: games repeat
 };
 
@@ -59,13 +60,13 @@ T ParseNumber(const char* flag, const char* text, T low, T high) {
     return *value;
 }
 
-// A seat's level; the strong level's seat keeps COM2 in the settings.
-int32_t ParseLevel(const char* text, bool& strong) {
+// A seat's level, and its player type in the settings.
+void SetSeatLevel(Options& options, int32_t seat, const char* text) {
     if (text == nullptr) Fail("missing value for", "--p0/--p1");
-    strong = std::string_view(text) == "strong";
-    if (std::string_view(text) == "COM1") return ptCOM1;
-    if (std::string_view(text) == "COM2" || strong) return ptCOM2;
-    Fail("a computer level is COM1, COM2 or strong, not", text);
+    const std::optional<TLevel> level = ParseLevel(text);
+    if (!level) Fail("a computer level is COM1, COM2 or strong, not", text);
+    options.Level[seat] = *level;
+    options.Settings.PlayerType[seat] = PlayerTypeOf(*level);
 }
 
 Options ParseArguments(int argc, char** argv) {
@@ -102,9 +103,9 @@ Options ParseArguments(int argc, char** argv) {
         else if (flag == "--begin")
             s.BeginTile = ParseNumber<int32_t>(argv[i], value, MinBeginTile, MaxBeginTile);
         else if (flag == "--p0")
-            s.PlayerType[0] = ParseLevel(value, options.Strong[0]);
+            SetSeatLevel(options, 0, value);
         else if (flag == "--p1")
-            s.PlayerType[1] = ParseLevel(value, options.Strong[1]);
+            SetSeatLevel(options, 1, value);
         else if (flag == "--strong-nodes")
             options.StrongNodes = ParseNumber<int64_t>(argv[i], value, 1, INT64_MAX);
         else if (flag == "--seed")
@@ -164,18 +165,19 @@ int main(int argc, char** argv) {
 
     // One searcher for each strong seat, seeded from the game's seed.
     std::unique_ptr<TSearcher> searchers[2];
-    TStrongSeats strong;
-    strong.Limits.MaxNodes = options.StrongNodes;
+    TLevelPlayer players[2];
     for (int32_t seat = 0; seat < 2; ++seat) {
-        if (!options.Strong[seat]) continue;
+        players[seat].Level = options.Level[seat];
+        if (options.Level[seat] != TLevel::Strong) continue;
         searchers[seat] = std::make_unique<TSearcher>(options.Seed + static_cast<uint64_t>(seat));
-        strong.Seat[seat] = searchers[seat].get();
+        players[seat].Searcher = searchers[seat].get();
+        players[seat].Limits.MaxNodes = options.StrongNodes;
     }
 
     long long totalMoves = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long game = 1; game <= options.Games; ++game) {
-        const SelfPlayResult result = PlaySelfPlayGame(strong);
+        const SelfPlayResult result = PlaySelfPlayGame(players);
         if (options.PrintMoves) PrintMoves();
         if (!options.RecordsFolder.empty()) WriteRecord(options.RecordsFolder, game);
         const std::string_view outcome = OutcomeText(result);

@@ -15,8 +15,9 @@
 #include <QStringList>
 #include <cassert>
 
-#include "ai/SearchPosition.h"
 #include "game/GameState.h"
+#include "levels/Level.h"
+#include "levels/LevelMove.h"
 #include "platform/Dispatch.h"
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
@@ -100,7 +101,7 @@ void TForm1::CreateStrongItems() {
 }
 
 bool TForm1::StrongPlays(int32_t player) const {
-    return StrongLevel1->Flag[player] && Game.PlayerType[player] == ptCOM2;
+    return IsStrongSeat(Game.PlayerType[player], StrongLevel1->Flag[player]);
 }
 
 bool TForm1::StrongThinking() const { return StrongLevel1->Search.Running(); }
@@ -145,7 +146,7 @@ void TForm1::SwitchtoStrong1Click(QObject*) {
         return;
     }
     StopStrongThinking();  // a strong hint for the human
-    Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
+    Game.PlayerType[Game.CurrentPlayer] = PlayerTypeOf(TLevel::Strong);
     StrongLevel1->Flag[Game.CurrentPlayer] = true;
     ShowStrongSeats();
     UpdateMoveCommands();
@@ -202,7 +203,7 @@ void TForm1::StrongHintTurn() {
     const TSearchResult result = search.Take();
     ShowThinking(false);
     Game.HintCell = CellOf(result);
-    HintReason = {ptCOM2, TReasonRule::StrongSearch, Game.CurrentPlayer, 0, result.Score};
+    HintReason = StrongReason(result.Score);
     Game.HintShown = true;
     KeyboardCursor1->Follow(Game.HintCell);
     SS_ShowNextPlayerExecute(nullptr);
@@ -211,9 +212,7 @@ void TForm1::StrongHintTurn() {
 
 void TForm1::StartStrongSearch(bool forHint) {
     StrongLevel1->Purpose = forHint ? TStrongLevel::TPurpose::Hint : TStrongLevel::TPurpose::Move;
-    TSearchPosition position;
-    PositionOfGame(position);
-    StrongLevel1->Search.Start(position, StrongLimits(StrongLevel1->MoveMs));
+    StrongLevel1->Search.Start(StrongLimits(StrongLevel1->MoveMs));
     ShowThinking(true);
 }
 

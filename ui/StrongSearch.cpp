@@ -2,15 +2,17 @@
 
 #include <cassert>
 
+#include "levels/SearchPosition.h"
+
 namespace gridmoor {
 
 TStrongSearch::TStrongSearch() : position_(std::make_unique<TSearchPosition>()) {}
 
 TStrongSearch::~TStrongSearch() { Drop(); }
 
-void TStrongSearch::Start(const TSearchPosition& position, const TSearchLimits& limits) {
+void TStrongSearch::Start(const TSearchLimits& limits) {
     assert(!Running());
-    *position_ = position;
+    PositionOfGame(*position_);
     limits_ = limits;
     stop_.store(false);
     done_.store(false);

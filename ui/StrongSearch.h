@@ -1,7 +1,7 @@
-// The strong level's search on a thread of its own. The window hands it a copy
-// of the position and goes on; a later tick finds the search done and takes its
-// move. Used from the window's thread only; the search thread sees nothing but
-// its copy of the position, its limits and the stop flag.
+// The strong level's search on a thread of its own. It takes a copy of the
+// game's position and the window goes on; a later tick finds the search done
+// and takes its move. Used from the window's thread only; the search thread
+// sees nothing but its copy of the position, its limits and the stop flag.
 #pragma once
 
 #include <atomic>
@@ -20,9 +20,9 @@ public:
     TStrongSearch(const TStrongSearch&) = delete;
     TStrongSearch& operator=(const TStrongSearch&) = delete;
 
-    // Starts a search of `position`. Contract: none is running, and the
-    // position meets the searcher's contract.
-    void Start(const TSearchPosition& position, const TSearchLimits& limits);
+    // Starts a search of the game's position, copied. Contract: none is running, and the
+    // game is in play.
+    void Start(const TSearchLimits& limits);
     // A search was started and has been neither taken nor dropped.
     bool Running() const { return thread_.joinable(); }
     // The running search has its move.

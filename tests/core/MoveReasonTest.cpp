@@ -3,7 +3,6 @@
 // reason changes neither the cell nor a single draw of the generator.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -12,7 +11,7 @@
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "tests/support/BoardFixture.h"
-#include "tests/support/Candidates.h"
+#include "tests/support/Com2Reference.h"
 
 namespace gridmoor {
 namespace {
@@ -36,25 +35,7 @@ int DrawsUsed(unsigned seed, Choose choose) {
 
 // The exact value of the two-ply root: the best over the candidates of the
 // worst reply, with no cut-off.
-int32_t RootValue() {
-    int32_t best = -WinScore;
-    for (const TCellPos cell : test::CandidatesNow()) {
-        PlaceTile(cell.Row, cell.Col);
-        int32_t score = WinScore;
-        if (Game.Outcome != goPlaying) {
-            score = Evaluate();
-        } else {
-            for (const TCellPos reply : test::CandidatesNow()) {
-                PlaceTile(reply.Row, reply.Col);
-                score = std::min(score, Evaluate());
-                TakeBack();
-            }
-        }
-        TakeBack();
-        best = std::max(best, score);
-    }
-    return best;
-}
+int32_t RootValue() { return test::Com2RootChoice(false).Best; }
 
 struct ReasonCase {
     const char* Name;

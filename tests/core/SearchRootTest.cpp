@@ -12,47 +12,15 @@
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "tests/support/BoardFixture.h"
-#include "tests/support/Candidates.h"
+#include "tests/support/Com2Reference.h"
 
 namespace gridmoor {
 namespace {
 
-// The score after each reply of the player to move, in list order.
-std::vector<int32_t> ReplyScores() {
-    std::vector<int32_t> scores;
-    for (const TCellPos reply : test::CandidatesNow()) {
-        PlaceTile(reply.Row, reply.Col);
-        scores.push_back(Evaluate());
-        TakeBack();
-    }
-    return scores;
-}
+using test::ReplyScores;
 
-// What a two-ply root makes of each candidate: `cutAtBest` stops a
-// candidate's replies at the first one that scores at most the best so far.
-std::vector<TCellPos> BestCells(bool cutAtBest) {
-    int32_t best = -WinScore;
-    std::vector<TCellPos> cells;
-    for (const TCellPos cell : test::CandidatesNow()) {
-        PlaceTile(cell.Row, cell.Col);
-        int32_t score = WinScore;
-        if (Game.Outcome != goPlaying) {
-            score = Evaluate();
-        } else {
-            for (const int32_t reply : ReplyScores()) {
-                score = std::min(score, reply);
-                if (cutAtBest && score <= best) break;
-            }
-        }
-        TakeBack();
-        if (score > best) {
-            best = score;
-            cells.clear();
-        }
-        if (score == best) cells.push_back(cell);
-    }
-    return cells;
-}
+// The cells the two-ply root holds best, with or without COM2's cut-off.
+std::vector<TCellPos> BestCells(bool cutAtBest) { return test::Com2RootChoice(cutAtBest).Cells; }
 
 // Crosses to move with lines of 8, so that no tactic applies. Several of the
 // crosses' candidates have a first reply that scores exactly the best so far

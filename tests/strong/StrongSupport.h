@@ -8,8 +8,8 @@
 #include <QString>
 #include <QtTest>
 
-#include "ai/SearchPosition.h"
 #include "game/GameState.h"
+#include "levels/SearchPosition.h"
 #include "platform/PaintBox.h"
 #include "search/Searcher.h"
 #include "tests/support/WindowTestSupport.h"
