@@ -13,10 +13,7 @@
 #include "text/CellText.h"
 #include "text/Excerpt.h"
 #include "text/Words.h"
-
-#ifndef GRIDMOOR_VERSION
-#define GRIDMOOR_VERSION "unknown"
-#endif
+#include "version/ProgramVersion.h"
 
 namespace gridmoor {
 
@@ -296,10 +293,9 @@ TCellPos TEngine::StrongMove() {
 
 void TEngine::About(std::string& reply) const {
     const std::string level = LevelName(level_);
-    Reply(reply, "name=\"" + AboutName(level_) +
-                     "\", version=\"" GRIDMOOR_VERSION
-                     "\", author=\"the Gridmoor developers\", country=\"n/a\", level=\"" +
-                     level + "\", description=\"" + LevelDescription(level_) +
+    Reply(reply, "name=\"" + AboutName(level_) + "\", version=\"" + std::string(ProgramVersion()) +
+                     "\", author=\"the Gridmoor developers\", country=\"n/a\", level=\"" + level +
+                     "\", description=\"" + LevelDescription(level_) +
                      ": lines of 4 to 8 on boards of 16-32 rows and 16-64 columns\"");
 }
 
