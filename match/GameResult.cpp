@@ -79,7 +79,7 @@ std::string ResultLine(const TGameResult& r) {
                        Field(r.Detail) + "\t" + std::to_string(r.MoveCount);
     for (const TMoveTimes& t : r.Times) {
         for (const int64_t value : {t.TotalUs, t.Moves, t.MaxUs, t.Late}) {
-            line += "\t" + std::to_string(value);
+            line.append("\t").append(std::to_string(value));  // "\t" + ... warns in GCC 12
         }
     }
     return line + "\t" + std::to_string(r.LogLine);

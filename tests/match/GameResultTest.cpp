@@ -6,13 +6,13 @@
 namespace gridmoor {
 namespace {
 
-TGameResult Forfeit() {
+TGameResult Forfeit(std::string detail = "'7 7'") {
     TGameResult r;
     r.Number = 17;
     r.FirstEngine = 1;
     r.Winner = 0;
     r.End = TGameEnd::Garbled;
-    r.Detail = "'7 7'";
+    r.Detail = std::move(detail);
     r.MoveCount = 23;
     r.Opening = "9,10 10,9 11,11";
     r.Times[0] = {10, 12345, 4000, 1};
@@ -53,9 +53,8 @@ TEST(GameResultTest, EveryEndHasItsTextAndName) {
         {TGameEnd::RefusedStart, "refused 5"},
         {TGameEnd::CannotStart, "cannot start: 5"}};
     for (const auto& [end, text] : ends) {
-        TGameResult r = Forfeit();
+        TGameResult r = Forfeit("5");
         r.End = end;
-        r.Detail = "5";
         EXPECT_EQ(GameEndText(r), text);
         EXPECT_EQ(IsFault(end), end != TGameEnd::Line);
         EXPECT_EQ(ParseResultLine(ResultLine(r)), r) << text;
