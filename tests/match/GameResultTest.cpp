@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "match/GameResult.h"
+#include "match/TabFields.h"
 
 namespace gridmoor {
 namespace {
@@ -76,6 +77,16 @@ TEST(GameResultTest, LinesThatAreNoResultAreRefused) {
           with(5, "cut\r")}) {
         EXPECT_FALSE(ParseResultLine(line).has_value()) << line;
     }
+}
+
+// Every tab ends a field: empty fields between two tabs and after the last one count, as a
+// result line's count of sixteen and an empty field's refusal rely on.
+TEST(TabFieldsTest, EveryTabEndsAField) {
+    using TFields = std::vector<std::string_view>;
+    EXPECT_EQ(TabFields(""), TFields{""});
+    EXPECT_EQ(TabFields("settings"), TFields{"settings"});
+    EXPECT_EQ(TabFields("a b\t\tc\t"), (TFields{"a b", "", "c", ""}));
+    EXPECT_EQ(TabFields("\t"), (TFields{"", ""}));
 }
 
 }  // namespace
