@@ -12,10 +12,7 @@
 #include "text/CellText.h"
 #include "text/Excerpt.h"
 #include "text/Words.h"
-
-#ifndef GRIDMOOR_VERSION
-#define GRIDMOOR_VERSION "unknown"
-#endif
+#include "version/ProgramVersion.h"
 
 namespace gridmoor {
 
@@ -292,10 +289,10 @@ void TEngine::PrepareStrongMove() {
 
 void TEngine::About(std::string& reply) const {
     const std::string level = LevelName(player_->Level);
-    Reply(reply, "name=\"" + AboutName(player_->Level) +
-                     "\", version=\"" GRIDMOOR_VERSION
-                     "\", author=\"the Gridmoor developers\", country=\"n/a\", level=\"" +
-                     level + "\", description=\"" + LevelDescription(player_->Level) +
+    Reply(reply, "name=\"" + AboutName(player_->Level) + "\", version=\"" +
+                     std::string(ProgramVersion()) +
+                     "\", author=\"the Gridmoor developers\", country=\"n/a\", level=\"" + level +
+                     "\", description=\"" + LevelDescription(player_->Level) +
                      ": lines of 4 to 8 on boards of 16-32 rows and 16-64 columns\"");
 }
 

@@ -15,11 +15,10 @@
 #include "engine/InputThread.h"
 #include "files/FileText.h"
 #include "levels/Level.h"
+#include "options/OptionReader.h"
 #include "search/Bench.h"
 #include "search/SearchParameters.h"
-#include "text/Integer.h"
 #include "text/LineReader.h"
-#include "version/ProgramVersion.h"
 
 namespace {
 
@@ -43,16 +42,11 @@ struct Options {
     TSearchParameters Parameters;
 };
 
-[[noreturn]] void Fail(const char* what, const char* value) {
-    std::fprintf(stderr, "pbrain-gridmoor: %s: '%s'\n%s", what, value ? value : "", Usage);
-    std::exit(2);
-}
-
 // The largest parameter file taken: a table is a few hundred bytes.
 constexpr uint64_t LargestParameterFile = 1 << 20;
 
 // A parameter file over the defaults; a file that cannot be read or a table
-// with a fault ends the program as a bad option does, with the reason.
+// with a fault is refused as a bad option is, with the reason.
 TSearchParameters ReadParameterFile(const char* fileName) {
     std::string text;
     int error = 0;
@@ -63,10 +57,7 @@ TSearchParameters ReadParameterFile(const char* fileName) {
         fault = ReadFailureText(read, error, LargestParameterFile);
     else if (!ReadParameters(text, parameters, fault))
         fault = "not a parameter table: " + fault;
-    if (!fault.empty()) {
-        std::fprintf(stderr, "pbrain-gridmoor: %s: %s\n%s", fileName, fault.c_str(), Usage);
-        std::exit(2);
-    }
+    if (!fault.empty()) throw EOptionError(std::string(fileName).append(": ").append(fault));
     return parameters;
 }
 
@@ -77,44 +68,35 @@ TLevel LevelFromName(const char* program) {
     return TLevel::Strong;
 }
 
+// A level named on the command line.
+TLevel LevelOption(const char* text) {
+    const std::optional<TLevel> level = ParseLevel(text);
+    if (!level) throw Refused("a level is COM1, COM2 or strong, not", text);
+    return *level;
+}
+
+// Searches the strong level's fixed positions, prints the count and ends the program.
+[[noreturn]] void RunBenchAndExit() {
+    const TBenchResult bench = RunBench();
+    std::printf("bench %lld nodes %lld ms %lld nodes/s\n", static_cast<long long>(bench.Nodes),
+                static_cast<long long>(bench.TimeMs),
+                static_cast<long long>(bench.Nodes * 1000 / std::max<int64_t>(bench.TimeMs, 1)));
+    std::exit(0);
+}
+
 Options ParseArguments(int argc, char** argv) {
     Options options;
     options.Level = LevelFromName(argv[0]);
-    for (int i = 1; i < argc; i += 2) {  // an option and its value
-        const std::string_view flag = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (flag == "--help" || flag == "-h") {
-            std::fputs(Usage, stdout);
-            std::exit(0);
-        }
-        if (flag == "--bench") {
-            const TBenchResult bench = RunBench();
-            std::printf(
-                "bench %lld nodes %lld ms %lld nodes/s\n", static_cast<long long>(bench.Nodes),
-                static_cast<long long>(bench.TimeMs),
-                static_cast<long long>(bench.Nodes * 1000 / std::max<int64_t>(bench.TimeMs, 1)));
-            std::exit(0);
-        }
-        if (flag == "--version") {
-            std::fputs(VersionText("pbrain-gridmoor").c_str(), stdout);
-            std::exit(0);
-        }
-        if (value == nullptr) Fail("missing value for", argv[i]);
-        if (flag == "--level") {
-            const std::optional<TLevel> level = ParseLevel(value);
-            if (!level) Fail("a level is COM1, COM2 or strong, not", value);
-            options.Level = *level;
-        } else if (flag == "--seed") {
-            const std::optional<unsigned> seed = ParseInteger<unsigned>(value);
-            if (!seed) Fail("a seed is a number from 0 to 4294967295, not", value);
-            options.Seed = *seed;
-            options.Seeded = true;
-        } else if (flag == "--parameters") {
-            options.Parameters = ReadParameterFile(value);
-        } else {
-            Fail("unknown option", argv[i]);
-        }
-    }
+    TOptionReader reader;
+    reader.Value("--level", [&](const char* level) { options.Level = LevelOption(level); });
+    reader.Value("--seed", [&](const char* seed) {
+        options.Seed = IntegerValue<unsigned>("--seed", seed, 0, UINT32_MAX);
+        options.Seeded = true;
+    });
+    reader.Value("--parameters",
+                 [&](const char* file) { options.Parameters = ReadParameterFile(file); });
+    reader.Flag("--bench", RunBenchAndExit);
+    ExitUnlessRun(reader.Read(argc, argv), "pbrain-gridmoor", Usage);
     return options;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "match/TabFields.h"
 #include "text/Integer.h"
 
 namespace gridmoor {
@@ -28,16 +29,6 @@ bool Number(std::string_view text, T& value) {
     const std::optional<T> number = ParseInteger<T>(text);
     if (number) value = *number;
     return number.has_value();
-}
-
-std::vector<std::string_view> Split(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (size_t at = 0;;) {
-        const size_t tab = line.find('\t', at);
-        fields.push_back(line.substr(at, tab - at));
-        if (tab == std::string_view::npos) return fields;
-        at = tab + 1;
-    }
 }
 
 }  // namespace
@@ -88,7 +79,7 @@ std::string ResultLine(const TGameResult& r) {
                        Field(r.Detail) + "\t" + std::to_string(r.MoveCount);
     for (const TMoveTimes& t : r.Times) {
         for (const int64_t value : {t.TotalUs, t.Moves, t.MaxUs, t.Late}) {
-            line += "\t" + std::to_string(value);
+            line.append("\t").append(std::to_string(value));  // "\t" + ... warns in GCC 12
         }
     }
     return line + "\t" + std::to_string(r.LogLine);
@@ -97,7 +88,7 @@ std::string ResultLine(const TGameResult& r) {
 std::optional<TGameResult> ParseResultLine(std::string_view line) {
     // The writer turns a carriage return into a blank, so no line of it holds one.
     if (line.find('\r') != std::string_view::npos) return std::nullopt;
-    const std::vector<std::string_view> f = Split(line);
+    const std::vector<std::string_view> f = TabFields(line);
     if (f.size() != 16) return std::nullopt;
     TGameResult r;
     const auto end = std::find(EndNames.begin(), EndNames.end(), f[4]);

@@ -32,12 +32,14 @@ std::string Cell(TCellPos cell) { return CellText(cell.Col, cell.Row); }
 // An engine's line as a fault quotes it: printable and short.
 std::string Shown(const std::string& line) {
     constexpr size_t ShownLength = 60;
-    return "'" + Printable(line, ShownLength) + "'";
+    // Appended to: "'" + Printable(...) warns in GCC 12 (-Wrestrict), as in records' Quoted().
+    return std::string(1, '\'').append(Printable(line, ShownLength)).append(1, '\'');
 }
 
 std::string OpeningText(const TOpening& opening) {
     std::string text;
-    for (const TCellPos stone : opening.Stones) text += (text.empty() ? "" : " ") + Cell(stone);
+    for (const TCellPos stone : opening.Stones)
+        text.append(text.empty() ? "" : " ").append(Cell(stone));
     return text;
 }
 
@@ -154,7 +156,7 @@ std::string TReferee::MoveRequest(int32_t seat) const {
     if (told_[seat] || Game.MoveCount == 1) return "TURN " + Cell(Game.Moves[Game.MoveCount - 1]);
     std::string text = "BOARD";
     for (int32_t i = 0; i < Game.MoveCount; ++i) {
-        text += "\n" + Cell(Game.Moves[i]) + "," + (i % 2 == seat ? "1" : "2");
+        text.append("\n").append(Cell(Game.Moves[i])).append(i % 2 == seat ? ",1" : ",2");
     }
     return text + "\nDONE";
 }

@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "game/Settings.h"
-#include "text/Integer.h"
+#include "options/OptionReader.h"
 #include "text/Words.h"
 
 namespace gridmoor {
@@ -48,25 +48,18 @@ const char* const MatchUsage =
 
 namespace {
 
-int64_t ParseNumber(std::string_view flag, const char* text, int64_t low, int64_t high) {
-    if (text == nullptr) throw EMatchOptionError("missing value for " + std::string(flag));
-    if (const std::optional<int64_t> value = ParseInteger(text, low, high)) return *value;
-    throw EMatchOptionError("bad value for " + std::string(flag) + ": '" + text + "' (" +
-                            std::to_string(low) + ".." + std::to_string(high) + ")");
-}
-
 void CheckOptions(const TMatchOptions& options) {
     for (int e = 0; e < 2; ++e) {
         if (options.Engine[e].empty()) {
-            throw EMatchOptionError("--engine" + std::to_string(e + 1) + " is missing");
+            throw Missing(e == 0 ? "--engine1 'CMD ARGS'" : "--engine2 'CMD ARGS'");
         }
     }
     if (options.Psq && options.ConnectLength != 5) {
-        throw EMatchOptionError("--psq needs lines of five");
+        throw EOptionError("--psq needs lines of five");
     }
     if (!options.SgfFile.empty() &&
         (options.ConnectLength != 5 || options.SizeX > 26 || options.SizeY > 26)) {
-        throw EMatchOptionError("--sgf needs lines of five on a board of at most 26 x 26");
+        throw EOptionError("--sgf needs lines of five on a board of at most 26 x 26");
     }
 }
 
@@ -80,13 +73,71 @@ void ParseShard(const char* text, TMatchOptions& options) {
     const std::string value = text;
     const size_t slash = value.find('/');
     if (slash != std::string::npos) {
-        options.ShardIndex = static_cast<int32_t>(
-            ParseNumber("--shard", value.substr(0, slash).c_str(), 1, 1000000));
-        options.ShardCount = static_cast<int32_t>(
-            ParseNumber("--shard", value.substr(slash + 1).c_str(), 1, 1000000));
+        options.ShardIndex = IntegerValue("--shard", value.substr(0, slash), 1, 1000000);
+        options.ShardCount = IntegerValue("--shard", value.substr(slash + 1), 1, 1000000);
         if (options.ShardIndex <= options.ShardCount) return;
     }
-    throw EMatchOptionError("bad value for --shard: '" + value + "' (K/N, 1 <= K <= N)");
+    throw BadValue("--shard", value, "K/N, 1 <= K <= N");
+}
+
+// "KEY VALUE" for the engine's INFO, on one line.
+void AddInfo(std::string_view flag, const char* text, std::vector<std::string>& info) {
+    if (SplitCommand(text).size() < 2 || std::strpbrk(text, "\t\r\n") != nullptr)
+        throw BadValue(flag, text, "KEY VALUE");
+    info.emplace_back(text);
+}
+
+// Each option's handler on the reader, its value kept in `o`.
+void AddMatchOptions(TOptionReader& reader, TMatchOptions& o) {
+    reader.Value("--engine1", [&o](const char* text) { o.Engine[0] = SplitCommand(text); });
+    reader.Value("--engine2", [&o](const char* text) { o.Engine[1] = SplitCommand(text); });
+    reader.Integer("--games", o.Games, 1, 1000000);
+    reader.Integer("--cols", o.SizeX, MinSizeX, MaxSizeX);
+    reader.Integer("--rows", o.SizeY, MinSizeY, MaxSizeY);
+    reader.Value("--size", [&o](const char* text) {
+        o.SizeX = o.SizeY = IntegerValue("--size", text, MinSizeY, MaxSizeY);
+    });
+    reader.Integer("--connect", o.ConnectLength, MinConnectLength, MaxConnectLength);
+    reader.Integer<int64_t>("--turn-ms", o.TurnMs, 1, 86400000);
+    reader.Integer<int64_t>("--game-ms", o.GameMs, 1, 86400000);
+    reader.Integer("--opening-stones", o.OpeningStones, 0, 32);
+    reader.Value("--openings", [&o](const char* file) { o.OpeningFiles.emplace_back(file); });
+    reader.Value("--seed", [&o](const char* text) {
+        o.Seed = static_cast<uint64_t>(IntegerValue<int64_t>("--seed", text, 0, INT64_MAX));
+    });
+    reader.Integer("--concurrency", o.Concurrency, 1, 256);
+    reader.Value("--sprt", [&o](const char* text) { o.Sprt = ParseSprtBounds(text); });
+    reader.Integer<int64_t>("--tolerance-ms", o.ToleranceMs, 0, 86400000);
+    reader.Integer<int64_t>("--turn-ms1", o.EngineTurnMs[0], 1, 86400000);
+    reader.Integer<int64_t>("--turn-ms2", o.EngineTurnMs[1], 1, 86400000);
+    reader.Value("--info1", [&o](const char* text) { AddInfo("--info1", text, o.EngineInfo[0]); });
+    reader.Value("--info2", [&o](const char* text) { AddInfo("--info2", text, o.EngineInfo[1]); });
+    reader.Text("--log", o.LogFolder);
+    reader.Value("--shard", [&o](const char* text) { ParseShard(text, o); });
+    reader.Text("--results", o.ResultsFile);
+    reader.Text("--resume", o.ResumeFile);
+    reader.Text("--records", o.RecordFolder);
+    reader.Text("--sgf", o.SgfFile);
+    reader.Flag("--psq", o.Psq);
+}
+
+// The options after the reader's, checked together; the concurrency defaults to the cores.
+TOptionOutcome ReadOptions(int argc, const char* const* argv, TMatchOptions& options,
+                           bool answers) {
+    options = TMatchOptions{};
+    options.Concurrency = Cores();
+    TOptionReader reader;
+    reader.AnswersHelp = reader.AnswersVersion = answers;
+    AddMatchOptions(reader, options);
+    const TOptionOutcome outcome = reader.Read(argc, argv);
+    if (outcome.Action != TOptionAction::Run) return outcome;
+    try {
+        CheckOptions(options);
+    } catch (const EOptionError& error) {
+        return {TOptionAction::Refused, error.what()};
+    }
+    if (options.ResultsFile.empty()) options.ResultsFile = options.ResumeFile;
+    return outcome;
 }
 
 }  // namespace
@@ -120,8 +171,7 @@ TSprtBounds ParseSprtBounds(const std::string& text) {
         auto rate = [](double p) { return p > 0.0 && p < 1.0; };
         if (bounds.Elo0 < bounds.Elo1 && rate(bounds.Alpha) && rate(bounds.Beta)) return bounds;
     }
-    throw EMatchOptionError("bad value for --sprt: '" + text +
-                            "' (elo0,elo1[,alpha,beta], elo0 < elo1, 0 < alpha, beta < 1)");
+    throw BadValue("--sprt", text, "elo0,elo1[,alpha,beta], elo0 < elo1, 0 < alpha, beta < 1");
 }
 
 std::string CommandText(const std::vector<std::string>& words) {
@@ -147,74 +197,14 @@ std::vector<std::string> EngineArguments(const std::vector<std::string>& words, 
     return result;
 }
 
+TOptionOutcome ReadMatchOptions(int argc, const char* const* argv, TMatchOptions& options) {
+    return ReadOptions(argc, argv, options, true);
+}
+
 TMatchOptions ParseMatchOptions(int argc, const char* const* argv) {
     TMatchOptions options;
-    options.Concurrency = Cores();
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (flag == "--psq") {
-            options.Psq = true;
-            continue;
-        }
-        if (value == nullptr) throw EMatchOptionError("missing value for " + std::string(flag));
-        ++i;
-        if (flag == "--engine1" || flag == "--engine2") {
-            options.Engine[flag == "--engine2"] = SplitCommand(value);
-        } else if (flag == "--games") {
-            options.Games = static_cast<int32_t>(ParseNumber(flag, value, 1, 1000000));
-        } else if (flag == "--cols") {
-            options.SizeX = static_cast<int32_t>(ParseNumber(flag, value, MinSizeX, MaxSizeX));
-        } else if (flag == "--rows") {
-            options.SizeY = static_cast<int32_t>(ParseNumber(flag, value, MinSizeY, MaxSizeY));
-        } else if (flag == "--size") {
-            options.SizeY = static_cast<int32_t>(ParseNumber(flag, value, MinSizeY, MaxSizeY));
-            options.SizeX = options.SizeY;
-        } else if (flag == "--connect") {
-            options.ConnectLength =
-                static_cast<int32_t>(ParseNumber(flag, value, MinConnectLength, MaxConnectLength));
-        } else if (flag == "--turn-ms") {
-            options.TurnMs = ParseNumber(flag, value, 1, 86400000);
-        } else if (flag == "--game-ms") {
-            options.GameMs = ParseNumber(flag, value, 1, 86400000);
-        } else if (flag == "--opening-stones") {
-            options.OpeningStones = static_cast<int32_t>(ParseNumber(flag, value, 0, 32));
-        } else if (flag == "--openings") {
-            options.OpeningFiles.emplace_back(value);
-        } else if (flag == "--seed") {
-            options.Seed = static_cast<uint64_t>(ParseNumber(flag, value, 0, INT64_MAX));
-        } else if (flag == "--concurrency") {
-            options.Concurrency = static_cast<int32_t>(ParseNumber(flag, value, 1, 256));
-        } else if (flag == "--sprt") {
-            options.Sprt = ParseSprtBounds(value);
-        } else if (flag == "--tolerance-ms") {
-            options.ToleranceMs = ParseNumber(flag, value, 0, 86400000);
-        } else if (flag == "--turn-ms1" || flag == "--turn-ms2") {
-            options.EngineTurnMs[flag == "--turn-ms2"] = ParseNumber(flag, value, 1, 86400000);
-        } else if (flag == "--info1" || flag == "--info2") {
-            if (SplitCommand(value).size() < 2 || std::strpbrk(value, "\t\r\n") != nullptr) {
-                throw EMatchOptionError("bad value for " + std::string(flag) + ": '" + value +
-                                        "' (KEY VALUE)");
-            }
-            options.EngineInfo[flag == "--info2"].emplace_back(value);
-        } else if (flag == "--log") {
-            options.LogFolder = value;
-        } else if (flag == "--shard") {
-            ParseShard(value, options);
-        } else if (flag == "--results") {
-            options.ResultsFile = value;
-        } else if (flag == "--resume") {
-            options.ResumeFile = value;
-        } else if (flag == "--records") {
-            options.RecordFolder = value;
-        } else if (flag == "--sgf") {
-            options.SgfFile = value;
-        } else {
-            throw EMatchOptionError("unknown option " + std::string(flag));
-        }
-    }
-    CheckOptions(options);
-    if (options.ResultsFile.empty()) options.ResultsFile = options.ResumeFile;
+    const TOptionOutcome outcome = ReadOptions(argc, argv, options, false);
+    if (outcome.Action == TOptionAction::Refused) throw EMatchOptionError(outcome.Error);
     return options;
 }
 

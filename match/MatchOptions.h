@@ -9,6 +9,7 @@
 #include "files/Exception.h"
 #include "match/Openings.h"
 #include "match/Sprt.h"
+#include "options/OptionReader.h"
 
 namespace gridmoor {
 
@@ -52,10 +53,16 @@ public:
 
 extern const char* const MatchUsage;
 
-// Reads argv[1..]; the concurrency defaults to the number of cores.
+// Reads argv[1..] into `options` as the program does, --help and --version answered; the
+// concurrency defaults to the number of cores.
+TOptionOutcome ReadMatchOptions(int argc, const char* const* argv, TMatchOptions& options);
+
+// Reads argv[1..] as a results file's head gives it, without --help or --version;
+// EMatchOptionError for what is refused.
 TMatchOptions ParseMatchOptions(int argc, const char* const* argv);
 
-// "elo0,elo1[,alpha,beta]", elo0 below elo1, the error rates between 0 and 1.
+// "elo0,elo1[,alpha,beta]", elo0 below elo1, the error rates between 0 and 1; EOptionError
+// for any other text.
 TSprtBounds ParseSprtBounds(const std::string& text);
 
 // The words of a command line split at blanks.

@@ -12,6 +12,7 @@
 #include "files/FileReplace.h"
 #include "files/FileText.h"
 #include "match/Openings.h"
+#include "match/TabFields.h"
 #include "text/Integer.h"
 
 namespace gridmoor {
@@ -86,16 +87,6 @@ std::string IdentityText(const TMatchOptions& o) {
            "\nseed\t" + std::to_string(o.Seed) + "\nsprt\t" + SprtText(o) + "\n";
 }
 
-std::vector<std::string> Fields(std::string_view line) {
-    std::vector<std::string> fields;
-    for (size_t at = 0;;) {
-        const size_t tab = line.find('\t', at);
-        fields.emplace_back(line.substr(at, tab - at));
-        if (tab == std::string_view::npos) return fields;
-        at = tab + 1;
-    }
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     for (size_t at = 0; at < text.size();) {
@@ -120,15 +111,17 @@ TMatchOptions HeadOptions(const std::string& name, const std::vector<std::string
     const char* keys[] = {"settings", "openings", "seed", "sprt", "engine1", "engine2", "shard"};
     std::vector<std::string> words{"gridmoor-match"};
     for (size_t i = 0; i < 7; ++i) {
-        const std::vector<std::string> f = Fields(lines[i + 1]);
+        const std::vector<std::string_view> f = TabFields(lines[i + 1]);
         if (f[0] != keys[i] || f.size() < 2) {
             throw Bad(name, i + 1, std::string("expected the line '") + keys[i] + "'");
         }
+        const std::string value(f[1]);
         if (i == 0) words.insert(words.end(), f.begin() + 1, f.end());
-        if (i == 2) words.insert(words.end(), {"--seed", f[1]});
-        if (i == 3 && f[1] != "none") words.insert(words.end(), {"--sprt", f[1]});
-        if (i == 4 || i == 5) words.insert(words.end(), {i == 4 ? "--engine1" : "--engine2", f[1]});
-        if (i == 6) words.insert(words.end(), {"--shard", f[1]});
+        if (i == 2) words.insert(words.end(), {"--seed", value});
+        if (i == 3 && value != "none") words.insert(words.end(), {"--sprt", value});
+        if (i == 4 || i == 5)
+            words.insert(words.end(), {i == 4 ? "--engine1" : "--engine2", value});
+        if (i == 6) words.insert(words.end(), {"--shard", value});
     }
     std::vector<const char*> argv;
     for (const std::string& word : words) argv.push_back(word.c_str());

@@ -11,13 +11,13 @@
 #include <set>
 
 #include "files/FileReplace.h"
+#include "files/FileText.h"
 #include "match/MatchOptions.h"
 #include "match/MatchRecords.h"
 #include "match/MatchRunner.h"
 #include "match/MatchTable.h"
 #include "match/PairSequence.h"
 #include "match/ResultsFile.h"
-#include "version/ProgramVersion.h"
 
 namespace {
 
@@ -28,18 +28,33 @@ constexpr int ExitUsage = 2;
 constexpr int ExitUnplayable = 3;
 constexpr int ExitInterrupted = 130;
 
+constexpr const char* Program = "gridmoor-match";
+
+// The match's options, its openings read and its folders made.
 TMatchOptions OptionsOrExit(int argc, char** argv) {
+    TMatchOptions options;
+    ExitUnlessRun(ReadMatchOptions(argc, argv, options), Program, MatchUsage);
     try {
-        TMatchOptions options = ParseMatchOptions(argc, argv);
         options.FileOpenings = ReadOpenings(options);
         std::filesystem::create_directories(options.RecordFolder);
         RemoveStaleTemporariesIn(options.RecordFolder);
         if (!options.LogFolder.empty()) std::filesystem::create_directories(options.LogFolder);
-        return options;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "gridmoor-match: %s\n%s", error.what(), MatchUsage);
+        ExitRefused(Program, error.what(), MatchUsage);
     }
-    std::exit(ExitUsage);
+    return options;
+}
+
+// The results files of --merge, which comes first.
+std::vector<std::string> MergeFilesOrExit(int argc, char** argv) {
+    std::vector<std::string> files;
+    TOptionReader reader;
+    reader.Positional([&](const char* file) { files.emplace_back(file); });
+    const TOptionOutcome outcome = reader.Read(argc, argv, 2);
+    if (outcome.Action == TOptionAction::Run && files.empty())
+        ExitRefused(Program, Missing("results files for --merge").what(), MatchUsage);
+    ExitUnlessRun(outcome, Program, MatchUsage);
+    return files;
 }
 
 // The table of the union of results files, cut at the SPRT's deciding pair as the whole match is.
@@ -184,22 +199,7 @@ int PlayMatch(const TMatchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
-            std::fputs(MatchUsage, stdout);
-            return 0;
-        }
-        if (std::string_view(argv[i]) == "--version") {
-            std::fputs(VersionText("gridmoor-match").c_str(), stdout);
-            return 0;
-        }
-    }
-    if (argc >= 2 && std::string_view(argv[1]) == "--merge") {
-        if (argc == 2) {
-            std::fprintf(stderr, "gridmoor-match: --merge needs results files\n%s", MatchUsage);
-            return ExitUsage;
-        }
-        return Merge(std::vector<std::string>(argv + 2, argv + argc));
-    }
+    if (argc >= 2 && std::string_view(argv[1]) == "--merge")
+        return Merge(MergeFilesOrExit(argc, argv));
     return PlayMatch(OptionsOrExit(argc, argv));
 }

@@ -81,6 +81,10 @@ std::string_view FirstLine(std::string_view text) {
 
 std::string Excerpt(std::string_view text) { return Excerpt(text, ExcerptLength); }
 
-std::string Quoted(std::string_view text) { return "\"" + Excerpt(text) + "\""; }
+// Appended to, not "\"" + Excerpt(text): GCC 12 warns (-Wrestrict) of an overlap it imagines
+// in the insertion at the front that form makes.
+std::string Quoted(std::string_view text) {
+    return std::string(1, '"').append(Excerpt(text)).append(1, '"');
+}
 
 }  // namespace gridmoor

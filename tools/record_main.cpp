@@ -3,22 +3,24 @@
 // when the file is refused.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/FileText.h"
+#include "options/OptionReader.h"
 #include "records/PsqText.h"
 #include "records/RecordLines.h"
 #include "records/RecordText.h"
 #include "records/RecordWords.h"
 #include "records/SgfText.h"
-#include "version/ProgramVersion.h"
 
 namespace {
 
 using namespace gridmoor;
 
+constexpr const char* Program = "gridmoor-record";
 const char* const Usage = "usage: gridmoor-record FILE | --help | --version\n";
 
 void PrintSummary(const TGameRecord& record, bool psq) {
@@ -61,22 +63,26 @@ void PrintGames(std::string_view text) {
     });
 }
 
+// The one FILE of the command line; an empty name is none.
+std::string FileOfArguments(int argc, char** argv) {
+    std::optional<std::string> fileName;
+    TOptionReader reader;
+    reader.Positional([&](const char* file) {
+        if (fileName) throw Refused("more than one FILE", file);
+        if (*file == '\0') throw Missing("FILE");
+        fileName = file;
+    });
+    const TOptionOutcome outcome = reader.Read(argc, argv);
+    if (outcome.Action == TOptionAction::Run && !fileName)
+        ExitRefused(Program, "missing FILE", Usage);
+    ExitUnlessRun(outcome, Program, Usage);
+    return *fileName;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::fputs(VersionText("gridmoor-record").c_str(), stdout);
-        return 0;
-    }
-    if (argc != 2 || argv[1][0] == '\0') {
-        std::fputs(Usage, stderr);
-        return 2;
-    }
-    const std::string fileName = argv[1];
+    const std::string fileName = FileOfArguments(argc, argv);
     std::string text;
     int error = 0;
     const TReadResult result = ReadFileText(fileName, text, error, MaxGameFileSize);

@@ -12,15 +12,15 @@
 #include <string_view>
 
 #include "files/FileReplace.h"
+#include "files/FileText.h"
 #include "game/GameState.h"
 #include "game/Settings.h"
 #include "levels/Level.h"
+#include "options/OptionReader.h"
 #include "records/RecordText.h"
 #include "records/RecordWords.h"
 #include "records/Replay.h"
-#include "text/Integer.h"
 #include "tools/SelfPlay.h"
-#include "version/ProgramVersion.h"
 
 namespace {
 
@@ -48,18 +48,6 @@ const char* const Usage =
     std::exit(2);
 }
 
-template <typename T>
-T ParseNumber(const char* flag, const char* text, T low, T high) {
-    if (text == nullptr) Fail("missing value for", flag);
-    const std::optional<T> value = ParseInteger<T>(text, low, high);
-    if (!value) {
-        std::fprintf(stderr, "gridmoor-selfplay: bad value for %s: '%s' (%s..%s)\n%s", flag, text,
-                     std::to_string(low).c_str(), std::to_string(high).c_str(), Usage);
-        std::exit(2);
-    }
-    return *value;
-}
-
 // A seat's level, and its player type in the settings.
 void SetSeatLevel(Options& options, int32_t seat, const char* text) {
     if (text == nullptr) Fail("missing value for", "--p0/--p1");
@@ -71,51 +59,23 @@ void SetSeatLevel(Options& options, int32_t seat, const char* text) {
 
 Options ParseArguments(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (flag == "--moves") {
-            options.PrintMoves = true;
-            continue;
-        }
-        if (flag == "--help" || flag == "-h") {
-            std::fputs(Usage, stdout);
-            std::exit(0);
-        }
-        if (flag == "--version") {
-            std::fputs(VersionText("gridmoor-selfplay").c_str(), stdout);
-            std::exit(0);
-        }
-        if (flag == "--records") {
-            if (value == nullptr || *value == '\0') Fail("missing folder for", "--records");
-            options.RecordsFolder = value;
-            ++i;
-            continue;
-        }
-        TSettings& s = options.Settings;
-        if (flag == "--rows")
-            s.SizeY = ParseNumber<int32_t>(argv[i], value, MinSizeY, MaxSizeY);
-        else if (flag == "--cols")
-            s.SizeX = ParseNumber<int32_t>(argv[i], value, MinSizeX, MaxSizeX);
-        else if (flag == "--connect")
-            s.ConnectLength =
-                ParseNumber<int32_t>(argv[i], value, MinConnectLength, MaxConnectLength);
-        else if (flag == "--begin")
-            s.BeginTile = ParseNumber<int32_t>(argv[i], value, MinBeginTile, MaxBeginTile);
-        else if (flag == "--p0")
-            SetSeatLevel(options, 0, value);
-        else if (flag == "--p1")
-            SetSeatLevel(options, 1, value);
-        else if (flag == "--strong-nodes")
-            options.StrongNodes = ParseNumber<int64_t>(argv[i], value, 1, INT64_MAX);
-        else if (flag == "--seed")
-            options.Seed = ParseNumber<unsigned>(argv[i], value, 0, UINT32_MAX);
-        else if (flag == "--games")
-            options.Games = ParseNumber<long>(argv[i], value, 1, 100000000);
-        else
-            Fail("unknown option", argv[i]);
-        ++i;
-    }
+    TSettings& s = options.Settings;
+    TOptionReader reader;
+    reader.Integer("--rows", s.SizeY, MinSizeY, MaxSizeY);
+    reader.Integer("--cols", s.SizeX, MinSizeX, MaxSizeX);
+    reader.Integer("--connect", s.ConnectLength, MinConnectLength, MaxConnectLength);
+    reader.Integer("--begin", s.BeginTile, MinBeginTile, MaxBeginTile);
+    reader.Value("--p0", [&](const char* v) { SetSeatLevel(options, 0, v); });
+    reader.Value("--p1", [&](const char* v) { SetSeatLevel(options, 1, v); });
+    reader.Integer<int64_t>("--strong-nodes", options.StrongNodes, 1, INT64_MAX);
+    reader.Integer<unsigned>("--seed", options.Seed, 0, UINT32_MAX);
+    reader.Integer("--games", options.Games, 1L, 100000000L);
+    reader.Flag("--moves", options.PrintMoves);
+    reader.Value("--records", [&](const char* folder) {
+        if (*folder == '\0') throw MissingValue("--records");
+        options.RecordsFolder = folder;
+    });
+    ExitUnlessRun(reader.Read(argc, argv), "gridmoor-selfplay", Usage);
     return options;
 }
 

@@ -18,7 +18,7 @@
 #include "game/GameState.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
-#include "text/Integer.h"
+#include "options/OptionReader.h"
 #include "tools/Invariants.h"
 #include "tools/SelfPlay.h"
 
@@ -77,49 +77,26 @@ TRun Run;
 
 // ---- Options
 
-[[noreturn]] void UsageError(const char* what, const char* value) {
-    std::fprintf(stderr, "gridmoor-soak: %s '%s'\n%s", what, value ? value : "", Usage);
-    std::exit(2);
-}
-
-long ParseCount(const char* flag, const char* text, long low, long high) {
-    if (text == nullptr || *text == '\0') UsageError("missing value for", flag);
-    const std::optional<long> value = ParseInteger<long>(text, low, high);
-    if (!value) UsageError("bad value for", flag);
-    return *value;
-}
-
+// Seconds, 0 or more, with a fraction if need be.
 double ParseSeconds(const char* text) {
-    if (text == nullptr || *text == '\0') UsageError("missing value for", "--max-seconds");
     char* end = nullptr;
     const double value = std::strtod(text, &end);
-    if (*end != '\0' || !(value >= 0)) UsageError("bad value for", "--max-seconds");
+    if (*text == '\0' || *end != '\0' || !(value >= 0))
+        throw BadValue("--max-seconds", text, "seconds, 0 or more");
     return value;
 }
 
+// The soak is a test program: it has no version to answer.
 TOptions ParseArguments(int argc, char** argv) {
     TOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (flag == "--quiet") {
-            options.Quiet = true;
-            continue;
-        }
-        if (flag == "--help" || flag == "-h") {
-            std::fputs(Usage, stdout);
-            std::exit(0);
-        }
-        if (flag == "--seed")
-            options.Seed = static_cast<unsigned>(ParseCount(argv[i], value, 0, UINT32_MAX));
-        else if (flag == "--games")
-            options.Games = ParseCount(argv[i], value, 1, 1'000'000'000);
-        else if (flag == "--max-seconds")
-            options.MaxSeconds = ParseSeconds(value);
-        else
-            UsageError("unknown option", argv[i]);
-        ++i;
-    }
+    TOptionReader reader;
+    reader.AnswersVersion = false;
+    reader.Integer<unsigned>("--seed", options.Seed, 0, UINT32_MAX);
+    reader.Integer("--games", options.Games, 1L, 1'000'000'000L);
+    reader.Value("--max-seconds",
+                 [&](const char* text) { options.MaxSeconds = ParseSeconds(text); });
+    reader.Flag("--quiet", options.Quiet);
+    ExitUnlessRun(reader.Read(argc, argv), "gridmoor-soak", Usage);
     return options;
 }
 

@@ -15,19 +15,19 @@
 
 #include "files/FileReplace.h"
 #include "files/FileText.h"
+#include "options/OptionReader.h"
 #include "search/SearchBoard.h"
 #include "search/SearchParameters.h"
 #include "search/Searcher.h"
-#include "text/Integer.h"
 #include "tune/Texel.h"
 #include "tune/TuneData.h"
 #include "tune/TuneGames.h"
-#include "version/ProgramVersion.h"
 
 namespace {
 
 using namespace gridmoor;
 
+constexpr const char* Program = "gridmoor-tune";
 const char* const Usage =
     "usage: gridmoor-tune play --out FILE [--rows N] [--cols N] [--connect N] [--games N]\n"
     "                          [--nodes N] [--opening-stones N] [--skip-last N] [--seed N]\n"
@@ -42,26 +42,9 @@ const char* const Usage =
     "or the table read; the fitted table to FILE or standard output. --fix keeps a weight\n"
     "(LineValue[1] to LineValue[9], OwnWeight, OtherWeight, ThreatBonus, ThreatPenalty).\n";
 
-[[noreturn]] void Fail(const std::string& what, const char* value) {
-    std::fprintf(stderr, "gridmoor-tune: %s: '%s'\n%s", what.c_str(), value ? value : "", Usage);
-    std::exit(2);
-}
-
 [[noreturn]] void FailFile(const std::string& fileName, const std::string& why) {
     std::fprintf(stderr, "gridmoor-tune: %s: %s\n", fileName.c_str(), why.c_str());
     std::exit(1);
-}
-
-template <typename T>
-T ParseNumber(const char* flag, const char* text, T low, T high) {
-    if (text == nullptr) Fail("missing value for", flag);
-    const std::optional<T> value = ParseInteger<T>(text, low, high);
-    if (!value) {
-        std::fprintf(stderr, "gridmoor-tune: bad value for %s: '%s' (%s..%s)\n%s", flag, text,
-                     std::to_string(low).c_str(), std::to_string(high).c_str(), Usage);
-        std::exit(2);
-    }
-    return *value;
 }
 
 constexpr uint64_t LargestParameterFile = 1 << 20;
@@ -104,64 +87,63 @@ int32_t WeightNamed(std::string_view name) {
     return -1;
 }
 
+bool IsMode(std::string_view word) { return word == "play" || word == "fit" || word == "table"; }
+
+// The options of the mode, their values kept in `options`.
+void AddModeOptions(TOptionReader& reader, TOptions& options) {
+    const bool play = options.Mode == "play";
+    reader.Scope = options.Mode;
+    reader.Value("--parameters", [&](const char* file) { options.Parameters = ReadTable(file); });
+    if (options.Mode == "table") return;
+    reader.Text("--out", options.Out);
+    if (!play) {
+        reader.Text("--data", options.Data);
+        reader.Value("--fix", [&](const char* name) {
+            const int32_t weight = WeightNamed(name);
+            if (weight < 0) throw Refused("no weight of the fit is named", name);
+            options.Fit.Fixed[weight] = true;
+        });
+        return;
+    }
+    TTuneGameOptions& g = options.Games;
+    reader.Integer("--rows", g.Rows, SearchMinRows, SearchMaxRows);
+    reader.Integer("--cols", g.Cols, SearchMinCols, SearchMaxCols);
+    reader.Integer("--connect", g.Connect, SearchMinConnect, SearchMaxConnect);
+    reader.Integer("--games", options.GameCount, 1L, 10000000L);
+    reader.Integer<int64_t>("--nodes", g.Nodes, 1, INT64_MAX);
+    reader.Integer("--opening-stones", g.OpeningStones, 0, 32);
+    reader.Integer("--skip-last", g.SkipLast, 0, SearchMaxMoves);
+    reader.Value("--seed", [&g](const char* seed) {
+        g.Seed = IntegerValue<unsigned>("--seed", seed, 0, UINT32_MAX);
+    });
+    reader.Integer("--threads", options.Threads, 1, 256);
+}
+
+// What the mode cannot go without, or nothing.
+const char* MissingOf(const TOptions& options) {
+    if (options.Mode.empty()) return "mode (play, fit or table)";
+    if (options.Mode == "play" && options.Out.empty()) return "--out FILE";
+    if (options.Mode == "fit" && options.Data.empty()) return "--data FILE";
+    return nullptr;
+}
+
+// The mode comes first; before one, only --help and --version are taken.
 TOptions ParseArguments(int argc, char** argv) {
     TOptions options;
-    if (argc < 2) Fail("missing mode (play, fit or table)", "");
-    const std::string_view first = argv[1];
-    if (first == "--help" || first == "-h") {
-        std::fputs(Usage, stdout);
-        std::exit(0);
+    TOptionReader reader;
+    const bool moded = argc >= 2 && IsMode(argv[1]);
+    if (moded) {
+        options.Mode = argv[1];
+        AddModeOptions(reader, options);
+    } else {
+        reader.Positional(
+            [](const char* word) { throw Refused("a mode is play, fit or table, not", word); });
     }
-    if (first == "--version") {
-        std::fputs(VersionText("gridmoor-tune").c_str(), stdout);
-        std::exit(0);
-    }
-    if (first != "play" && first != "fit" && first != "table")
-        Fail("a mode is play, fit or table, not", argv[1]);
-    options.Mode = first;
-    const bool play = first == "play";
-    for (int i = 2; i < argc; i += 2) {
-        const std::string_view flag = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (flag == "--help" || flag == "-h") {
-            std::fputs(Usage, stdout);
-            std::exit(0);
-        }
-        if (value == nullptr) Fail("missing value for", argv[i]);
-        TTuneGameOptions& g = options.Games;
-        if (flag == "--parameters")
-            options.Parameters = ReadTable(value);
-        else if (flag == "--out" && options.Mode != "table")
-            options.Out = value;
-        else if (flag == "--data" && options.Mode == "fit")
-            options.Data = value;
-        else if (flag == "--fix" && options.Mode == "fit") {
-            const int32_t weight = WeightNamed(value);
-            if (weight < 0) Fail("no weight of the fit is named", value);
-            options.Fit.Fixed[weight] = true;
-        } else if (play && flag == "--rows")
-            g.Rows = ParseNumber<int32_t>(argv[i], value, SearchMinRows, SearchMaxRows);
-        else if (play && flag == "--cols")
-            g.Cols = ParseNumber<int32_t>(argv[i], value, SearchMinCols, SearchMaxCols);
-        else if (play && flag == "--connect")
-            g.Connect = ParseNumber<int32_t>(argv[i], value, SearchMinConnect, SearchMaxConnect);
-        else if (play && flag == "--games")
-            options.GameCount = ParseNumber<long>(argv[i], value, 1, 10000000);
-        else if (play && flag == "--nodes")
-            g.Nodes = ParseNumber<int64_t>(argv[i], value, 1, INT64_MAX);
-        else if (play && flag == "--opening-stones")
-            g.OpeningStones = ParseNumber<int32_t>(argv[i], value, 0, 32);
-        else if (play && flag == "--skip-last")
-            g.SkipLast = ParseNumber<int32_t>(argv[i], value, 0, SearchMaxMoves);
-        else if (play && flag == "--seed")
-            g.Seed = ParseNumber<unsigned>(argv[i], value, 0, UINT32_MAX);
-        else if (play && flag == "--threads")
-            options.Threads = ParseNumber<int32_t>(argv[i], value, 1, 256);
-        else
-            Fail("unknown option for " + options.Mode, argv[i]);
-    }
-    if (play && options.Out.empty()) Fail("play needs", "--out FILE");
-    if (options.Mode == "fit" && options.Data.empty()) Fail("fit needs", "--data FILE");
+    const TOptionOutcome outcome = reader.Read(argc, argv, moded ? 2 : 1);
+    const char* missing = MissingOf(options);
+    if (outcome.Action == TOptionAction::Run && missing != nullptr)
+        ExitRefused(Program, Missing(missing).what(), Usage);
+    ExitUnlessRun(outcome, Program, Usage);
     return options;
 }
 

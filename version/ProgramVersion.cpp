@@ -2,8 +2,11 @@
 
 namespace gridmoor {
 
+std::string_view ProgramVersion() { return GRIDMOOR_VERSION; }
+
 std::string VersionText(std::string_view program) {
-    return std::string(program) + " " + GRIDMOOR_VERSION + "\n";
+    std::string text(program);
+    return text.append(" ").append(ProgramVersion()).append("\n");
 }
 
 }  // namespace gridmoor

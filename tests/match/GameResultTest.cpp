@@ -2,17 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "match/GameResult.h"
+#include "match/TabFields.h"
 
 namespace gridmoor {
 namespace {
 
-TGameResult Forfeit() {
+TGameResult Forfeit(std::string detail = "'7 7'") {
     TGameResult r;
     r.Number = 17;
     r.FirstEngine = 1;
     r.Winner = 0;
     r.End = TGameEnd::Garbled;
-    r.Detail = "'7 7'";
+    r.Detail = std::move(detail);
     r.MoveCount = 23;
     r.Opening = "9,10 10,9 11,11";
     r.Times[0] = {10, 12345, 4000, 1};
@@ -53,9 +54,8 @@ TEST(GameResultTest, EveryEndHasItsTextAndName) {
         {TGameEnd::RefusedStart, "refused 5"},
         {TGameEnd::CannotStart, "cannot start: 5"}};
     for (const auto& [end, text] : ends) {
-        TGameResult r = Forfeit();
+        TGameResult r = Forfeit("5");
         r.End = end;
-        r.Detail = "5";
         EXPECT_EQ(GameEndText(r), text);
         EXPECT_EQ(IsFault(end), end != TGameEnd::Line);
         EXPECT_EQ(ParseResultLine(ResultLine(r)), r) << text;
@@ -77,6 +77,16 @@ TEST(GameResultTest, LinesThatAreNoResultAreRefused) {
           with(5, "cut\r")}) {
         EXPECT_FALSE(ParseResultLine(line).has_value()) << line;
     }
+}
+
+// Every tab ends a field: empty fields between two tabs and after the last one count, as a
+// result line's count of sixteen and an empty field's refusal rely on.
+TEST(TabFieldsTest, EveryTabEndsAField) {
+    using TFields = std::vector<std::string_view>;
+    EXPECT_EQ(TabFields(""), TFields{""});
+    EXPECT_EQ(TabFields("settings"), TFields{"settings"});
+    EXPECT_EQ(TabFields("a b\t\tc\t"), (TFields{"a b", "", "c", ""}));
+    EXPECT_EQ(TabFields("\t"), (TFields{"", ""}));
 }
 
 }  // namespace

@@ -332,7 +332,7 @@ TEST(MatchEngineOptionsTest, InfoLinesAndTimeHandicapGoToOneEngine) {
     std::vector<std::string> sent[2];
     for (const std::string& line : FileLines(folder.File("logs/game-0001.log"))) {
         for (int e = 0; e < 2; ++e) {
-            const std::string mark = " " + std::to_string(e + 1) + "> ";
+            const std::string mark = std::string(" ").append(std::to_string(e + 1)).append("> ");
             const size_t at = line.find(mark);
             if (at != std::string::npos) sent[e].push_back(line.substr(at + mark.size()));
         }

@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Suites, OpeningSuitesTest,
                                            TSuite{"64x32-8.txt", 32, 64, 8}),
                          [](const ::testing::TestParamInfo<TSuite>& info) {
                              std::string name = info.param.File;
-                             return "board" +
-                                    name.substr(0, name.find('.')).replace(name.find('-'), 1, "_");
+                             name[name.find('-')] = '_';
+                             name.erase(name.find('.'));
+                             return "board" + name;
                          });
 
 }  // namespace

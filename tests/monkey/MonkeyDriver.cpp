@@ -51,7 +51,8 @@ const char* ButtonName(Qt::MouseButton button) {
 }
 
 std::string Describe(QPoint p) {
-    return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")";
+    std::string text = "(";
+    return text.append(std::to_string(p.x())).append(",").append(std::to_string(p.y())).append(")");
 }
 
 }  // namespace
@@ -450,7 +451,8 @@ void TMonkeyDriver::TypeIntoField() {
     QLineEdit* fields[] = {OKBottomDlg->Edit1, OKBottomDlg->Edit2, OKBottomDlg->Edit3};
     const int field = Below(3);
     const QString text = RandomFieldText(field);
-    Sent("type into Edit" + std::to_string(field + 1), "\"" + text.toStdString() + "\"");
+    Sent(std::string("type into Edit").append(std::to_string(field + 1)),
+         std::string(1, '"').append(text.toStdString()).append(1, '"'));
     QLineEdit* edit = fields[field];
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -520,8 +522,10 @@ bool TMonkeyDriver::Chance(double p) {
 
 void TMonkeyDriver::Sent(const std::string& kind, const std::string& detail) {
     tally_.Sent(kind);
-    recent_.push_back("#" + std::to_string(tally_.Events) + " " + kind +
-                      (detail.empty() ? "" : " " + detail));
+    std::string event = "#";
+    event.append(std::to_string(tally_.Events)).append(" ").append(kind);
+    if (!detail.empty()) event.append(" ").append(detail);
+    recent_.push_back(event);
     if (recent_.size() > RecentEvents) recent_.pop_front();
 }
 

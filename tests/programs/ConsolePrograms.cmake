@@ -1,7 +1,7 @@
 # Every console program answers --version with its name and the version, exit
 # status 0 and nothing else; gridmoor-selfplay refuses a number out of its range
 # with the range, as pbrain-gridmoor its seed, and names results in the words of
-# the records.
+# the records; every program refuses an option in the same words.
 function(run expected_status)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
                   TIMEOUT 30)
@@ -50,6 +50,35 @@ endforeach()
 
 # The engine's seed out of range is refused with the range too.
 run(2 ${ENGINE} --seed 4294967296)
-if(NOT err MATCHES "^pbrain-gridmoor: a seed is a number from 0 to 4294967295, not: '4294967296'\n")
+if(NOT err MATCHES "^pbrain-gridmoor: bad value for --seed: '4294967296' \\(0..4294967295\\)\n")
   message(FATAL_ERROR "pbrain-gridmoor --seed 4294967296 says:\n${err}")
 endif()
+
+# Every program refuses in the same words, its name first and its usage after, with status 2,
+# and prints its usage for --help and -h on standard output with status 0.
+foreach(program IN ITEMS RECORD SELFPLAY TUNE MATCH ENGINE)
+  get_filename_component(name "${${program}}" NAME)
+  set(first "")
+  if(name STREQUAL "gridmoor-tune")
+    set(first play)
+  endif()
+  foreach(case IN ITEMS "--bogus;unknown option( for play)?: '--bogus'"
+                        "--seed;missing value for --seed")
+    list(GET case 0 option)
+    list(GET case 1 words)
+    if(name STREQUAL "gridmoor-record" AND option STREQUAL "--seed")
+      continue()
+    endif()
+    run(2 ${${program}} ${first} ${option})
+    expect_equal("${name} ${option}" "${out}" "")
+    if(NOT err MATCHES "^${name}: ${words}\nusage: ${name} ")
+      message(FATAL_ERROR "${name} ${first} ${option} says:\n${err}")
+    endif()
+  endforeach()
+  foreach(help IN ITEMS --help -h)
+    run(0 ${${program}} ${help})
+    if(NOT out MATCHES "^usage: ${name} " OR NOT err STREQUAL "")
+      message(FATAL_ERROR "${name} ${help} says:\n${out}${err}")
+    endif()
+  endforeach()
+endforeach()

@@ -115,7 +115,10 @@ void KnownPosition::FindsTheAnswerOn(int32_t threads) {
     for (const TSearchMove& m : known.Answers) answered = answered || m == result.Move;
     std::string pv;
     for (int32_t i = 0; i < result.PvLength; ++i)
-        pv += " " + std::to_string(result.Pv[i].Row) + "," + std::to_string(result.Pv[i].Col);
+        pv.append(" ")
+            .append(std::to_string(result.Pv[i].Row))
+            .append(",")
+            .append(std::to_string(result.Pv[i].Col));
     EXPECT_TRUE(answered) << "played" << pv << ", score " << result.Score;
     EXPECT_EQ(result.Score > SearchWinBound, known.Wins) << "score " << result.Score;
     EXPECT_GT(result.Score, -SearchWinBound);
