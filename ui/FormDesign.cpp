@@ -22,6 +22,7 @@
 #include "ui/DeadBoardNotice.h"
 #include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/MenuItems.h"
 #include "ui/StrongLevel.h"
 #include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
@@ -34,24 +35,6 @@ namespace {
 constexpr Qt::WindowFlags FixedWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-// A menu item whose click runs `handler` guarded.
-template <class Handler>
-QAction* AddItem(QMenu* menu, const char* caption, Handler handler,
-                 QKeySequence shortcut = QKeySequence()) {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
-    item->setShortcut(shortcut);
-    QObject::connect(item, &QAction::triggered, menu, Dispatch(std::move(handler)));
-    return item;
-}
-
-// A checkable menu item whose click runs `handler` guarded.
-template <class Handler>
-QAction* AddCheckItem(QMenu* menu, const char* caption, Handler handler) {
-    QAction* item = AddItem(menu, caption, std::move(handler));
-    item->setCheckable(true);
-    return item;
-}
 
 // An action that belongs to no menu; only its handler is ever called.
 template <class Handler>
@@ -73,6 +56,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     setWindowIcon(ProgramWindowIcon());
     move(224, 156);
 
+    CreateRooms();
     MainMenu1 = menuBar();
     CreateMenu();
 
@@ -81,7 +65,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     setCentralWidget(PaintBox1);
     ConnectBoardEvents();
     BoardAccessibility1 = new TBoardAccessibility(PaintBox1);
-    KeyboardCursor1 = new TKeyboardCursor(this);
+    KeyboardCursor1 =
+        new TKeyboardCursor(this, PaintBox1, BoardAccessibility1,
+                            [this](TCellPos cell) { ReleaseOnBoard(true, cell.Row, cell.Col); });
     DeadBoard1 = new TDeadBoardNotice(PaintBox1);
     new THintToolTip(PaintBox1);
 
@@ -108,6 +94,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// Each feature reaches the form through what its host gives it; the form's
+// widgets are read when a feature calls, so they may come after it.
+void TForm1::CreateRooms() {
+    MoveHistory1 = std::make_unique<TMoveHistory>(TMoveHistoryHost{
+        .PlayMove = [this](TCellPos cell) { PlayMove(cell.Row, cell.Col); },
+        .DropSearch = [this] { DropStrongSearch(); },
+        .ShowPosition =
+            [this] {
+                MakeBMPExecute(nullptr);
+                SS_ShowNextPlayerExecute(nullptr);
+            },
+    });
+}
+
 void TForm1::CreateMenu() {
     Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
     New1 = AddItem(
@@ -130,15 +130,7 @@ void TForm1::CreateMenu() {
     Tools1 = MainMenu1->addMenu(QStringLiteral("Tools"));
     StepBack1 = AddItem(
         Tools1, "Step Back", [this] { StepBack1Click(StepBack1); }, QKeySequence(Qt::Key_F3));
-    StepForward1 = AddItem(
-        Tools1, "Step Forward", [this] { StepForward1Click(StepForward1); },
-        QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    UndoMove1 = AddItem(
-        Tools1, "Undo Move", [this] { UndoMove1Click(UndoMove1); },
-        QKeySequence(Qt::CTRL | Qt::Key_Z));
-    RedoMove1 = AddItem(
-        Tools1, "Redo Move", [this] { RedoMove1Click(RedoMove1); },
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    MoveHistory1->CreateItems(Tools1);
     Hint1 = AddItem(
         Tools1, "Hint", [this] { Hint1Click(Hint1); }, QKeySequence(Qt::Key_F4));
     SwitchtoCOM11 =

@@ -206,7 +206,7 @@ void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
         ClearStrongSeat(1);
     }
     ShowStrongSeats();  // by the tiles, which the record may have swapped
-    RedoList.Clear();
+    MoveHistory1->NewGame();
     KeyboardCursor1->Hide();  // its cell may not be on the new board
     DeadBoard1->NewGame();
     SetClientDimExecute(nullptr);
@@ -216,5 +216,5 @@ void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
     } else {
         SetSimpleText(StatusBar1, ResultText());
     }
-    UpdateMoveCommands();
+    MoveHistory1->UpdateMoveCommands();
 }

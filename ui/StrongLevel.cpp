@@ -22,8 +22,10 @@
 #include "platform/StatusLine.h"
 #include "search/TimeManager.h"
 #include "ui/BoardAccessibility.h"
+#include "ui/HintReason.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/Preferences.h"
+#include "ui/SeatToMove.h"
 #include "ui/Unit1.h"
 
 namespace gridmoor {
@@ -148,7 +150,7 @@ void TForm1::SwitchtoStrong1Click(QObject*) {
     Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
     StrongLevel1->Flag[Game.CurrentPlayer] = true;
     ShowStrongSeats();
-    UpdateMoveCommands();
+    MoveHistory1->UpdateMoveCommands();
 }
 
 // As Hint, with the strong level in place of the hint level; a hint on its

@@ -9,22 +9,17 @@
 #include "game/Moves.h"
 #include "platform/MessageBoxes.h"
 #include "platform/StatusLine.h"
+#include "ui/HintReason.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/SeatToMove.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
 
-const QString ThinkingText = QStringLiteral("Computer is thinking...");
-
-bool HumanToMove() { return Game.PlayerType[Game.CurrentPlayer] == ptHuman; }
-
 namespace {
 
 bool BothSeatsComputers() { return Game.PlayerType[0] != ptHuman && Game.PlayerType[1] != ptHuman; }
-
-// The tile of a player index, by name.
-const QString& NameOf(int32_t player) { return TileName[TileOf(player) - tileCross]; }
 
 }  // namespace
 
@@ -68,7 +63,7 @@ void TForm1::ReleaseOnBoard(bool leftButton, int32_t row, int32_t col) {
             ClearStrongSeat(1);
             StopStrongThinking();
         }
-        UpdateMoveCommands();
+        MoveHistory1->UpdateMoveCommands();
     }
 }
 
@@ -109,20 +104,20 @@ void TForm1::ComputerMove(int32_t row, int32_t col) {
 // What every real move does once its entry has accepted it.
 void TForm1::PlayMove(int32_t row, int32_t col) {
     DropStrongSearch();  // a strong hint for the position that is going
-    RedoList.Played({row, col});
+    MoveHistory1->MovePlayed({row, col});
     Game.HintShown = false;
     PlaceTile(row, col);
     assert(DerivedStateMatchesBoard());
     KeyboardCursor1->Follow({row, col});
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
-    UpdateMoveCommands();
+    MoveHistory1->UpdateMoveCommands();
     ShowResult();
 }
 
 // The result of a finished game: the winner is the player who made the last move.
 QString TForm1::ResultText() const {
-    return Game.Outcome == goWon ? NameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !")
+    return Game.Outcome == goWon ? PlayerName(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !")
                                  : QStringLiteral("It's a draw!");
 }
 
@@ -144,14 +139,14 @@ void TForm1::StepBack1Click(QObject*) {
     }
     DropStrongSearch();
     Game.HintShown = false;
-    RedoList.Push(Game.Moves[Game.MoveCount - 1]);
+    MoveHistory1->MoveTakenBack(Game.Moves[Game.MoveCount - 1]);
     TakeBack();
     assert(DerivedStateMatchesBoard());
     Game.PlayerType[Game.CurrentPlayer] = ptHuman;
     ClearStrongSeat(Game.CurrentPlayer);
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
-    UpdateMoveCommands();
+    MoveHistory1->UpdateMoveCommands();
 }
 
 void TForm1::Hint1Click(QObject*) {
@@ -172,7 +167,7 @@ void TForm1::SwitchtoCOM11Click(QObject*) {
         StopStrongThinking();  // a strong hint for the human
         Game.PlayerType[Game.CurrentPlayer] = ptCOM1;
         ClearStrongSeat(Game.CurrentPlayer);
-        UpdateMoveCommands();
+        MoveHistory1->UpdateMoveCommands();
     }
 }
 
@@ -181,7 +176,7 @@ void TForm1::SwitchtoCOM21Click(QObject*) {
         StopStrongThinking();  // a strong hint for the human
         Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
         ClearStrongSeat(Game.CurrentPlayer);
-        UpdateMoveCommands();
+        MoveHistory1->UpdateMoveCommands();
     }
 }
 

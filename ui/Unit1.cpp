@@ -24,7 +24,7 @@
 #include "ui/BoardZoom.h"
 #include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
-#include "ui/Program.h"
+#include "ui/ProgramCommandLine.h"
 #include "ui/StrongLevel.h"
 #include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
@@ -35,9 +35,6 @@ TForm1* Form1 = nullptr;
 QImage TileBitmap[4];
 QImage BackBuffer;
 std::unique_ptr<TIniFile> IniFile;
-TRedoList RedoList;
-TMoveReason HintReason;
-const QString TileName[2] = {QStringLiteral("Cross"), QStringLiteral("Circle")};
 
 namespace {
 
@@ -133,16 +130,15 @@ void TForm1::New1Click(QObject*) {
     KeyboardCursor1->Hide();
     DeadBoard1->NewGame();
     ClearGame();
-    RedoList.Clear();
+    MoveHistory1->NewGame();
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
-    UpdateMoveCommands();
+    MoveHistory1->UpdateMoveCommands();
 }
 
 void TForm1::SS_ShowNextPlayerExecute(QObject*) {
     if (Game.Outcome != goPlaying) {
         return;
     }
-    SetSimpleText(StatusBar1,
-                  TileName[TileOf(Game.CurrentPlayer) - tileCross] + QStringLiteral(" to play !"));
+    SetSimpleText(StatusBar1, PlayerName(Game.CurrentPlayer) + QStringLiteral(" to play !"));
 }

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "ai/MoveReason.h"
-#include "ui/RedoList.h"
+#include "ui/MoveHistory.h"
+#include "ui/TurnTexts.h"
 
 class QAction;
 class QCloseEvent;
@@ -62,15 +62,11 @@ public:
     QAction* SwitchtoCOM21 = nullptr;
     QAction* SetClientDim = nullptr;
     QAction* SS_ShowNextPlayer = nullptr;
-    // Game records and Step Forward.
+    // Game records.
     QAction* OpenGame1 = nullptr;
     QAction* SaveGame1 = nullptr;
     QAction* CopyGame1 = nullptr;
     QAction* PasteGame1 = nullptr;
-    QAction* StepForward1 = nullptr;
-    // Undo and Redo as players of the genre know them (MoveHistory.cpp).
-    QAction* UndoMove1 = nullptr;
-    QAction* RedoMove1 = nullptr;
     // Keyboard play (KeyboardCursor.cpp) and the board's face for assistive
     // technology (BoardAccessibility.cpp).
     gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
@@ -91,6 +87,9 @@ public:
     QMenu* StrongTime1 = nullptr;
     QLabel* StrongSeats1 = nullptr;
     std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;
+
+    // The features added to the original game, each in a room of its own.
+    gridmoor::TMoveHistory* MoveHistory() const { return MoveHistory1.get(); }
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -126,11 +125,6 @@ public:
     void MoveNumbers1Click(QObject* Sender);
     void ZoomClick(int zoom);
     void DeadBoardNotice1Click(QObject* Sender);
-    // MoveHistory.cpp: Step Forward, Undo and Redo, and which of them can do anything now.
-    void StepForward1Click(QObject* Sender);
-    void UndoMove1Click(QObject* Sender);
-    void RedoMove1Click(QObject* Sender);
-    void UpdateMoveCommands();
     // StrongLevel.cpp: the strong level's commands; whether it plays a seat.
     void SwitchtoStrong1Click(QObject* Sender);
     void StrongHint1Click(QObject* Sender);
@@ -166,11 +160,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;  // StrongLevel.cpp
 
 private:
+    std::unique_ptr<gridmoor::TMoveHistory> MoveHistory1;  // Step Forward, Undo and Redo
+
     void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
     QString ResultText() const;               // TurnFlow.cpp
     // GameFiles.cpp, after LoadGameText; `namesSeats` for a record that says who played.
     void ShowOpenedGame(const gridmoor::TGameRecord& record, bool namesSeats);
-    // FormDesign.cpp: the form as designed.
+    // FormDesign.cpp: the form as designed, and its features wired to it.
+    void CreateRooms();
     void CreateMenu();
     void CreateActions();
     void CreateViewMenu();
@@ -202,14 +199,3 @@ extern TForm1* Form1;
 extern QImage TileBitmap[4];
 extern QImage BackBuffer;
 extern std::unique_ptr<gridmoor::TIniFile> IniFile;
-// The moves Step Back took back, for Step Forward.
-extern gridmoor::TRedoList RedoList;
-// Why the hint level chose the hinted cell; meaningful while Game.HintShown.
-extern gridmoor::TMoveReason HintReason;
-
-// Display names of the two playing tiles: [0] for tileCross, [1] for tileCircle.
-extern const QString TileName[2];
-// The status line while a computer level computes a move or a hint.
-extern const QString ThinkingText;
-// Whether a person plays the seat to move.
-bool HumanToMove();
