@@ -19,12 +19,10 @@
 #include "platform/PaintBox.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardZoom.h"
-#include "ui/DeadBoardNotice.h"
 #include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/MenuItems.h"
 #include "ui/StrongLevel.h"
-#include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -68,7 +66,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     KeyboardCursor1 =
         new TKeyboardCursor(this, PaintBox1, BoardAccessibility1,
                             [this](TCellPos cell) { ReleaseOnBoard(true, cell.Row, cell.Col); });
-    DeadBoard1 = new TDeadBoardNotice(PaintBox1);
+    ViewMarks1->AttachBoard(PaintBox1);
     new THintToolTip(PaintBox1);
 
     ImageList1 = new TImageList(TileSize, TileSize, this);
@@ -78,8 +76,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
 
     ActionList1 = new QObject(this);
     CreateActions();
-    ThreatMarks1 = std::make_unique<TThreatMarks>();
-    RestoreViewChoices();
+    ViewMarks1->RestoreViewChoices();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
@@ -104,6 +101,16 @@ void TForm1::CreateRooms() {
             [this] {
                 MakeBMPExecute(nullptr);
                 SS_ShowNextPlayerExecute(nullptr);
+            },
+    });
+    ViewMarks1 = std::make_unique<TViewMarks>(TViewMarksHost{
+        .Window = this,
+        .BarsHeight =
+            [this] { return MainMenu1->sizeHint().height() + StatusBar1->sizeHint().height(); },
+        .Refit =
+            [this] {
+                SetClientDimExecute(nullptr);
+                MakeBMPExecute(nullptr);
             },
     });
 }
@@ -144,8 +151,7 @@ void TForm1::CreateMenu() {
         QKeySequence(Qt::SHIFT | Qt::Key_F4));
     StrongTime1 = Tools1->addMenu(QStringLiteral("Strong Time per Move"));
     CreateStrongItems();  // the times, the mark of the strong seats and the search
-    ShowThreats1 =
-        AddCheckItem(Tools1, "Show Threats", [this] { ShowThreats1Click(ShowThreats1); });
+    ViewMarks1->CreateThreatsItem(Tools1);
 
     CreateViewMenu();
 
@@ -153,22 +159,10 @@ void TForm1::CreateMenu() {
     About1 = AddItem(N1, "About...", [this] { About1Click(About1); });
 }
 
-// What the board shows besides the game; every item is off until chosen.
+// What the board shows besides the game.
 void TForm1::CreateViewMenu() {
     View1 = MainMenu1->addMenu(QStringLiteral("View"));
-    MoveNumbers1 = AddCheckItem(View1, "Move Numbers", [this] { MoveNumbers1Click(MoveNumbers1); });
-    Zoom1 = View1->addMenu(QStringLiteral("Zoom"));
-    auto* zooms = new QActionGroup(Zoom1);
-    for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
-        QAction* item = Zoom1->addAction(QStringLiteral("%1\u00d7").arg(zoom));
-        item->setCheckable(true);
-        item->setActionGroup(zooms);
-        connect(item, &QAction::triggered, Zoom1, Dispatch([this, zoom] { ZoomClick(zoom); }));
-        ZoomItems1[zoom - MinZoom] = item;
-    }
-    connect(Zoom1, &QMenu::aboutToShow, this, Dispatch([this] { OfferZooms(); }));
-    DeadBoardNotice1 = AddCheckItem(View1, "Dead-Board Notice",
-                                    [this] { DeadBoardNotice1Click(DeadBoardNotice1); });
+    ViewMarks1->CreateViewItems(View1);
 }
 
 void TForm1::CreateActions() {

@@ -19,7 +19,6 @@
 #include "records/SgfText.h"
 #include "settings/Exception.h"
 #include "settings/FileText.h"
-#include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/NewGameQuestion.h"
 #include "ui/Preferences.h"
@@ -208,7 +207,7 @@ void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
     ShowStrongSeats();  // by the tiles, which the record may have swapped
     MoveHistory1->NewGame();
     KeyboardCursor1->Hide();  // its cell may not be on the new board
-    DeadBoard1->NewGame();
+    ViewMarks1->NewGame();
     SetClientDimExecute(nullptr);
     MakeBMPExecute(nullptr);
     if (Game.Outcome == goPlaying) {

@@ -22,11 +22,9 @@
 #include "settings/IniFile.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardZoom.h"
-#include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/ProgramCommandLine.h"
 #include "ui/StrongLevel.h"
-#include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 
 using namespace gridmoor;
@@ -113,9 +111,9 @@ void TForm1::SetClientDimExecute(QObject*) {
     const int height = Game.SizeY * TileSize;
     // The paint box fills the client area above the status bar, at the zoom;
     // the picture stays at the board's own size.
-    SetBoardZoom(ZoomToUse());
+    SetBoardZoom(ViewMarks1->ZoomToUse());
     PaintBox1->setFixedSize(width * BoardZoom(), height * BoardZoom());
-    OfferZooms();
+    ViewMarks1->OfferZooms();
     BackBuffer = QImage(width, height, QImage::Format_RGB32);
     BackBuffer.fill(Qt::black);
     layout()->activate();
@@ -128,7 +126,7 @@ void TForm1::New1Click(QObject*) {
     DropStrongSearch();
     ShowStrongSeats();  // by the tiles, which the Options dialog may have swapped
     KeyboardCursor1->Hide();
-    DeadBoard1->NewGame();
+    ViewMarks1->NewGame();
     ClearGame();
     MoveHistory1->NewGame();
     MakeBMPExecute(nullptr);

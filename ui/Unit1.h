@@ -9,6 +9,7 @@
 
 #include "ui/MoveHistory.h"
 #include "ui/TurnTexts.h"
+#include "ui/ViewMarks.h"
 
 class QAction;
 class QCloseEvent;
@@ -26,8 +27,6 @@ class TBoardAccessibility;
 class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
-class TThreatMarks;
-class TDeadBoardNotice;
 struct TGameRecord;
 struct TStrongLevel;
 }  // namespace gridmoor
@@ -70,15 +69,8 @@ public:
     // Keyboard play (KeyboardCursor.cpp) and the board's face for assistive
     // technology (BoardAccessibility.cpp).
     gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
-    // What the board can show besides the game (ViewCommands.cpp).
-    QAction* ShowThreats1 = nullptr;
-    std::unique_ptr<gridmoor::TThreatMarks> ThreatMarks1;
+    // The menu of what the board can show besides the game (ViewMarks.h).
     QMenu* View1 = nullptr;
-    QAction* MoveNumbers1 = nullptr;
-    QMenu* Zoom1 = nullptr;
-    QAction* ZoomItems1[3] = {};  // 1x, 2x, 3x
-    QAction* DeadBoardNotice1 = nullptr;
-    gridmoor::TDeadBoardNotice* DeadBoard1 = nullptr;
     gridmoor::TBoardAccessibility* BoardAccessibility1 = nullptr;
     // The strong level (StrongLevel.cpp): its Tools items, its time per move,
     // the mark beside the menu bar naming the seats it plays, and its search.
@@ -90,6 +82,7 @@ public:
 
     // The features added to the original game, each in a room of its own.
     gridmoor::TMoveHistory* MoveHistory() const { return MoveHistory1.get(); }
+    gridmoor::TViewMarks* ViewMarks() const { return ViewMarks1.get(); }
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -103,9 +96,6 @@ public:
     // BoardPicture.cpp: the board picture and its painting.
     void MakeBMPExecute(QObject* Sender);
     void PaintBox1Paint(QObject* Sender);
-    // What the View and Tools choices draw over the board picture at paint
-    // time, in board-picture pixels; the keyboard cursor comes after.
-    void PaintOverBoard(QPainter& canvas);
 
     // TurnFlow.cpp: the mouse on the board, the timer, the Tools menu and Quit.
     void PaintBox1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
@@ -120,11 +110,6 @@ public:
     void SwitchtoCOM21Click(QObject* Sender);
     void Quit1Click(QObject* Sender);
 
-    // ViewCommands.cpp: what the board shows besides the game.
-    void ShowThreats1Click(QObject* Sender);
-    void MoveNumbers1Click(QObject* Sender);
-    void ZoomClick(int zoom);
-    void DeadBoardNotice1Click(QObject* Sender);
     // StrongLevel.cpp: the strong level's commands; whether it plays a seat.
     void SwitchtoStrong1Click(QObject* Sender);
     void StrongHint1Click(QObject* Sender);
@@ -161,6 +146,7 @@ protected:
 
 private:
     std::unique_ptr<gridmoor::TMoveHistory> MoveHistory1;  // Step Forward, Undo and Redo
+    std::unique_ptr<gridmoor::TViewMarks> ViewMarks1;      // threats, numbers, zoom, notice
 
     void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
     QString ResultText() const;               // TurnFlow.cpp
@@ -171,11 +157,6 @@ private:
     void CreateMenu();
     void CreateActions();
     void CreateViewMenu();
-    void RestoreViewChoices();  // ViewCommands.cpp
-    // ViewCommands.cpp: the zooms whose window fits the screen, and the one in use.
-    bool ZoomFits(int zoom) const;
-    int ZoomToUse() const;
-    void OfferZooms();
     void ConnectBoardEvents();
     // StrongLevel.cpp: its menu items and mark, its seats' flags, its turn on
     // the timer and its search.

@@ -105,7 +105,7 @@ std::string PictureFault() {
     QImage expected = BackBuffer.copy();
     {
         QPainter canvas(&expected);
-        Form1->PaintOverBoard(canvas);
+        Form1->ViewMarks()->PaintOverBoard(canvas);
     }
     if (onScreen != expected) return "the screen does not show the last rendering of the board";
     return {};
