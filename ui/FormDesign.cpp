@@ -94,6 +94,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
 // Each feature reaches the form through what its host gives it; the form's
 // widgets are read when a feature calls, so they may come after it.
 void TForm1::CreateRooms() {
+    GameFiles1 = std::make_unique<TGameFiles>(TGameFilesHost{
+        .Window = this,
+        .DropSearch = [this] { DropStrongSearch(); },
+        .ClearStrongSeats =
+            [this] {
+                ClearStrongSeat(0);
+                ClearStrongSeat(1);
+            },
+        .ShowGame = [this] { ShowLoadedGame(); },
+    });
     MoveHistory1 = std::make_unique<TMoveHistory>(TMoveHistoryHost{
         .PlayMove = [this](TCellPos cell) { PlayMove(cell.Row, cell.Col); },
         .DropSearch = [this] { DropStrongSearch(); },
@@ -119,18 +129,7 @@ void TForm1::CreateMenu() {
     Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
     New1 = AddItem(
         Game1, "New", [this] { New1Click(New1); }, QKeySequence(Qt::Key_F2));
-    OpenGame1 = AddItem(
-        Game1, "Open Game...", [this] { OpenGame1Click(OpenGame1); },
-        QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveGame1 = AddItem(
-        Game1, "Save Game...", [this] { SaveGame1Click(SaveGame1); },
-        QKeySequence(Qt::CTRL | Qt::Key_S));
-    CopyGame1 = AddItem(
-        Game1, "Copy Game", [this] { CopyGame1Click(CopyGame1); },
-        QKeySequence(Qt::CTRL | Qt::Key_C));
-    PasteGame1 = AddItem(
-        Game1, "Paste Game", [this] { PasteGame1Click(PasteGame1); },
-        QKeySequence(Qt::CTRL | Qt::Key_V));
+    GameFiles1->CreateItems(Game1);
     Options1 = AddItem(Game1, "Options...", [this] { Options1Click(Options1); });
     Quit1 = AddItem(Game1, "Quit", [this] { Quit1Click(Quit1); });
 

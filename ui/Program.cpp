@@ -22,7 +22,8 @@ namespace {
 // In the window, with the standard error box for a record that cannot be opened.
 void OpenInWindow(const std::string& fileName) {
     Guarded([&fileName] {
-        Form1->OpenGameFile(QFile::decodeName(fileName.c_str()), CommandLine.Game.value_or(1));
+        Form1->GameFiles()->OpenGameFile(QFile::decodeName(fileName.c_str()),
+                                         CommandLine.Game.value_or(1));
     });
 }
 

@@ -134,6 +134,24 @@ void TForm1::New1Click(QObject*) {
     MoveHistory1->UpdateMoveCommands();
 }
 
+// The strong seats by the tiles, which the record may have swapped; no move to step forward
+// to; the keyboard cursor, whose cell may not be on the new board, hidden; the window fitted
+// to the board, and the result of a finished game in the status line.
+void TForm1::ShowLoadedGame() {
+    ShowStrongSeats();
+    MoveHistory1->NewGame();
+    KeyboardCursor1->Hide();
+    ViewMarks1->NewGame();
+    SetClientDimExecute(nullptr);
+    MakeBMPExecute(nullptr);
+    if (Game.Outcome == goPlaying) {
+        SS_ShowNextPlayerExecute(nullptr);
+    } else {
+        SetSimpleText(StatusBar1, ResultText());
+    }
+    MoveHistory1->UpdateMoveCommands();
+}
+
 void TForm1::SS_ShowNextPlayerExecute(QObject*) {
     if (Game.Outcome != goPlaying) {
         return;

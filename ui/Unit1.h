@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ui/GameFiles.h"
 #include "ui/MoveHistory.h"
 #include "ui/TurnTexts.h"
 #include "ui/ViewMarks.h"
@@ -27,7 +28,6 @@ class TBoardAccessibility;
 class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
-struct TGameRecord;
 struct TStrongLevel;
 }  // namespace gridmoor
 
@@ -61,11 +61,6 @@ public:
     QAction* SwitchtoCOM21 = nullptr;
     QAction* SetClientDim = nullptr;
     QAction* SS_ShowNextPlayer = nullptr;
-    // Game records.
-    QAction* OpenGame1 = nullptr;
-    QAction* SaveGame1 = nullptr;
-    QAction* CopyGame1 = nullptr;
-    QAction* PasteGame1 = nullptr;
     // Keyboard play (KeyboardCursor.cpp) and the board's face for assistive
     // technology (BoardAccessibility.cpp).
     gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
@@ -81,6 +76,7 @@ public:
     std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;
 
     // The features added to the original game, each in a room of its own.
+    gridmoor::TGameFiles* GameFiles() const { return GameFiles1.get(); }
     gridmoor::TMoveHistory* MoveHistory() const { return MoveHistory1.get(); }
     gridmoor::TViewMarks* ViewMarks() const { return ViewMarks1.get(); }
 
@@ -123,15 +119,6 @@ public:
     void Options1Click(QObject* Sender);
     void About1Click(QObject* Sender);
 
-    // GameFiles.cpp: game records in files and on the clipboard.
-    void OpenGame1Click(QObject* Sender);
-    void SaveGame1Click(QObject* Sender);
-    void CopyGame1Click(QObject* Sender);
-    void PasteGame1Click(QObject* Sender);
-    // Opens the record in the file `path` without asking first (the command line's
-    // record); an Exception, for the error box, leaves everything as it was.
-    void OpenGameFile(const QString& path, int32_t game = 1);  // game: of an SGF collection
-
     // TurnFlow.cpp: the move entries of the turn flow and the result announcement.
     void HumanMove(int32_t row, int32_t col);
     void ComputerMove(int32_t row, int32_t col);
@@ -145,13 +132,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;  // StrongLevel.cpp
 
 private:
+    std::unique_ptr<gridmoor::TGameFiles> GameFiles1;      // records in files, on the clipboard
     std::unique_ptr<gridmoor::TMoveHistory> MoveHistory1;  // Step Forward, Undo and Redo
     std::unique_ptr<gridmoor::TViewMarks> ViewMarks1;      // threats, numbers, zoom, notice
 
     void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
     QString ResultText() const;               // TurnFlow.cpp
-    // GameFiles.cpp, after LoadGameText; `namesSeats` for a record that says who played.
-    void ShowOpenedGame(const gridmoor::TGameRecord& record, bool namesSeats);
+    // Unit1.cpp: a game that a record loaded, shown as a new game is.
+    void ShowLoadedGame();
     // FormDesign.cpp: the form as designed, and its features wired to it.
     void CreateRooms();
     void CreateMenu();

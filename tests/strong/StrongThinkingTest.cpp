@@ -120,7 +120,7 @@ private slots:
             TModalScript script;
             script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
             script.Then("the file dialog", IsFileDialog, TypePath(path));
-            QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, script));
+            QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->OpenGame1, script));
             QCOMPARE(Game.SizeX, 20);
             QVERIFY(Dropped(2));
             QCOMPARE(StrongMark(), QString());
@@ -128,7 +128,7 @@ private slots:
             QGuiApplication::clipboard()->setText(TwoMoves);
             TModalScript script;
             script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
-            QVERIFY(ChooseScripted(Form1->Game1, Form1->PasteGame1, script));
+            QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->PasteGame1, script));
             QCOMPARE(Game.SizeX, 20);
             QVERIFY(Dropped(2));
             QCOMPARE(StrongMark(), QString());
