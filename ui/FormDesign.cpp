@@ -17,12 +17,13 @@
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
+#include "platform/StatusLine.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardZoom.h"
 #include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/MenuItems.h"
-#include "ui/StrongLevel.h"
+#include "ui/SeatToMove.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -63,6 +64,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     setCentralWidget(PaintBox1);
     ConnectBoardEvents();
     BoardAccessibility1 = new TBoardAccessibility(PaintBox1);
+    StrongLevel1->AttachBoard(PaintBox1, BoardAccessibility1);
     KeyboardCursor1 =
         new TKeyboardCursor(this, PaintBox1, BoardAccessibility1,
                             [this](TCellPos cell) { ReleaseOnBoard(true, cell.Row, cell.Col); });
@@ -94,19 +96,34 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
 // Each feature reaches the form through what its host gives it; the form's
 // widgets are read when a feature calls, so they may come after it.
 void TForm1::CreateRooms() {
+    StrongLevel1 = std::make_unique<TStrongLevel>(TStrongLevelHost{
+        .ShowStatus = [this](const QString& text) { SetSimpleText(StatusBar1, text); },
+        .ShowNextPlayer = [this] { SS_ShowNextPlayerExecute(nullptr); },
+        .PlayMove = [this](TCellPos cell) { ComputerMove(cell.Row, cell.Col); },
+        .ShowHint = [this] { ShowHint(); },
+        .SwitchToStrong =
+            [this] {
+                if (!HumanToMove()) return;
+                StrongLevel1->StopThinking();  // a strong hint for the human
+                Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
+                StrongLevel1->SetSeat(Game.CurrentPlayer, true);
+                MoveHistory1->UpdateMoveCommands();
+            },
+        .WindowShown = [this] { return isVisible(); },
+    });
     GameFiles1 = std::make_unique<TGameFiles>(TGameFilesHost{
         .Window = this,
-        .DropSearch = [this] { DropStrongSearch(); },
+        .DropSearch = [this] { StrongLevel1->DropSearch(); },
         .ClearStrongSeats =
             [this] {
-                ClearStrongSeat(0);
-                ClearStrongSeat(1);
+                StrongLevel1->ClearSeat(0);
+                StrongLevel1->ClearSeat(1);
             },
         .ShowGame = [this] { ShowLoadedGame(); },
     });
     MoveHistory1 = std::make_unique<TMoveHistory>(TMoveHistoryHost{
         .PlayMove = [this](TCellPos cell) { PlayMove(cell.Row, cell.Col); },
-        .DropSearch = [this] { DropStrongSearch(); },
+        .DropSearch = [this] { StrongLevel1->DropSearch(); },
         .ShowPosition =
             [this] {
                 MakeBMPExecute(nullptr);
@@ -143,13 +160,7 @@ void TForm1::CreateMenu() {
         AddItem(Tools1, "Switch to COM1", [this] { SwitchtoCOM11Click(SwitchtoCOM11); });
     SwitchtoCOM21 =
         AddItem(Tools1, "Switch to COM2", [this] { SwitchtoCOM21Click(SwitchtoCOM21); });
-    SwitchtoStrong1 =
-        AddItem(Tools1, "Switch to Strong", [this] { SwitchtoStrong1Click(SwitchtoStrong1); });
-    StrongHint1 = AddItem(
-        Tools1, "Strong Hint", [this] { StrongHint1Click(StrongHint1); },
-        QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    StrongTime1 = Tools1->addMenu(QStringLiteral("Strong Time per Move"));
-    CreateStrongItems();  // the times, the mark of the strong seats and the search
+    StrongLevel1->CreateItems(Tools1, MainMenu1);
     ViewMarks1->CreateThreatsItem(Tools1);
 
     CreateViewMenu();

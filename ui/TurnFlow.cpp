@@ -59,9 +59,9 @@ void TForm1::ReleaseOnBoard(bool leftButton, int32_t row, int32_t col) {
             Game.PlayerType[0] = remembered[0];
             Game.PlayerType[1] = remembered[1];
         } else {
-            ClearStrongSeat(0);
-            ClearStrongSeat(1);
-            StopStrongThinking();
+            StrongLevel1->ClearSeat(0);
+            StrongLevel1->ClearSeat(1);
+            StrongLevel1->StopThinking();
         }
         MoveHistory1->UpdateMoveCommands();
     }
@@ -73,15 +73,15 @@ void TForm1::Timer1Timer(QObject*) {
     }
     Game.Busy = true;
     if (!HumanToMove() && Game.Outcome == goPlaying) {
-        if (StrongToMove()) {
-            StrongTurn();
+        if (StrongLevel1->ToMove()) {
+            StrongLevel1->Turn();
         } else {
             SetSimpleText(StatusBar1, ThinkingText);
             const TCellPos cell = ChooseMove(Game.PlayerType[Game.CurrentPlayer]);
             ComputerMove(cell.Row, cell.Col);
         }
     } else {
-        StrongHintTurn();
+        StrongLevel1->HintTurn();
     }
     Game.Busy = false;
 }
@@ -103,7 +103,7 @@ void TForm1::ComputerMove(int32_t row, int32_t col) {
 
 // What every real move does once its entry has accepted it.
 void TForm1::PlayMove(int32_t row, int32_t col) {
-    DropStrongSearch();  // a strong hint for the position that is going
+    StrongLevel1->DropSearch();  // a strong hint for the position that is going
     MoveHistory1->MovePlayed({row, col});
     Game.HintShown = false;
     PlaceTile(row, col);
@@ -137,13 +137,13 @@ void TForm1::StepBack1Click(QObject*) {
     if (Game.MoveCount == 0) {
         return;
     }
-    DropStrongSearch();
+    StrongLevel1->DropSearch();
     Game.HintShown = false;
     MoveHistory1->MoveTakenBack(Game.Moves[Game.MoveCount - 1]);
     TakeBack();
     assert(DerivedStateMatchesBoard());
     Game.PlayerType[Game.CurrentPlayer] = ptHuman;
-    ClearStrongSeat(Game.CurrentPlayer);
+    StrongLevel1->ClearSeat(Game.CurrentPlayer);
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
     MoveHistory1->UpdateMoveCommands();
@@ -153,10 +153,14 @@ void TForm1::Hint1Click(QObject*) {
     if (!HumanToMove() || Game.Outcome != goPlaying || Game.HintType == htNone) {
         return;
     }
-    DropStrongSearch();  // the newer hint replaces a strong one on its way
+    StrongLevel1->DropSearch();  // the newer hint replaces a strong one on its way
     SetSimpleText(StatusBar1, ThinkingText);
     Game.HintCell = ChooseMove(Game.HintType, &HintReason);
     Game.HintShown = true;
+    ShowHint();
+}
+
+void TForm1::ShowHint() {
     KeyboardCursor1->Follow(Game.HintCell);
     SS_ShowNextPlayerExecute(nullptr);
     MakeBMPExecute(nullptr);
@@ -164,18 +168,18 @@ void TForm1::Hint1Click(QObject*) {
 
 void TForm1::SwitchtoCOM11Click(QObject*) {
     if (HumanToMove()) {
-        StopStrongThinking();  // a strong hint for the human
+        StrongLevel1->StopThinking();  // a strong hint for the human
         Game.PlayerType[Game.CurrentPlayer] = ptCOM1;
-        ClearStrongSeat(Game.CurrentPlayer);
+        StrongLevel1->ClearSeat(Game.CurrentPlayer);
         MoveHistory1->UpdateMoveCommands();
     }
 }
 
 void TForm1::SwitchtoCOM21Click(QObject*) {
     if (HumanToMove()) {
-        StopStrongThinking();  // a strong hint for the human
+        StrongLevel1->StopThinking();  // a strong hint for the human
         Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
-        ClearStrongSeat(Game.CurrentPlayer);
+        StrongLevel1->ClearSeat(Game.CurrentPlayer);
         MoveHistory1->UpdateMoveCommands();
     }
 }

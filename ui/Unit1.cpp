@@ -4,6 +4,7 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QStatusBar>
@@ -24,7 +25,6 @@
 #include "ui/BoardZoom.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/ProgramCommandLine.h"
-#include "ui/StrongLevel.h"
 #include "ui/TilePictures.h"
 
 using namespace gridmoor;
@@ -87,14 +87,14 @@ void TForm1::FormCreate(QObject*) {
         settings.FileName, settings.MakeFolder ? TMissingFolder::Make : TMissingFolder::Fail);
     ReadSettings(*IniFile);
     ClampSettings();
-    ReadStrongSeats();
+    StrongLevel1->ReadSeats();
     SetClientDimExecute(nullptr);
     New1Click(nullptr);
 }
 
 void TForm1::FormDestroy(QObject*) {
     if (IniFile) {
-        WriteStrongSeats();
+        StrongLevel1->WriteSeats();
         WriteSettings(*IniFile);
         IniFile.reset();
     }
@@ -123,8 +123,8 @@ void TForm1::SetClientDimExecute(QObject*) {
 }
 
 void TForm1::New1Click(QObject*) {
-    DropStrongSearch();
-    ShowStrongSeats();  // by the tiles, which the Options dialog may have swapped
+    StrongLevel1->DropSearch();
+    StrongLevel1->ShowSeats();  // by the tiles, which the Options dialog may have swapped
     KeyboardCursor1->Hide();
     ViewMarks1->NewGame();
     ClearGame();
@@ -138,7 +138,7 @@ void TForm1::New1Click(QObject*) {
 // to; the keyboard cursor, whose cell may not be on the new board, hidden; the window fitted
 // to the board, and the result of a finished game in the status line.
 void TForm1::ShowLoadedGame() {
-    ShowStrongSeats();
+    StrongLevel1->ShowSeats();
     MoveHistory1->NewGame();
     KeyboardCursor1->Hide();
     ViewMarks1->NewGame();
@@ -150,6 +150,13 @@ void TForm1::ShowLoadedGame() {
         SetSimpleText(StatusBar1, ResultText());
     }
     MoveHistory1->UpdateMoveCommands();
+}
+
+// "Quit" and the close box: the search ends with the window, and the status
+// line no longer says that the computer thinks.
+void TForm1::closeEvent(QCloseEvent* event) {
+    StrongLevel1->StopThinking();
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::SS_ShowNextPlayerExecute(QObject*) {

@@ -9,13 +9,13 @@
 
 #include "ui/GameFiles.h"
 #include "ui/MoveHistory.h"
+#include "ui/StrongLevel.h"
 #include "ui/TurnTexts.h"
 #include "ui/ViewMarks.h"
 
 class QAction;
 class QCloseEvent;
 class QEvent;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QPainter;
@@ -28,7 +28,6 @@ class TBoardAccessibility;
 class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
-struct TStrongLevel;
 }  // namespace gridmoor
 
 class TForm1 : public QMainWindow {
@@ -67,17 +66,11 @@ public:
     // The menu of what the board can show besides the game (ViewMarks.h).
     QMenu* View1 = nullptr;
     gridmoor::TBoardAccessibility* BoardAccessibility1 = nullptr;
-    // The strong level (StrongLevel.cpp): its Tools items, its time per move,
-    // the mark beside the menu bar naming the seats it plays, and its search.
-    QAction* SwitchtoStrong1 = nullptr;
-    QAction* StrongHint1 = nullptr;
-    QMenu* StrongTime1 = nullptr;
-    QLabel* StrongSeats1 = nullptr;
-    std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;
 
     // The features added to the original game, each in a room of its own.
     gridmoor::TGameFiles* GameFiles() const { return GameFiles1.get(); }
     gridmoor::TMoveHistory* MoveHistory() const { return MoveHistory1.get(); }
+    gridmoor::TStrongLevel* StrongLevel() const { return StrongLevel1.get(); }
     gridmoor::TViewMarks* ViewMarks() const { return ViewMarks1.get(); }
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
@@ -106,15 +99,6 @@ public:
     void SwitchtoCOM21Click(QObject* Sender);
     void Quit1Click(QObject* Sender);
 
-    // StrongLevel.cpp: the strong level's commands; whether it plays a seat.
-    void SwitchtoStrong1Click(QObject* Sender);
-    void StrongHint1Click(QObject* Sender);
-    void StrongTimeClick(QObject* Sender, int64_t moveMs);
-    bool StrongPlays(int32_t player) const;
-    // A search of the strong level's runs, for a move or a hint, and its move
-    // has not been played or shown yet.
-    bool StrongThinking() const;
-
     // OptionsCommand.cpp: the commands that show the two dialogs.
     void Options1Click(QObject* Sender);
     void About1Click(QObject* Sender);
@@ -129,14 +113,16 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;  // StrongLevel.cpp
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::unique_ptr<gridmoor::TGameFiles> GameFiles1;      // records in files, on the clipboard
     std::unique_ptr<gridmoor::TMoveHistory> MoveHistory1;  // Step Forward, Undo and Redo
+    std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;  // its seats, hint, time and search
     std::unique_ptr<gridmoor::TViewMarks> ViewMarks1;      // threats, numbers, zoom, notice
 
     void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
+    void ShowHint();                          // TurnFlow.cpp: the hint in Game.HintCell
     QString ResultText() const;               // TurnFlow.cpp
     // Unit1.cpp: a game that a record loaded, shown as a new game is.
     void ShowLoadedGame();
@@ -146,20 +132,6 @@ private:
     void CreateActions();
     void CreateViewMenu();
     void ConnectBoardEvents();
-    // StrongLevel.cpp: its menu items and mark, its seats' flags, its turn on
-    // the timer and its search.
-    void CreateStrongItems();
-    void ReadStrongSeats();
-    void WriteStrongSeats() const;
-    void ClearStrongSeat(int32_t player);
-    void ShowStrongSeats();
-    bool StrongToMove() const;
-    void StrongTurn();
-    void StrongHintTurn();
-    void StartStrongSearch(bool forHint);
-    bool DropStrongSearch();
-    void StopStrongThinking();
-    void ShowThinking(bool thinking);
 };
 
 extern TForm1* Form1;

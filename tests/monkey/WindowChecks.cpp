@@ -41,7 +41,7 @@ QString TileNameOf(int32_t player) { return TileName[TileOf(player) - tileCross]
 // Between events the status line names the player to move, or the result;
 // while the strong level thinks, it says so.
 QString ExpectedStatus() {
-    if (Form1->StrongThinking()) return ThinkingText;
+    if (Form1->StrongLevel()->Thinking()) return ThinkingText;
     switch (Game.Outcome) {
         case goWon: return TileNameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !");
         case goDrawn: return QStringLiteral("It's a draw!");

@@ -50,13 +50,13 @@ class StrongThinkingTest : public QObject {
         SetPreference("Strong/Seat1", true);
         QVERIFY(StartWindow(settings_->FilePath()));
         ClickCell(8, 8);
-        QTRY_VERIFY(Form1->StrongThinking());
+        QTRY_VERIFY(Form1->StrongLevel()->Thinking());
     }
 
     // The search was dropped with its move: none comes, and none starts in its place.
     static bool Dropped(int32_t moveCount) {
         const auto idle = [] {
-            return !Form1->StrongThinking() && !BoardBusy() &&
+            return !Form1->StrongLevel()->Thinking() && !BoardBusy() &&
                    Form1->PaintBox1->cursor().shape() != Qt::BusyCursor;
         };
         return idle() && LetTicksPass(30) && idle() && Game.MoveCount == moveCount;
@@ -151,7 +151,7 @@ private slots:
             {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}});
         QVERIFY(settings_);
         ClickCell(8, 8);
-        QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoStrong1));
+        QVERIFY(Choose(Form1->Tools1, Form1->StrongLevel()->SwitchtoStrong1));
         QTRY_COMPARE(Game.MoveCount, 2);
         bool playedBehind = false;
         ModalBoxAnswer cancel("Cancel");
