@@ -23,7 +23,6 @@
 #include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/MenuItems.h"
-#include "ui/SeatToMove.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -101,14 +100,7 @@ void TForm1::CreateRooms() {
         .ShowNextPlayer = [this] { SS_ShowNextPlayerExecute(nullptr); },
         .PlayMove = [this](TCellPos cell) { ComputerMove(cell.Row, cell.Col); },
         .ShowHint = [this] { ShowHint(); },
-        .SwitchToStrong =
-            [this] {
-                if (!HumanToMove()) return;
-                StrongLevel1->StopThinking();  // a strong hint for the human
-                Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
-                StrongLevel1->SetSeat(Game.CurrentPlayer, true);
-                MoveHistory1->UpdateMoveCommands();
-            },
+        .SwitchToStrong = [this] { SwitchToLevel(ptCOM2, true); },
         .WindowShown = [this] { return isVisible(); },
     });
     GameFiles1 = std::make_unique<TGameFiles>(TGameFilesHost{

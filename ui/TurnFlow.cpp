@@ -166,22 +166,20 @@ void TForm1::ShowHint() {
     MakeBMPExecute(nullptr);
 }
 
-void TForm1::SwitchtoCOM11Click(QObject*) {
-    if (HumanToMove()) {
-        StrongLevel1->StopThinking();  // a strong hint for the human
-        Game.PlayerType[Game.CurrentPlayer] = ptCOM1;
-        StrongLevel1->ClearSeat(Game.CurrentPlayer);
-        MoveHistory1->UpdateMoveCommands();
-    }
-}
+void TForm1::SwitchtoCOM11Click(QObject*) { SwitchToLevel(ptCOM1); }
 
-void TForm1::SwitchtoCOM21Click(QObject*) {
-    if (HumanToMove()) {
-        StrongLevel1->StopThinking();  // a strong hint for the human
-        Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
-        StrongLevel1->ClearSeat(Game.CurrentPlayer);
-        MoveHistory1->UpdateMoveCommands();
+void TForm1::SwitchtoCOM21Click(QObject*) { SwitchToLevel(ptCOM2); }
+
+// A person's seat to move goes to the computer level `level`; with `strong`, a
+// COM2 seat goes to the strong level.
+void TForm1::SwitchToLevel(int32_t level, bool strong) {
+    if (!HumanToMove()) {
+        return;
     }
+    StrongLevel1->StopThinking();  // a strong hint for the human
+    Game.PlayerType[Game.CurrentPlayer] = level;
+    StrongLevel1->SetSeat(Game.CurrentPlayer, strong);
+    MoveHistory1->UpdateMoveCommands();
 }
 
 void TForm1::Quit1Click(QObject*) { close(); }

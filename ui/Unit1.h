@@ -123,7 +123,8 @@ private:
 
     void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
     void ShowHint();                          // TurnFlow.cpp: the hint in Game.HintCell
-    QString ResultText() const;               // TurnFlow.cpp
+    void SwitchToLevel(int32_t level, bool strong = false);  // TurnFlow.cpp
+    QString ResultText() const;                              // TurnFlow.cpp
     // Unit1.cpp: a game that a record loaded, shown as a new game is.
     void ShowLoadedGame();
     // FormDesign.cpp: the form as designed, and its features wired to it.
