@@ -1,7 +1,6 @@
 // The main window as designed: window settings, menu, actions, paint box,
 // status bar, image list and timer, with their events connected.
 #include <QAction>
-#include <QActionGroup>
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>

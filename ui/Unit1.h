@@ -18,7 +18,6 @@ class QCloseEvent;
 class QEvent;
 class QMenu;
 class QMenuBar;
-class QPainter;
 class QStatusBar;
 class QTimer;
 
