@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "ui/BoardZoom.h"
+#include "ui/HintReason.h"
 #include "ui/MoveReasonText.h"
 #include "ui/TilePictures.h"
-#include "ui/Unit1.h"
 
 namespace gridmoor {
 

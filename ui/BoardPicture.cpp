@@ -6,10 +6,7 @@
 #include "platform/PaintBox.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardZoom.h"
-#include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
-#include "ui/MoveNumbers.h"
-#include "ui/ThreatMarks.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -57,7 +54,7 @@ void TForm1::MakeBMPExecute(QObject*) {
     canvas.end();
 
     BoardAccessibility1->SendChangedNames();
-    DeadBoard1->Rendered();
+    ViewMarks1->Rendered();
     PaintBox1Paint(nullptr);
 }
 
@@ -73,13 +70,6 @@ void TForm1::PaintBox1Paint(QObject*) {
     canvas->setRenderHint(QPainter::SmoothPixmapTransform, false);
     canvas->scale(BoardZoom(), BoardZoom());
     canvas->drawImage(0, 0, BackBuffer);
-    PaintOverBoard(*canvas);
+    ViewMarks1->PaintOverBoard(*canvas);
     KeyboardCursor1->Paint(*canvas);
-}
-
-void TForm1::PaintOverBoard(QPainter& canvas) {
-    if (MoveNumbers1->isChecked()) {
-        PaintMoveNumbers(canvas);
-    }
-    ThreatMarks1->Paint(canvas);
 }

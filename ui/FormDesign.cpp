@@ -1,7 +1,6 @@
 // The main window as designed: window settings, menu, actions, paint box,
 // status bar, image list and timer, with their events connected.
 #include <QAction>
-#include <QActionGroup>
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
@@ -17,13 +16,12 @@
 #include "platform/Dispatch.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
+#include "platform/StatusLine.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardZoom.h"
-#include "ui/DeadBoardNotice.h"
 #include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
-#include "ui/StrongLevel.h"
-#include "ui/ThreatMarks.h"
+#include "ui/MenuItems.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -34,24 +32,6 @@ namespace {
 constexpr Qt::WindowFlags FixedWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-// A menu item whose click runs `handler` guarded.
-template <class Handler>
-QAction* AddItem(QMenu* menu, const char* caption, Handler handler,
-                 QKeySequence shortcut = QKeySequence()) {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
-    item->setShortcut(shortcut);
-    QObject::connect(item, &QAction::triggered, menu, Dispatch(std::move(handler)));
-    return item;
-}
-
-// A checkable menu item whose click runs `handler` guarded.
-template <class Handler>
-QAction* AddCheckItem(QMenu* menu, const char* caption, Handler handler) {
-    QAction* item = AddItem(menu, caption, std::move(handler));
-    item->setCheckable(true);
-    return item;
-}
 
 // An action that belongs to no menu; only its handler is ever called.
 template <class Handler>
@@ -73,6 +53,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     setWindowIcon(ProgramWindowIcon());
     move(224, 156);
 
+    CreateRooms();
     MainMenu1 = menuBar();
     CreateMenu();
 
@@ -81,8 +62,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     setCentralWidget(PaintBox1);
     ConnectBoardEvents();
     BoardAccessibility1 = new TBoardAccessibility(PaintBox1);
-    KeyboardCursor1 = new TKeyboardCursor(this);
-    DeadBoard1 = new TDeadBoardNotice(PaintBox1);
+    StrongLevel1->AttachBoard(PaintBox1, BoardAccessibility1);
+    KeyboardCursor1 =
+        new TKeyboardCursor(this, PaintBox1, BoardAccessibility1,
+                            [this](TCellPos cell) { ReleaseOnBoard(true, cell.Row, cell.Col); });
+    ViewMarks1->AttachBoard(PaintBox1);
     new THintToolTip(PaintBox1);
 
     ImageList1 = new TImageList(TileSize, TileSize, this);
@@ -92,8 +76,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
 
     ActionList1 = new QObject(this);
     CreateActions();
-    ThreatMarks1 = std::make_unique<TThreatMarks>();
-    RestoreViewChoices();
+    ViewMarks1->RestoreViewChoices();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
@@ -108,52 +91,68 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// Each feature reaches the form through what its host gives it; the form's
+// widgets are read when a feature calls, so they may come after it.
+void TForm1::CreateRooms() {
+    StrongLevel1 = std::make_unique<TStrongLevel>(TStrongLevelHost{
+        .ShowStatus = [this](const QString& text) { SetSimpleText(StatusBar1, text); },
+        .ShowNextPlayer = [this] { SS_ShowNextPlayerExecute(nullptr); },
+        .PlayMove = [this](TCellPos cell) { ComputerMove(cell.Row, cell.Col); },
+        .ShowHint = [this] { ShowHint(); },
+        .SwitchToStrong = [this] { SwitchToLevel(TLevel::Strong); },
+        .WindowShown = [this] { return isVisible(); },
+    });
+    GameFiles1 = std::make_unique<TGameFiles>(TGameFilesHost{
+        .Window = this,
+        .DropSearch = [this] { StrongLevel1->DropSearch(); },
+        .ClearStrongSeats =
+            [this] {
+                StrongLevel1->ClearSeat(0);
+                StrongLevel1->ClearSeat(1);
+            },
+        .ShowGame = [this] { ShowLoadedGame(); },
+    });
+    MoveHistory1 = std::make_unique<TMoveHistory>(TMoveHistoryHost{
+        .PlayMove = [this](TCellPos cell) { PlayMove(cell.Row, cell.Col); },
+        .DropSearch = [this] { StrongLevel1->DropSearch(); },
+        .ShowPosition =
+            [this] {
+                MakeBMPExecute(nullptr);
+                SS_ShowNextPlayerExecute(nullptr);
+            },
+    });
+    ViewMarks1 = std::make_unique<TViewMarks>(TViewMarksHost{
+        .Window = this,
+        .BarsHeight =
+            [this] { return MainMenu1->sizeHint().height() + StatusBar1->sizeHint().height(); },
+        .Refit =
+            [this] {
+                SetClientDimExecute(nullptr);
+                MakeBMPExecute(nullptr);
+            },
+    });
+}
+
 void TForm1::CreateMenu() {
     Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
     New1 = AddItem(
         Game1, "New", [this] { New1Click(New1); }, QKeySequence(Qt::Key_F2));
-    OpenGame1 = AddItem(
-        Game1, "Open Game...", [this] { OpenGame1Click(OpenGame1); },
-        QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveGame1 = AddItem(
-        Game1, "Save Game...", [this] { SaveGame1Click(SaveGame1); },
-        QKeySequence(Qt::CTRL | Qt::Key_S));
-    CopyGame1 = AddItem(
-        Game1, "Copy Game", [this] { CopyGame1Click(CopyGame1); },
-        QKeySequence(Qt::CTRL | Qt::Key_C));
-    PasteGame1 = AddItem(
-        Game1, "Paste Game", [this] { PasteGame1Click(PasteGame1); },
-        QKeySequence(Qt::CTRL | Qt::Key_V));
+    GameFiles1->CreateItems(Game1);
     Options1 = AddItem(Game1, "Options...", [this] { Options1Click(Options1); });
     Quit1 = AddItem(Game1, "Quit", [this] { Quit1Click(Quit1); });
 
     Tools1 = MainMenu1->addMenu(QStringLiteral("Tools"));
     StepBack1 = AddItem(
         Tools1, "Step Back", [this] { StepBack1Click(StepBack1); }, QKeySequence(Qt::Key_F3));
-    StepForward1 = AddItem(
-        Tools1, "Step Forward", [this] { StepForward1Click(StepForward1); },
-        QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    UndoMove1 = AddItem(
-        Tools1, "Undo Move", [this] { UndoMove1Click(UndoMove1); },
-        QKeySequence(Qt::CTRL | Qt::Key_Z));
-    RedoMove1 = AddItem(
-        Tools1, "Redo Move", [this] { RedoMove1Click(RedoMove1); },
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    MoveHistory1->CreateItems(Tools1);
     Hint1 = AddItem(
         Tools1, "Hint", [this] { Hint1Click(Hint1); }, QKeySequence(Qt::Key_F4));
     SwitchtoCOM11 =
         AddItem(Tools1, "Switch to COM1", [this] { SwitchtoCOM11Click(SwitchtoCOM11); });
     SwitchtoCOM21 =
         AddItem(Tools1, "Switch to COM2", [this] { SwitchtoCOM21Click(SwitchtoCOM21); });
-    SwitchtoStrong1 =
-        AddItem(Tools1, "Switch to Strong", [this] { SwitchtoStrong1Click(SwitchtoStrong1); });
-    StrongHint1 = AddItem(
-        Tools1, "Strong Hint", [this] { StrongHint1Click(StrongHint1); },
-        QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    StrongTime1 = Tools1->addMenu(QStringLiteral("Strong Time per Move"));
-    CreateStrongItems();  // the times, the mark of the strong seats and the search
-    ShowThreats1 =
-        AddCheckItem(Tools1, "Show Threats", [this] { ShowThreats1Click(ShowThreats1); });
+    StrongLevel1->CreateItems(Tools1, MainMenu1);
+    ViewMarks1->CreateThreatsItem(Tools1);
 
     CreateViewMenu();
 
@@ -161,22 +160,10 @@ void TForm1::CreateMenu() {
     About1 = AddItem(N1, "About...", [this] { About1Click(About1); });
 }
 
-// What the board shows besides the game; every item is off until chosen.
+// What the board shows besides the game.
 void TForm1::CreateViewMenu() {
     View1 = MainMenu1->addMenu(QStringLiteral("View"));
-    MoveNumbers1 = AddCheckItem(View1, "Move Numbers", [this] { MoveNumbers1Click(MoveNumbers1); });
-    Zoom1 = View1->addMenu(QStringLiteral("Zoom"));
-    auto* zooms = new QActionGroup(Zoom1);
-    for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
-        QAction* item = Zoom1->addAction(QStringLiteral("%1\u00d7").arg(zoom));
-        item->setCheckable(true);
-        item->setActionGroup(zooms);
-        connect(item, &QAction::triggered, Zoom1, Dispatch([this, zoom] { ZoomClick(zoom); }));
-        ZoomItems1[zoom - MinZoom] = item;
-    }
-    connect(Zoom1, &QMenu::aboutToShow, this, Dispatch([this] { OfferZooms(); }));
-    DeadBoardNotice1 = AddCheckItem(View1, "Dead-Board Notice",
-                                    [this] { DeadBoardNotice1Click(DeadBoardNotice1); });
+    ViewMarks1->CreateViewItems(View1);
 }
 
 void TForm1::CreateActions() {

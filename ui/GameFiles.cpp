@@ -1,32 +1,32 @@
-// Game records in files and on the clipboard: "Open Game...", "Save Game...",
-// "Copy Game", "Paste Game", and the record named on the command line.
+#include "ui/GameFiles.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QStringList>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "files/Exception.h"
 #include "files/FileReplace.h"
 #include "files/FileText.h"
 #include "game/GameState.h"
-#include "platform/StatusLine.h"
 #include "records/PsqText.h"
 #include "records/RecordText.h"
 #include "records/Replay.h"
 #include "records/SgfText.h"
-#include "ui/DeadBoardNotice.h"
-#include "ui/KeyboardCursor.h"
+#include "ui/MenuItems.h"
 #include "ui/NewGameQuestion.h"
 #include "ui/Preferences.h"
-#include "ui/Unit1.h"
 
-using namespace gridmoor;
+namespace gridmoor {
 
 namespace {
 
@@ -147,36 +147,47 @@ void SaveGameFile(const TGameRecord& record, const TChosenFile& chosen) {
 
 }  // namespace
 
-void TForm1::OpenGame1Click(QObject*) {
+TGameFiles::TGameFiles(TGameFilesHost host) : host_(std::move(host)) {}
+
+void TGameFiles::CreateItems(QMenu* game) {
+    OpenGame1 = AddItem(
+        game, "Open Game...", [this] { OpenGame1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveGame1 = AddItem(
+        game, "Save Game...", [this] { SaveGame1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+    CopyGame1 = AddItem(
+        game, "Copy Game", [this] { CopyGame1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+    PasteGame1 = AddItem(
+        game, "Paste Game", [this] { PasteGame1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_V));
+}
+
+void TGameFiles::OpenGame1Click() {
     if (GameInProgress() && !ConfirmNewGame()) {
         return;
     }
-    const TChosenFile chosen = ChooseFileToOpen(this);
+    const TChosenFile chosen = ChooseFileToOpen(host_.Window);
     if (!chosen.Path.isEmpty()) {
         OpenGameFile(chosen.Path);
     }
 }
 
-void TForm1::OpenGameFile(const QString& path, int32_t game) {
+void TGameFiles::OpenGameFile(const QString& path, int32_t game) {
     const std::string text = FileText(path);
     ShowOpenedGame(LoadGame(text, path.toStdString(), game), NamesSeats(text));
 }
 
-// The game as it stands when the command is chosen: computer seats may go on
-// playing while the dialog is open.
-void TForm1::SaveGame1Click(QObject*) {
+void TGameFiles::SaveGame1Click() {
     const TGameRecord record = RecordOfGame();
-    const TChosenFile chosen = ChooseFileToSave(this);
+    const TChosenFile chosen = ChooseFileToSave(host_.Window);
     if (!chosen.Path.isEmpty()) {
         SaveGameFile(record, chosen);
     }
 }
 
-void TForm1::CopyGame1Click(QObject*) {
+void TGameFiles::CopyGame1Click() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(WriteRecordText(RecordOfGame())));
 }
 
-void TForm1::PasteGame1Click(QObject*) {
+void TGameFiles::PasteGame1Click() {
     if (GameInProgress() && !ConfirmNewGame()) {
         return;
     }
@@ -199,23 +210,13 @@ void TakeSeatsOf(const TGameRecord& record) {
 // After the record is loaded: its settings as a confirmed Options dialog would set them, its
 // seats when it names them (a PSQ game names none of ours: the window's stay), and its
 // position with its marker; Step Back takes its moves back.
-void TForm1::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
-    DropStrongSearch();
+void TGameFiles::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
+    host_.DropSearch();
     if (namesSeats) {
         TakeSeatsOf(record);
-        ClearStrongSeat(0);  // a record names the levels of the settings alone
-        ClearStrongSeat(1);
+        host_.ClearStrongSeats();
     }
-    ShowStrongSeats();  // by the tiles, which the record may have swapped
-    RedoList.Clear();
-    KeyboardCursor1->Hide();  // its cell may not be on the new board
-    DeadBoard1->NewGame();
-    SetClientDimExecute(nullptr);
-    MakeBMPExecute(nullptr);
-    if (Game.Outcome == goPlaying) {
-        SS_ShowNextPlayerExecute(nullptr);
-    } else {
-        SetSimpleText(StatusBar1, ResultText());
-    }
-    UpdateMoveCommands();
+    host_.ShowGame();
 }
+
+}  // namespace gridmoor

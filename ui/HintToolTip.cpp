@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "ui/BoardZoom.h"
+#include "ui/HintReason.h"
 #include "ui/MoveReasonText.h"
-#include "ui/Unit1.h"
 
 namespace gridmoor {
 

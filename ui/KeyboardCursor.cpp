@@ -3,12 +3,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "platform/Dispatch.h"
 #include "platform/PaintBox.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/TilePictures.h"
-#include "ui/Unit1.h"
 
 namespace gridmoor {
 
@@ -61,14 +61,17 @@ TCellPos Moved(TCellPos cell, int key) {
 
 }  // namespace
 
-TKeyboardCursor::TKeyboardCursor(TForm1* form)
-    : QObject(form),
-      form_(form),
-      board_(form->PaintBox1),
-      accessibility_(form->BoardAccessibility1) {
+TKeyboardCursor::TKeyboardCursor(QWidget* window, QWidget* board,
+                                 TBoardAccessibility* accessibility,
+                                 std::function<void(TCellPos cell)> play)
+    : QObject(window),
+      window_(window),
+      board_(board),
+      accessibility_(accessibility),
+      play_(std::move(play)) {
     // Keys the board ignores go on to the window, where the filter takes them.
     board_->setFocusPolicy(Qt::StrongFocus);
-    form->installEventFilter(this);
+    window_->installEventFilter(this);
     board_->installEventFilter(this);
 }
 
@@ -106,7 +109,7 @@ bool TKeyboardCursor::eventFilter(QObject* watched, QEvent* event) {
         Hide();  // the mouse takes over; the event goes on to the board
         return false;
     }
-    if (watched == form_ && event->type() == QEvent::KeyPress) {
+    if (watched == window_ && event->type() == QEvent::KeyPress) {
         return KeyPressed(*static_cast<QKeyEvent*>(event));
     }
     return false;
@@ -122,7 +125,7 @@ bool TKeyboardCursor::KeyPressed(const QKeyEvent& key) {
         MoveTo(Moved(cell_, key.key()));
     } else if (!key.isAutoRepeat()) {
         // A held Space or Enter plays once.
-        Guarded([this] { form_->ReleaseOnBoard(true, cell_.Row, cell_.Col); });
+        Guarded([this] { play_(cell_); });
     }
     return true;
 }

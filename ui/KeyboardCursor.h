@@ -9,13 +9,13 @@
 #include <QColor>
 #include <QObject>
 #include <cstdint>
+#include <functional>
 
 #include "game/GameState.h"
 
 class QKeyEvent;
 class QPainter;
 class QWidget;
-class TForm1;
 
 namespace gridmoor {
 
@@ -29,7 +29,10 @@ public:
     static constexpr int FrameWidth = 2;
     static constexpr QRgb FrameColour = 0xff00ff00;
 
-    explicit TKeyboardCursor(TForm1* form);
+    // `play` is what a left-button release on the cell does; the keys come to
+    // `window`, the mouse events that hide the cursor to `board`.
+    TKeyboardCursor(QWidget* window, QWidget* board, TBoardAccessibility* accessibility,
+                    std::function<void(TCellPos cell)> play);
 
     bool Shown() const { return shown_; }
     TCellPos Cell() const { return cell_; }
@@ -49,9 +52,10 @@ private:
     void MoveTo(TCellPos cell);
     void Show();
 
-    TForm1* form_;
+    QWidget* window_;
     QWidget* board_;
     TBoardAccessibility* accessibility_;
+    std::function<void(TCellPos cell)> play_;
     bool shown_ = false;
     TCellPos cell_{0, 0};
 };

@@ -1,16 +1,15 @@
-// Step Forward, and Undo and Redo as players of the genre know them: against a
-// computer, Undo takes back the player's move and the computer's reply together,
-// and neither command ever changes a seat. All three walk the list of moves Step
-// Back took back, and their items are enabled only where they can do anything.
+#include "ui/MoveHistory.h"
+
 #include <QAction>
-
+#include <QKeySequence>
+#include <QMenu>
 #include <cassert>
+#include <utility>
 
-#include "game/GameState.h"
 #include "game/Moves.h"
-#include "ui/Unit1.h"
+#include "ui/MenuItems.h"
 
-using namespace gridmoor;
+namespace gridmoor {
 
 namespace {
 
@@ -28,56 +27,66 @@ bool HumanMoveOnBoard() {
 
 bool CanUndo() { return HumanMoveOnBoard(); }
 
-bool CanRedo() {
-    return (IsHuman(0) || IsHuman(1)) && Game.Outcome == goPlaying && !RedoList.Empty();
+}  // namespace
+
+TMoveHistory::TMoveHistory(TMoveHistoryHost host) : host_(std::move(host)) {}
+
+void TMoveHistory::CreateItems(QMenu* tools) {
+    StepForward1 = AddItem(
+        tools, "Step Forward", [this] { StepForward1Click(); },
+        QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    UndoMove1 = AddItem(
+        tools, "Undo Move", [this] { UndoMove1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    RedoMove1 = AddItem(
+        tools, "Redo Move", [this] { RedoMove1Click(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+}
+
+bool TMoveHistory::CanRedo() const {
+    return (IsHuman(0) || IsHuman(1)) && Game.Outcome == goPlaying && !redoList_.Empty();
 }
 
 // Step Forward's own rule: not while a computer is to move in a game that goes on.
-bool CanStepForward() {
-    return IsHuman(Game.CurrentPlayer) && Game.Outcome == goPlaying && !RedoList.Empty();
+bool TMoveHistory::CanStepForward() const {
+    return IsHuman(Game.CurrentPlayer) && Game.Outcome == goPlaying && !redoList_.Empty();
 }
 
-}  // namespace
-
-// Plays again the move Step Back took back last, as a real move; the seats stay as they are.
-void TForm1::StepForward1Click(QObject*) {
+void TMoveHistory::StepForward1Click() {
     if (!CanStepForward()) {
         return;
     }
-    const TCellPos cell = RedoList.Next();
-    PlayMove(cell.Row, cell.Col);
+    host_.PlayMove(redoList_.Next());
 }
 
-void TForm1::UndoMove1Click(QObject*) {
+void TMoveHistory::UndoMove1Click() {
     if (!CanUndo()) {
         return;
     }
-    DropStrongSearch();  // the strong level's, for the position that goes
+    host_.DropSearch();
     Game.HintShown = false;
     bool humanMoveGone = false;
     while (!humanMoveGone) {
         humanMoveGone = LastMoveWasHuman();
-        RedoList.Push(Game.Moves[Game.MoveCount - 1]);
+        redoList_.Push(Game.Moves[Game.MoveCount - 1]);
         TakeBack();
     }
     assert(DerivedStateMatchesBoard());
-    MakeBMPExecute(nullptr);
-    SS_ShowNextPlayerExecute(nullptr);
+    host_.ShowPosition();
     UpdateMoveCommands();
 }
 
-// Each move played again is a real move, announced as the first time.
-void TForm1::RedoMove1Click(QObject*) {
+void TMoveHistory::RedoMove1Click() {
     bool humanMovePlayed = false;
     while (!humanMovePlayed && CanRedo()) {
         humanMovePlayed = IsHuman(Game.CurrentPlayer);
-        const TCellPos cell = RedoList.Next();
-        PlayMove(cell.Row, cell.Col);
+        host_.PlayMove(redoList_.Next());
     }
 }
 
-void TForm1::UpdateMoveCommands() {
+void TMoveHistory::UpdateMoveCommands() {
     StepForward1->setEnabled(CanStepForward());
     UndoMove1->setEnabled(CanUndo());
     RedoMove1->setEnabled(CanRedo());
 }
+
+}  // namespace gridmoor

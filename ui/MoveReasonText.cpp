@@ -1,15 +1,13 @@
 #include "ui/MoveReasonText.h"
 
 #include "game/GameState.h"
-#include "ui/Unit1.h"
+#include "ui/TurnTexts.h"
 
 namespace gridmoor {
 
 namespace {
 
 QString LevelName(int32_t level) { return QStringLiteral("COM%1").arg(level); }
-
-const QString& PlayerName(int32_t player) { return TileName[TileOf(player) - tileCross]; }
 
 QString RuleText(const TMoveReason& reason) {
     switch (reason.Rule) {

@@ -63,8 +63,8 @@ void TForm1::Options1Click(QObject* /*Sender*/) {
     if (!gridmoor::ConfirmNewGame()) return;
     const TNumbers numbers = ConvertNumbers(*OKBottomDlg);
     StoreOptions(numbers, *OKBottomDlg);
-    ClearStrongSeat(0);  // the dialog names levels by the settings alone
-    ClearStrongSeat(1);
+    StrongLevel1->ClearSeat(0);  // the dialog names levels by the settings alone
+    StrongLevel1->ClearSeat(1);
     gridmoor::ClampSettings();
     SetClientDimExecute(nullptr);
     New1Click(nullptr);

@@ -11,19 +11,19 @@
 #include "dialogs/Unit3.h"
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
+#include "platform/PaintBox.h"
 #include "ui/ScreenshotHook.h"
 #include "ui/Unit1.h"
 
 namespace gridmoor {
-
-TCommandLine CommandLine;
 
 namespace {
 
 // In the window, with the standard error box for a record that cannot be opened.
 void OpenInWindow(const std::string& fileName) {
     Guarded([&fileName] {
-        Form1->OpenGameFile(QFile::decodeName(fileName.c_str()), CommandLine.Game.value_or(1));
+        Form1->GameFiles()->OpenGameFile(QFile::decodeName(fileName.c_str()),
+                                         CommandLine.Game.value_or(1));
     });
 }
 
@@ -35,6 +35,12 @@ namespace {
 
 // The application id shared by the desktop entry, the icon and the metainfo.
 constexpr const char* ApplicationId = "io.github.gridmoor.Gridmoor";
+
+// What the screenshot hook needs of the main window, when there is one.
+TScreenshotWindow ScreenshotWindow() {
+    if (Form1 == nullptr) return {};
+    return {Form1, Form1->PaintBox1, [] { Form1->Hint1Click(nullptr); }};
+}
 
 std::vector<std::string_view> Arguments(int argc, char** argv) {
     std::vector<std::string_view> arguments;
@@ -86,7 +92,7 @@ int RunProgram(int& argc, char** argv) {
         QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
         Application.SetTitle(QStringLiteral("Gridmoor"));
         CreateForms();
-        InstallScreenshotHook();
+        InstallScreenshotHook(ScreenshotWindow());
         if (CommandLine.Record) {
             QTimer::singleShot(0, Form1, [] { OpenRecordArgument(*CommandLine.Record); });
         }

@@ -4,13 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "ui/CommandLine.h"
+#include "ui/ProgramCommandLine.h"
 
 namespace gridmoor {
-
-// The command line of the running program, as Qt left it; the window's create event reads
-// its settings file and seed. Empty outside RunProgram.
-extern TCommandLine CommandLine;
 
 // Opens the game record named on the command line in the window, an error in the standard
 // box; RunProgram calls it once the event loop runs. The tests put their own in its place.

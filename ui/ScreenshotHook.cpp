@@ -6,56 +6,56 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <QWidget>
 #include <QWindow>
 #include <cstdio>
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
 #include "ui/BoardZoom.h"
+#include "ui/HintReason.h"
 #include "ui/MoveReasonText.h"
-#include "ui/Unit1.h"
 
 namespace gridmoor {
 
 namespace {
 
-bool WindowOnScreen() {
-    return Form1 != nullptr && Form1->windowHandle() != nullptr &&
-           Form1->windowHandle()->isExposed();
+bool WindowOnScreen(const QWidget& window) {
+    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
 }
 
 // The hint, its tooltip, and the screen around the window once the tooltip is up.
-QPixmap HintPicture() {
-    Form1->Hint1Click(nullptr);
+QPixmap HintPicture(const TScreenshotWindow& window) {
+    window.Hint();
     const QRect cell = CellSquare(Game.HintCell);
-    QToolTip::showText(Form1->PaintBox1->mapToGlobal(cell.center()), MoveReasonText(HintReason),
-                       Form1->PaintBox1, cell, 60000);
+    QToolTip::showText(window.Board->mapToGlobal(cell.center()), MoveReasonText(HintReason),
+                       window.Board, cell, 60000);
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
-    const QRect area = Form1->frameGeometry();
-    return Form1->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QRect area = window.Window->frameGeometry();
+    return window.Window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
 }
 
 }  // namespace
 
-void InstallScreenshotHook() {
+void InstallScreenshotHook(const TScreenshotWindow& window) {
     const QString fileName = qEnvironmentVariable("GRIDMOOR_SCREENSHOT");
-    if (fileName.isEmpty() || Form1 == nullptr) {
+    if (fileName.isEmpty() || window.Window == nullptr) {
         return;
     }
     const int moves = qEnvironmentVariableIntValue("GRIDMOOR_SCREENSHOT_MOVES");
     const bool hint = qEnvironmentVariableIntValue("GRIDMOOR_SCREENSHOT_HINT") == 1;
-    auto* poll = new QTimer(Form1);
+    auto* poll = new QTimer(window.Window);
     poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, Form1, [poll, fileName, moves, hint] {
-        if (!WindowOnScreen() || Game.MoveCount < moves) {
+    QObject::connect(poll, &QTimer::timeout, window.Window, [poll, window, fileName, moves, hint] {
+        if (!WindowOnScreen(*window.Window) || Game.MoveCount < moves) {
             return;
         }
         poll->stop();
-        const QPixmap picture = hint ? HintPicture() : Form1->grab();
+        const QPixmap picture = hint ? HintPicture(window) : window.Window->grab();
         if (!picture.save(fileName, "PNG")) {
             std::fprintf(stderr, "gridmoor: cannot save %s\n", qPrintable(fileName));
         }
-        Form1->close();
+        window.Window->close();
     });
     poll->start();
 }

@@ -6,8 +6,19 @@
 // that holds the window and the tooltip. Without the variable it does nothing.
 #pragma once
 
+#include <functional>
+
+class QWidget;
+
 namespace gridmoor {
 
-void InstallScreenshotHook();
+// What the hook needs of the main window.
+struct TScreenshotWindow {
+    QWidget* Window = nullptr;
+    QWidget* Board = nullptr;
+    std::function<void()> Hint;  // the Hint command
+};
+
+void InstallScreenshotHook(const TScreenshotWindow& window);
 
 }  // namespace gridmoor

@@ -1,31 +1,28 @@
-// The strong level in the window: the seats it plays, its hint, its time per
-// move, and its search on a thread of its own. The search is handed a copy of
-// the moves and never sees Game; the tick that finds it done plays its move
-// through ComputerMove, as every computer move is played.
+// The search is handed a copy of the moves and never sees Game; the tick that
+// finds it done plays its move through the host, as every computer move is played.
 #include "ui/StrongLevel.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QStringList>
+#include <QWidget>
 #include <cassert>
+#include <utility>
 
 #include "game/GameState.h"
 #include "levels/Level.h"
 #include "levels/LevelMove.h"
 #include "platform/Dispatch.h"
-#include "platform/PaintBox.h"
-#include "platform/StatusLine.h"
 #include "search/TimeManager.h"
 #include "ui/BoardAccessibility.h"
-#include "ui/KeyboardCursor.h"
+#include "ui/HintReason.h"
+#include "ui/MenuItems.h"
 #include "ui/Preferences.h"
-#include "ui/Unit1.h"
+#include "ui/SeatToMove.h"
+#include "ui/TurnTexts.h"
 
 namespace gridmoor {
 
@@ -36,10 +33,6 @@ std::function<TSearchLimits(int64_t moveMs)> StrongLimits = [](int64_t moveMs) {
     const TMoveTime moveTime = time.ForMove(Game.SizeX * Game.SizeY - Game.MoveCount);
     return TSearchLimits{moveTime.MaximumMs, 0, 0, moveTime.OptimumMs};
 };
-
-}  // namespace gridmoor
-
-using namespace gridmoor;
 
 namespace {
 
@@ -74,179 +67,162 @@ QString MoveTimeCaption(int64_t moveMs) {
 
 TCellPos CellOf(const TSearchResult& result) { return {result.Move.Row, result.Move.Col}; }
 
-TBoardAccessibility* AccessibilityOf(QWidget* board) {
-    return board->findChild<TBoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 }  // namespace
 
-void TForm1::CreateStrongItems() {
-    StrongLevel1 = std::make_unique<TStrongLevel>();
-    StrongLevel1->MoveMs = StoredMoveMs();
+TStrongLevel::TStrongLevel(TStrongLevelHost host)
+    : host_(std::move(host)), moveMs_(StoredMoveMs()) {}
+
+void TStrongLevel::CreateItems(QMenu* tools, QMenuBar* bar) {
+    SwitchtoStrong1 = AddItem(tools, "Switch to Strong", [this] { SwitchtoStrong1Click(); });
+    StrongHint1 = AddItem(
+        tools, "Strong Hint", [this] { StrongHint1Click(); }, QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    StrongTime1 = tools->addMenu(QStringLiteral("Strong Time per Move"));
+    CreateTimeItems();
+    StrongSeats1 = new QLabel(bar);
+    StrongSeats1->setObjectName(QStringLiteral("StrongSeats1"));
+    StrongSeats1->setContentsMargins(4, 0, 4, 0);
+    StrongSeats1->setToolTip(QStringLiteral("The seats the strong level plays"));
+    bar->setCornerWidget(StrongSeats1, Qt::TopRightCorner);
+    StrongSeats1->hide();
+}
+
+void TStrongLevel::AttachBoard(QWidget* board, TBoardAccessibility* accessibility) {
+    board_ = board;
+    accessibility_ = accessibility;
+}
+
+void TStrongLevel::CreateTimeItems() {
     auto* times = new QActionGroup(StrongTime1);
     for (int64_t moveMs : StrongMoveTimes) {
         QAction* item = StrongTime1->addAction(MoveTimeCaption(moveMs));
         item->setCheckable(true);
-        item->setChecked(moveMs == StrongLevel1->MoveMs);
+        item->setChecked(moveMs == moveMs_);
         times->addAction(item);
-        connect(item, &QAction::triggered, StrongTime1,
-                Dispatch([this, item, moveMs] { StrongTimeClick(item, moveMs); }));
+        QObject::connect(item, &QAction::triggered, StrongTime1,
+                         Dispatch([this, moveMs] { StrongTimeClick(moveMs); }));
     }
-    StrongSeats1 = new QLabel(MainMenu1);
-    StrongSeats1->setObjectName(QStringLiteral("StrongSeats1"));
-    StrongSeats1->setContentsMargins(4, 0, 4, 0);
-    StrongSeats1->setToolTip(QStringLiteral("The seats the strong level plays"));
-    MainMenu1->setCornerWidget(StrongSeats1, Qt::TopRightCorner);
-    StrongSeats1->hide();
 }
 
-bool TForm1::StrongPlays(int32_t player) const {
-    return IsStrongSeat(Game.PlayerType[player], StrongLevel1->Flag[player]);
+bool TStrongLevel::Plays(int32_t player) const {
+    return IsStrongSeat(Game.PlayerType[player], flag_[player]);
 }
-
-bool TForm1::StrongThinking() const { return StrongLevel1->Search.Running(); }
-
-bool TForm1::StrongToMove() const { return StrongPlays(Game.CurrentPlayer); }
 
 // A flag left on a seat that is not COM2 is kept: it applies only once the
-// seat is COM2 again, and every command that makes it so clears it first.
-void TForm1::ReadStrongSeats() {
+// seat is COM2 again, and every command that makes it so sets or clears it first.
+void TStrongLevel::ReadSeats() {
     for (int32_t player = 0; player < 2; ++player) {
-        StrongLevel1->Flag[player] = Preference(SeatKeys[player], false).toBool();
+        flag_[player] = Preference(SeatKeys[player], false).toBool();
     }
-    ShowStrongSeats();
+    ShowSeats();
 }
 
 // Only what changed, so that a player who never chose the strong level finds no store made.
-void TForm1::WriteStrongSeats() const {
+void TStrongLevel::WriteSeats() const {
     for (int32_t player = 0; player < 2; ++player) {
-        if (Preference(SeatKeys[player], false).toBool() != StrongLevel1->Flag[player]) {
-            SetPreference(SeatKeys[player], StrongLevel1->Flag[player]);
+        if (Preference(SeatKeys[player], false).toBool() != flag_[player]) {
+            SetPreference(SeatKeys[player], flag_[player]);
         }
     }
 }
 
-void TForm1::ClearStrongSeat(int32_t player) {
-    StrongLevel1->Flag[player] = false;
-    ShowStrongSeats();
+void TStrongLevel::SetSeat(int32_t player, bool strong) {
+    flag_[player] = strong;
+    ShowSeats();
 }
 
 // Beside the menu bar, by the tiles of the seats, as the status line names players.
-void TForm1::ShowStrongSeats() {
+void TStrongLevel::ShowSeats() {
     QStringList seats;
     for (int32_t player = 0; player < 2; ++player) {
-        if (StrongPlays(player)) seats << TileName[TileOf(player) - tileCross];
+        if (Plays(player)) seats << PlayerName(player);
     }
     StrongSeats1->setText(QStringLiteral("Strong: ") + seats.join(QStringLiteral(", ")));
     StrongSeats1->setVisible(!seats.isEmpty());
 }
 
-void TForm1::SwitchtoStrong1Click(QObject*) {
-    if (!HumanToMove()) {
-        return;
-    }
-    StopStrongThinking();  // a strong hint for the human
-    Game.PlayerType[Game.CurrentPlayer] = PlayerTypeOf(TLevel::Strong);
-    StrongLevel1->Flag[Game.CurrentPlayer] = true;
-    ShowStrongSeats();
-    UpdateMoveCommands();
-}
+void TStrongLevel::SwitchtoStrong1Click() { host_.SwitchToStrong(); }
 
-// As Hint, with the strong level in place of the hint level; a hint on its
-// way is not asked for again.
-void TForm1::StrongHint1Click(QObject*) {
+void TStrongLevel::StrongHint1Click() {
     if (!HumanToMove() || Game.Outcome != goPlaying || Game.HintType == htNone) {
         return;
     }
-    if (StrongLevel1->Search.Running()) {
+    if (search_.Running()) {
         return;
     }
-    SetSimpleText(StatusBar1, ThinkingText);
-    StartStrongSearch(true);
+    host_.ShowStatus(ThinkingText);
+    StartSearch(true);
 }
 
-// The next search takes the new time; one under way keeps its own.
-void TForm1::StrongTimeClick(QObject*, int64_t moveMs) {
-    StrongLevel1->MoveMs = moveMs;
+void TStrongLevel::StrongTimeClick(int64_t moveMs) {
+    moveMs_ = moveMs;
     SetPreference(MoveTimeKey, qint64(moveMs));
 }
 
 // The tick of a strong seat to move: it starts the search, and the tick that
 // finds it done plays its move. A closed window starts none.
-void TForm1::StrongTurn() {
-    TStrongSearch& search = StrongLevel1->Search;
-    if (!search.Running()) {
-        if (isVisible()) {
-            SetSimpleText(StatusBar1, ThinkingText);
-            StartStrongSearch(false);
+void TStrongLevel::Turn() {
+    if (!search_.Running()) {
+        if (host_.WindowShown()) {
+            host_.ShowStatus(ThinkingText);
+            StartSearch(false);
         }
         return;
     }
-    assert(StrongLevel1->Purpose == TStrongLevel::TPurpose::Move);
-    if (!search.Done()) {
+    assert(purpose_ == TPurpose::Move);
+    if (!search_.Done()) {
         return;
     }
-    assert(IsGamePosition(search.Position()));
-    const TCellPos cell = CellOf(search.Take());
+    assert(IsGamePosition(search_.Position()));
+    const TCellPos cell = CellOf(search_.Take());
     ShowThinking(false);
-    ComputerMove(cell.Row, cell.Col);
+    host_.PlayMove(cell);
 }
 
 // The tick of a human to move: a strong hint that is done is shown as Hint shows its own.
 // A move's search waits while "Stop game ?" has made its seat human for the question.
-void TForm1::StrongHintTurn() {
-    TStrongSearch& search = StrongLevel1->Search;
-    if (!search.Done() || StrongLevel1->Purpose != TStrongLevel::TPurpose::Hint) {
+void TStrongLevel::HintTurn() {
+    if (!search_.Done() || purpose_ != TPurpose::Hint) {
         return;
     }
-    assert(IsGamePosition(search.Position()));
-    const TSearchResult result = search.Take();
+    assert(IsGamePosition(search_.Position()));
+    const TSearchResult result = search_.Take();
     ShowThinking(false);
     Game.HintCell = CellOf(result);
     HintReason = StrongReason(result.Score);
     Game.HintShown = true;
-    KeyboardCursor1->Follow(Game.HintCell);
-    SS_ShowNextPlayerExecute(nullptr);
-    MakeBMPExecute(nullptr);
+    host_.ShowHint();
 }
 
-void TForm1::StartStrongSearch(bool forHint) {
-    StrongLevel1->Purpose = forHint ? TStrongLevel::TPurpose::Hint : TStrongLevel::TPurpose::Move;
-    StrongLevel1->Search.Start(StrongLimits(StrongLevel1->MoveMs));
+void TStrongLevel::StartSearch(bool forHint) {
+    purpose_ = forHint ? TPurpose::Hint : TPurpose::Move;
+    search_.Start(StrongLimits(moveMs_));
     ShowThinking(true);
 }
 
-// Whether a search was running; its move is forgotten.
-bool TForm1::DropStrongSearch() {
-    if (!StrongLevel1->Search.Running()) {
+bool TStrongLevel::DropSearch() {
+    if (!search_.Running()) {
         return false;
     }
-    StrongLevel1->Search.Drop();
+    search_.Drop();
     ShowThinking(false);
     return true;
 }
 
 // The status line says so in words; the board shows the busy pointer and
 // tells assistive technology that it is busy.
-void TForm1::ShowThinking(bool thinking) {
+void TStrongLevel::ShowThinking(bool thinking) {
     if (thinking) {
-        PaintBox1->setCursor(Qt::BusyCursor);
+        board_->setCursor(Qt::BusyCursor);
     } else {
-        PaintBox1->unsetCursor();
+        board_->unsetCursor();
     }
-    AccessibilityOf(PaintBox1)->SetBusy(thinking);
+    accessibility_->SetBusy(thinking);
 }
 
-// A search dropped while the position stays: the player to move is named again.
-void TForm1::StopStrongThinking() {
-    if (DropStrongSearch()) {
-        SS_ShowNextPlayerExecute(nullptr);
+void TStrongLevel::StopThinking() {
+    if (DropSearch()) {
+        host_.ShowNextPlayer();
     }
 }
 
-// "Quit" and the close box: the search ends with the window, and the status
-// line no longer says that the computer thinks.
-void TForm1::closeEvent(QCloseEvent* event) {
-    StopStrongThinking();
-    QMainWindow::closeEvent(event);
-}
+}  // namespace gridmoor

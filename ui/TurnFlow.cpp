@@ -4,27 +4,23 @@
 
 #include <cassert>
 
-#include "ai/ChooseMove.h"
 #include "game/GameState.h"
 #include "game/Moves.h"
+#include "levels/Level.h"
+#include "levels/LevelMove.h"
 #include "platform/MessageBoxes.h"
 #include "platform/StatusLine.h"
+#include "ui/HintReason.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/SeatToMove.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
 
-const QString ThinkingText = QStringLiteral("Computer is thinking...");
-
-bool HumanToMove() { return Game.PlayerType[Game.CurrentPlayer] == ptHuman; }
-
 namespace {
 
 bool BothSeatsComputers() { return Game.PlayerType[0] != ptHuman && Game.PlayerType[1] != ptHuman; }
-
-// The tile of a player index, by name.
-const QString& NameOf(int32_t player) { return TileName[TileOf(player) - tileCross]; }
 
 }  // namespace
 
@@ -64,11 +60,11 @@ void TForm1::ReleaseOnBoard(bool leftButton, int32_t row, int32_t col) {
             Game.PlayerType[0] = remembered[0];
             Game.PlayerType[1] = remembered[1];
         } else {
-            ClearStrongSeat(0);
-            ClearStrongSeat(1);
-            StopStrongThinking();
+            StrongLevel1->ClearSeat(0);
+            StrongLevel1->ClearSeat(1);
+            StrongLevel1->StopThinking();
         }
-        UpdateMoveCommands();
+        MoveHistory1->UpdateMoveCommands();
     }
 }
 
@@ -78,15 +74,17 @@ void TForm1::Timer1Timer(QObject*) {
     }
     Game.Busy = true;
     if (!HumanToMove() && Game.Outcome == goPlaying) {
-        if (StrongToMove()) {
-            StrongTurn();
+        if (StrongLevel1->ToMove()) {
+            StrongLevel1->Turn();
         } else {
             SetSimpleText(StatusBar1, ThinkingText);
-            const TCellPos cell = ChooseMove(Game.PlayerType[Game.CurrentPlayer]);
+            TLevelPlayer player;
+            player.Level = LevelOfSeat(Game.PlayerType[Game.CurrentPlayer]);
+            const TCellPos cell = LevelMove(player);
             ComputerMove(cell.Row, cell.Col);
         }
     } else {
-        StrongHintTurn();
+        StrongLevel1->HintTurn();
     }
     Game.Busy = false;
 }
@@ -108,21 +106,21 @@ void TForm1::ComputerMove(int32_t row, int32_t col) {
 
 // What every real move does once its entry has accepted it.
 void TForm1::PlayMove(int32_t row, int32_t col) {
-    DropStrongSearch();  // a strong hint for the position that is going
-    RedoList.Played({row, col});
+    StrongLevel1->DropSearch();  // a strong hint for the position that is going
+    MoveHistory1->MovePlayed({row, col});
     Game.HintShown = false;
     PlaceTile(row, col);
     assert(DerivedStateMatchesBoard());
     KeyboardCursor1->Follow({row, col});
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
-    UpdateMoveCommands();
+    MoveHistory1->UpdateMoveCommands();
     ShowResult();
 }
 
 // The result of a finished game: the winner is the player who made the last move.
 QString TForm1::ResultText() const {
-    return Game.Outcome == goWon ? NameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !")
+    return Game.Outcome == goWon ? PlayerName(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !")
                                  : QStringLiteral("It's a draw!");
 }
 
@@ -142,47 +140,50 @@ void TForm1::StepBack1Click(QObject*) {
     if (Game.MoveCount == 0) {
         return;
     }
-    DropStrongSearch();
+    StrongLevel1->DropSearch();
     Game.HintShown = false;
-    RedoList.Push(Game.Moves[Game.MoveCount - 1]);
+    MoveHistory1->MoveTakenBack(Game.Moves[Game.MoveCount - 1]);
     TakeBack();
     assert(DerivedStateMatchesBoard());
     Game.PlayerType[Game.CurrentPlayer] = ptHuman;
-    ClearStrongSeat(Game.CurrentPlayer);
+    StrongLevel1->ClearSeat(Game.CurrentPlayer);
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
-    UpdateMoveCommands();
+    MoveHistory1->UpdateMoveCommands();
 }
 
 void TForm1::Hint1Click(QObject*) {
     if (!HumanToMove() || Game.Outcome != goPlaying || Game.HintType == htNone) {
         return;
     }
-    DropStrongSearch();  // the newer hint replaces a strong one on its way
+    StrongLevel1->DropSearch();  // the newer hint replaces a strong one on its way
     SetSimpleText(StatusBar1, ThinkingText);
-    Game.HintCell = ChooseMove(Game.HintType, &HintReason);
+    TLevelPlayer hint;
+    hint.Level = LevelOfSeat(Game.HintType);
+    Game.HintCell = LevelMove(hint, &HintReason);
     Game.HintShown = true;
+    ShowHint();
+}
+
+void TForm1::ShowHint() {
     KeyboardCursor1->Follow(Game.HintCell);
     SS_ShowNextPlayerExecute(nullptr);
     MakeBMPExecute(nullptr);
 }
 
-void TForm1::SwitchtoCOM11Click(QObject*) {
-    if (HumanToMove()) {
-        StopStrongThinking();  // a strong hint for the human
-        Game.PlayerType[Game.CurrentPlayer] = ptCOM1;
-        ClearStrongSeat(Game.CurrentPlayer);
-        UpdateMoveCommands();
-    }
-}
+void TForm1::SwitchtoCOM11Click(QObject*) { SwitchToLevel(TLevel::COM1); }
 
-void TForm1::SwitchtoCOM21Click(QObject*) {
-    if (HumanToMove()) {
-        StopStrongThinking();  // a strong hint for the human
-        Game.PlayerType[Game.CurrentPlayer] = ptCOM2;
-        ClearStrongSeat(Game.CurrentPlayer);
-        UpdateMoveCommands();
+void TForm1::SwitchtoCOM21Click(QObject*) { SwitchToLevel(TLevel::COM2); }
+
+// A person's seat to move goes to the computer level `level`.
+void TForm1::SwitchToLevel(TLevel level) {
+    if (!HumanToMove()) {
+        return;
     }
+    StrongLevel1->StopThinking();  // a strong hint for the human
+    Game.PlayerType[Game.CurrentPlayer] = PlayerTypeOf(level);
+    StrongLevel1->SetSeat(Game.CurrentPlayer, level == TLevel::Strong);
+    MoveHistory1->UpdateMoveCommands();
 }
 
 void TForm1::Quit1Click(QObject*) { close(); }

@@ -4,6 +4,7 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QStatusBar>
@@ -22,11 +23,8 @@
 #include "settings/SettingsLocation.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardZoom.h"
-#include "ui/DeadBoardNotice.h"
 #include "ui/KeyboardCursor.h"
-#include "ui/Program.h"
-#include "ui/StrongLevel.h"
-#include "ui/ThreatMarks.h"
+#include "ui/ProgramCommandLine.h"
 #include "ui/TilePictures.h"
 
 using namespace gridmoor;
@@ -35,9 +33,6 @@ TForm1* Form1 = nullptr;
 QImage TileBitmap[4];
 QImage BackBuffer;
 std::unique_ptr<TIniFile> IniFile;
-TRedoList RedoList;
-TMoveReason HintReason;
-const QString TileName[2] = {QStringLiteral("Cross"), QStringLiteral("Circle")};
 
 namespace {
 
@@ -92,14 +87,14 @@ void TForm1::FormCreate(QObject*) {
         settings.FileName, settings.MakeFolder ? TMissingFolder::Make : TMissingFolder::Fail);
     ReadSettings(*IniFile);
     ClampSettings();
-    ReadStrongSeats();
+    StrongLevel1->ReadSeats();
     SetClientDimExecute(nullptr);
     New1Click(nullptr);
 }
 
 void TForm1::FormDestroy(QObject*) {
     if (IniFile) {
-        WriteStrongSeats();
+        StrongLevel1->WriteSeats();
         WriteSettings(*IniFile);
         IniFile.reset();
     }
@@ -116,9 +111,9 @@ void TForm1::SetClientDimExecute(QObject*) {
     const int height = Game.SizeY * TileSize;
     // The paint box fills the client area above the status bar, at the zoom;
     // the picture stays at the board's own size.
-    SetBoardZoom(ZoomToUse());
+    SetBoardZoom(ViewMarks1->ZoomToUse());
     PaintBox1->setFixedSize(width * BoardZoom(), height * BoardZoom());
-    OfferZooms();
+    ViewMarks1->OfferZooms();
     BackBuffer = QImage(width, height, QImage::Format_RGB32);
     BackBuffer.fill(Qt::black);
     layout()->activate();
@@ -128,21 +123,45 @@ void TForm1::SetClientDimExecute(QObject*) {
 }
 
 void TForm1::New1Click(QObject*) {
-    DropStrongSearch();
-    ShowStrongSeats();  // by the tiles, which the Options dialog may have swapped
+    StrongLevel1->DropSearch();
+    StrongLevel1->ShowSeats();  // by the tiles, which the Options dialog may have swapped
     KeyboardCursor1->Hide();
-    DeadBoard1->NewGame();
+    ViewMarks1->NewGame();
     ClearGame();
-    RedoList.Clear();
+    MoveHistory1->NewGame();
     MakeBMPExecute(nullptr);
     SS_ShowNextPlayerExecute(nullptr);
-    UpdateMoveCommands();
+    MoveHistory1->UpdateMoveCommands();
+}
+
+// The strong seats by the tiles, which the record may have swapped; no move to step forward
+// to; the keyboard cursor, whose cell may not be on the new board, hidden; the window fitted
+// to the board, and the result of a finished game in the status line.
+void TForm1::ShowLoadedGame() {
+    StrongLevel1->ShowSeats();
+    MoveHistory1->NewGame();
+    KeyboardCursor1->Hide();
+    ViewMarks1->NewGame();
+    SetClientDimExecute(nullptr);
+    MakeBMPExecute(nullptr);
+    if (Game.Outcome == goPlaying) {
+        SS_ShowNextPlayerExecute(nullptr);
+    } else {
+        SetSimpleText(StatusBar1, ResultText());
+    }
+    MoveHistory1->UpdateMoveCommands();
+}
+
+// "Quit" and the close box: the search ends with the window, and the status
+// line no longer says that the computer thinks.
+void TForm1::closeEvent(QCloseEvent* event) {
+    StrongLevel1->StopThinking();
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::SS_ShowNextPlayerExecute(QObject*) {
     if (Game.Outcome != goPlaying) {
         return;
     }
-    SetSimpleText(StatusBar1,
-                  TileName[TileOf(Game.CurrentPlayer) - tileCross] + QStringLiteral(" to play !"));
+    SetSimpleText(StatusBar1, PlayerName(Game.CurrentPlayer) + QStringLiteral(" to play !"));
 }

@@ -7,16 +7,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "ai/MoveReason.h"
-#include "ui/RedoList.h"
+#include "levels/Level.h"
+#include "ui/GameFiles.h"
+#include "ui/MoveHistory.h"
+#include "ui/StrongLevel.h"
+#include "ui/TurnTexts.h"
+#include "ui/ViewMarks.h"
 
 class QAction;
 class QCloseEvent;
 class QEvent;
-class QLabel;
 class QMenu;
 class QMenuBar;
-class QPainter;
 class QStatusBar;
 class QTimer;
 
@@ -26,10 +28,6 @@ class TBoardAccessibility;
 class TKeyboardCursor;
 class TPaintBox;
 class TImageList;
-class TThreatMarks;
-class TDeadBoardNotice;
-struct TGameRecord;
-struct TStrongLevel;
 }  // namespace gridmoor
 
 class TForm1 : public QMainWindow {
@@ -62,35 +60,18 @@ public:
     QAction* SwitchtoCOM21 = nullptr;
     QAction* SetClientDim = nullptr;
     QAction* SS_ShowNextPlayer = nullptr;
-    // Game records and Step Forward.
-    QAction* OpenGame1 = nullptr;
-    QAction* SaveGame1 = nullptr;
-    QAction* CopyGame1 = nullptr;
-    QAction* PasteGame1 = nullptr;
-    QAction* StepForward1 = nullptr;
-    // Undo and Redo as players of the genre know them (MoveHistory.cpp).
-    QAction* UndoMove1 = nullptr;
-    QAction* RedoMove1 = nullptr;
     // Keyboard play (KeyboardCursor.cpp) and the board's face for assistive
     // technology (BoardAccessibility.cpp).
     gridmoor::TKeyboardCursor* KeyboardCursor1 = nullptr;
-    // What the board can show besides the game (ViewCommands.cpp).
-    QAction* ShowThreats1 = nullptr;
-    std::unique_ptr<gridmoor::TThreatMarks> ThreatMarks1;
+    // The menu of what the board can show besides the game (ViewMarks.h).
     QMenu* View1 = nullptr;
-    QAction* MoveNumbers1 = nullptr;
-    QMenu* Zoom1 = nullptr;
-    QAction* ZoomItems1[3] = {};  // 1x, 2x, 3x
-    QAction* DeadBoardNotice1 = nullptr;
-    gridmoor::TDeadBoardNotice* DeadBoard1 = nullptr;
     gridmoor::TBoardAccessibility* BoardAccessibility1 = nullptr;
-    // The strong level (StrongLevel.cpp): its Tools items, its time per move,
-    // the mark beside the menu bar naming the seats it plays, and its search.
-    QAction* SwitchtoStrong1 = nullptr;
-    QAction* StrongHint1 = nullptr;
-    QMenu* StrongTime1 = nullptr;
-    QLabel* StrongSeats1 = nullptr;
-    std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;
+
+    // The features added to the original game, each in a room of its own.
+    gridmoor::TGameFiles* GameFiles() const { return GameFiles1.get(); }
+    gridmoor::TMoveHistory* MoveHistory() const { return MoveHistory1.get(); }
+    gridmoor::TStrongLevel* StrongLevel() const { return StrongLevel1.get(); }
+    gridmoor::TViewMarks* ViewMarks() const { return ViewMarks1.get(); }
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -104,9 +85,6 @@ public:
     // BoardPicture.cpp: the board picture and its painting.
     void MakeBMPExecute(QObject* Sender);
     void PaintBox1Paint(QObject* Sender);
-    // What the View and Tools choices draw over the board picture at paint
-    // time, in board-picture pixels; the keyboard cursor comes after.
-    void PaintOverBoard(QPainter& canvas);
 
     // TurnFlow.cpp: the mouse on the board, the timer, the Tools menu and Quit.
     void PaintBox1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
@@ -121,37 +99,9 @@ public:
     void SwitchtoCOM21Click(QObject* Sender);
     void Quit1Click(QObject* Sender);
 
-    // ViewCommands.cpp: what the board shows besides the game.
-    void ShowThreats1Click(QObject* Sender);
-    void MoveNumbers1Click(QObject* Sender);
-    void ZoomClick(int zoom);
-    void DeadBoardNotice1Click(QObject* Sender);
-    // MoveHistory.cpp: Step Forward, Undo and Redo, and which of them can do anything now.
-    void StepForward1Click(QObject* Sender);
-    void UndoMove1Click(QObject* Sender);
-    void RedoMove1Click(QObject* Sender);
-    void UpdateMoveCommands();
-    // StrongLevel.cpp: the strong level's commands; whether it plays a seat.
-    void SwitchtoStrong1Click(QObject* Sender);
-    void StrongHint1Click(QObject* Sender);
-    void StrongTimeClick(QObject* Sender, int64_t moveMs);
-    bool StrongPlays(int32_t player) const;
-    // A search of the strong level's runs, for a move or a hint, and its move
-    // has not been played or shown yet.
-    bool StrongThinking() const;
-
     // OptionsCommand.cpp: the commands that show the two dialogs.
     void Options1Click(QObject* Sender);
     void About1Click(QObject* Sender);
-
-    // GameFiles.cpp: game records in files and on the clipboard.
-    void OpenGame1Click(QObject* Sender);
-    void SaveGame1Click(QObject* Sender);
-    void CopyGame1Click(QObject* Sender);
-    void PasteGame1Click(QObject* Sender);
-    // Opens the record in the file `path` without asking first (the command line's
-    // record); an Exception, for the error box, leaves everything as it was.
-    void OpenGameFile(const QString& path, int32_t game = 1);  // game: of an SGF collection
 
     // TurnFlow.cpp: the move entries of the turn flow and the result announcement.
     void HumanMove(int32_t row, int32_t col);
@@ -163,37 +113,26 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;  // StrongLevel.cpp
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void PlayMove(int32_t row, int32_t col);  // TurnFlow.cpp
-    QString ResultText() const;               // TurnFlow.cpp
-    // GameFiles.cpp, after LoadGameText; `namesSeats` for a record that says who played.
-    void ShowOpenedGame(const gridmoor::TGameRecord& record, bool namesSeats);
-    // FormDesign.cpp: the form as designed.
+    std::unique_ptr<gridmoor::TGameFiles> GameFiles1;      // records in files, on the clipboard
+    std::unique_ptr<gridmoor::TMoveHistory> MoveHistory1;  // Step Forward, Undo and Redo
+    std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;  // its seats, hint, time and search
+    std::unique_ptr<gridmoor::TViewMarks> ViewMarks1;      // threats, numbers, zoom, notice
+
+    void PlayMove(int32_t row, int32_t col);     // TurnFlow.cpp
+    void ShowHint();                             // TurnFlow.cpp: the hint in Game.HintCell
+    void SwitchToLevel(gridmoor::TLevel level);  // TurnFlow.cpp
+    QString ResultText() const;                  // TurnFlow.cpp
+    // Unit1.cpp: a game that a record loaded, shown as a new game is.
+    void ShowLoadedGame();
+    // FormDesign.cpp: the form as designed, and its features wired to it.
+    void CreateRooms();
     void CreateMenu();
     void CreateActions();
     void CreateViewMenu();
-    void RestoreViewChoices();  // ViewCommands.cpp
-    // ViewCommands.cpp: the zooms whose window fits the screen, and the one in use.
-    bool ZoomFits(int zoom) const;
-    int ZoomToUse() const;
-    void OfferZooms();
     void ConnectBoardEvents();
-    // StrongLevel.cpp: its menu items and mark, its seats' flags, its turn on
-    // the timer and its search.
-    void CreateStrongItems();
-    void ReadStrongSeats();
-    void WriteStrongSeats() const;
-    void ClearStrongSeat(int32_t player);
-    void ShowStrongSeats();
-    bool StrongToMove() const;
-    void StrongTurn();
-    void StrongHintTurn();
-    void StartStrongSearch(bool forHint);
-    bool DropStrongSearch();
-    void StopStrongThinking();
-    void ShowThinking(bool thinking);
 };
 
 extern TForm1* Form1;
@@ -202,14 +141,3 @@ extern TForm1* Form1;
 extern QImage TileBitmap[4];
 extern QImage BackBuffer;
 extern std::unique_ptr<gridmoor::TIniFile> IniFile;
-// The moves Step Back took back, for Step Forward.
-extern gridmoor::TRedoList RedoList;
-// Why the hint level chose the hinted cell; meaningful while Game.HintShown.
-extern gridmoor::TMoveReason HintReason;
-
-// Display names of the two playing tiles: [0] for tileCross, [1] for tileCircle.
-extern const QString TileName[2];
-// The status line while a computer level computes a move or a hint.
-extern const QString ThinkingText;
-// Whether a person plays the seat to move.
-bool HumanToMove();

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     QTimer animation;
     QObject::connect(&animation, &QTimer::timeout, [] { Form1->PaintBox1->update(); });
     animation.start(5);
-    Form1->StrongTimeClick(nullptr, 10000);
+    Form1->StrongLevel()->StrongTimeClick(10000);
 
     std::printf("run  search ms  paints  longest paint gap ms  search end to move ms\n");
     for (int run = 0; run < runs; ++run) {
@@ -96,13 +96,13 @@ int main(int argc, char** argv) {
         Form1->HumanMove(10, 10);
         Form1->HumanMove(9, 11);
         watch.Reset();
-        Form1->SwitchtoStrong1Click(nullptr);  // Circle's seat, to move
+        Form1->StrongLevel()->SwitchtoStrong1Click();  // Circle's seat, to move
         const TClock::time_point start = TClock::now();
-        WaitUntil([] { return Game.MoveCount == 4 && !Form1->StrongThinking(); });
+        WaitUntil([] { return Game.MoveCount == 4 && !Form1->StrongLevel()->Thinking(); });
         WaitUntil([&watch] { return watch.MoveShown != TClock::time_point{}; });
-        const double endToMove = Ms(watch.MoveShown - Form1->StrongLevel1->Search.FinishedAt());
+        const double endToMove = Ms(watch.MoveShown - Form1->StrongLevel()->Search().FinishedAt());
         std::printf("%3d  %9.0f  %6d  %20.1f  %21.1f\n", run + 1,
-                    Ms(Form1->StrongLevel1->Search.FinishedAt() - start), watch.Paints,
+                    Ms(Form1->StrongLevel()->Search().FinishedAt() - start), watch.Paints,
                     watch.LongestGapMs, endToMove);
         Form1->StepBack1Click(nullptr);  // Circle human again for the next run
     }
@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
     // New in the middle of a search: how long the window waits for it to stop.
     Form1->New1Click(nullptr);
     Form1->HumanMove(9, 9);
-    Form1->SwitchtoStrong1Click(nullptr);
-    WaitUntil([] { return Form1->StrongThinking(); });
+    Form1->StrongLevel()->SwitchtoStrong1Click();
+    WaitUntil([] { return Form1->StrongLevel()->Thinking(); });
     QElapsedTimer pause;
     pause.start();
     while (pause.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

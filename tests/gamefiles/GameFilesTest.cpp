@@ -225,7 +225,7 @@ private slots:
 
         TModalScript save;
         AddFileDialog(save, GamePath(typed), filter);
-        QVERIFY(ChooseScripted(Form1->Game1, Form1->SaveGame1, save));
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->SaveGame1, save));
         QCOMPARE(FileText(GamePath(saved)).section('\n', 0, 0), firstLine);
         // A window save in PSQ is the header, the moves and the end code, -1 for a game not over.
         if (saved.endsWith(".psq")) QVERIFY(FileText(GamePath(saved)).endsWith(",0\n-1\n"));
@@ -239,7 +239,8 @@ private slots:
         TModalScript open;
         bool startedInTheGamesFolder = false;
         AddFileDialog(open, GamePath(saved), 0, games_->path(), &startedInTheGamesFolder);
-        QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, open));  // and no result box
+        // and no result box
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->OpenGame1, open));
         QVERIFY(startedInTheGamesFolder);
         QVERIFY(before.SamePosition());
         QCOMPARE(Game.PlayerType[0], ptHuman);
@@ -292,13 +293,13 @@ private slots:
         QVERIFY(StartOnSettings({16, 16, 4, {ptHuman, windowSeat2}, htNone, btCross}));
         if (paste) {
             QGuiApplication::clipboard()->setText(text);
-            QVERIFY(Choose(Form1->Game1, Form1->PasteGame1));
+            QVERIFY(Choose(Form1->Game1, Form1->GameFiles()->PasteGame1));
         } else {
             const QString path = GamePath("seats.gridmoor");
             WriteFile(path, text);
             TModalScript script;
             AddFileDialog(script, path);
-            QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, script));
+            QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->OpenGame1, script));
         }
         QCOMPARE(Game.PlayerType[0], seat1);
         QCOMPARE(Game.PlayerType[1], seat2);
@@ -328,7 +329,7 @@ private slots:
         const TGameCopy before;
         const TWindowState shown;
         QGuiApplication::clipboard()->clear();
-        QVERIFY(Choose(Form1->Game1, Form1->CopyGame1));
+        QVERIFY(Choose(Form1->Game1, Form1->GameFiles()->CopyGame1));
         QVERIFY(QGuiApplication::clipboard()->text().startsWith("gridmoor-record 1\n"));
         StopWindow();
 
@@ -338,7 +339,7 @@ private slots:
         const TWindowState inProgressShown;
         TModalScript declined;
         declined.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("No"));
-        QVERIFY(ChooseScripted(Form1->Game1, Form1->PasteGame1, declined));
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->PasteGame1, declined));
         QVERIFY(inProgress.SameBytes());
         QVERIFY(TWindowState() == inProgressShown);
 
@@ -366,7 +367,7 @@ private slots:
         QCOMPARE(Form1->KeyboardCursor1->Cell(), (TCellPos{31, 63}));
         QGuiApplication::clipboard()->setText(
             "gridmoor-record 1\nrows 16\ncolumns 20\nconnect 5\nresult unfinished\nmoves\n3,4\n");
-        QVERIFY(Choose(Form1->Game1, Form1->PasteGame1));
+        QVERIFY(Choose(Form1->Game1, Form1->GameFiles()->PasteGame1));
         QCOMPARE(Game.SizeX, 20);
         QVERIFY(!Form1->KeyboardCursor1->Shown());
         QTest::keyClick(Form1, Qt::Key_Left);
@@ -391,7 +392,9 @@ private slots:
         const TWindowState shown;
         TModalScript script;
         script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("No"));
-        QVERIFY(ChooseScripted(Form1->Game1, paste ? Form1->PasteGame1 : Form1->OpenGame1, script));
+        QVERIFY(ChooseScripted(
+            Form1->Game1, paste ? Form1->GameFiles()->PasteGame1 : Form1->GameFiles()->OpenGame1,
+            script));
         QCOMPARE(script.BoxTexts, QStringList{StartQuestion});
         QVERIFY(before.SameBytes());
         QVERIFY(TWindowState() == shown);
@@ -439,7 +442,7 @@ private slots:
         script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
         AddFileDialog(script, path);
         AddErrorBox(script);
-        QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, script));
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->OpenGame1, script));
         QCOMPARE(script.BoxTexts.size(), 2);
         QVERIFY2(script.BoxTexts[1].startsWith(path + where) && script.BoxTexts[1].contains(what),
                  qPrintable(script.BoxTexts[1]));
@@ -467,7 +470,9 @@ private slots:
         if (!paste) AddFileDialog(script, path);
         AddErrorBox(script);
         QGuiApplication::clipboard()->setText("Hello\n");
-        QVERIFY(ChooseScripted(Form1->Game1, paste ? Form1->PasteGame1 : Form1->OpenGame1, script));
+        QVERIFY(ChooseScripted(
+            Form1->Game1, paste ? Form1->GameFiles()->PasteGame1 : Form1->GameFiles()->OpenGame1,
+            script));
         QCOMPARE(script.BoxTexts,
                  QStringList{(paste ? QString("The clipboard") : path) +
                              ", line 1: this is not a Gridmoor record, a PSQ game or SGF (a record "
@@ -481,7 +486,7 @@ private slots:
         QVERIFY(StartOnSettings(Unfinished.Settings));
         TModalScript script;
         AddFileDialog(script, path);
-        QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, script));
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->OpenGame1, script));
         QCOMPARE(CurrentSettings(), (TSettings{20, 20, 5, {ptHuman, ptHuman}, htNone, btCross}));
         QCOMPARE(Game.MoveCount, 9);
         QCOMPARE(Game.Outcome, goWon);
@@ -507,7 +512,7 @@ private slots:
         QVERIFY(StartOnSettings(Unfinished.Settings));
         TModalScript script;
         AddFileDialog(script, path);
-        QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, script));
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->OpenGame1, script));
         QCOMPARE(CurrentSettings(), (TSettings{20, 20, 5, {ptHuman, ptHuman}, htNone, btCross}));
         QCOMPARE(Game.MoveCount, 9);
         QCOMPARE(Game.Outcome, goWon);
@@ -515,7 +520,7 @@ private slots:
         StopWindow();
 
         QVERIFY(StartOnSettings(Unfinished.Settings));
-        Form1->OpenGameFile(path, 2);
+        Form1->GameFiles()->OpenGameFile(path, 2);
         QCOMPARE(CurrentSettings(), (TSettings{16, 24, 5, {ptHuman, ptHuman}, htNone, btCross}));
         QCOMPARE(Game.MoveCount, 3);
         QCOMPARE(Game.Outcome, goPlaying);
@@ -535,7 +540,7 @@ private slots:
             (void)QTest::qWaitFor([&] { return Game.MoveCount >= movesWhenShown + 2; }, 5000);
             TypePath(path)(dialog);
         });
-        QVERIFY(ChooseScripted(Form1->Game1, Form1->SaveGame1, script));
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->SaveGame1, script));
         QVERIFY(Game.MoveCount >= movesWhenShown + 2);
         const TGameRecord saved = ReadGameText(FileText(path).toStdString());
         QVERIFY(static_cast<int32_t>(saved.Moves.size()) <= movesWhenShown);
@@ -567,7 +572,7 @@ private slots:
         TModalScript script;
         AddFileDialog(script, path);
         AddErrorBox(script);
-        QVERIFY(ChooseScripted(Form1->Game1, Form1->SaveGame1, script));
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->SaveGame1, script));
         QCOMPARE(script.BoxTexts.size(), 1);
         QVERIFY2(script.BoxTexts[0].startsWith("Unable to write to " + path + ": "),
                  qPrintable(script.BoxTexts[0]));
@@ -627,7 +632,7 @@ private slots:
         TModalScript script;
         AddFileDialog(script, GamePath("four.psq"));
         AddErrorBox(script);
-        QVERIFY(ChooseScripted(Form1->Game1, Form1->SaveGame1, script));
+        QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->SaveGame1, script));
         QCOMPARE(script.BoxTexts.size(), 1);
         QVERIFY2(script.BoxTexts[0].startsWith(GamePath("four.psq") + ": PSQ holds only games "
                                                                       "of lines of five"),

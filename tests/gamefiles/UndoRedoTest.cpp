@@ -29,9 +29,9 @@ bool Redo() { return PressWith(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifie
 // a dash for each disabled one.
 QString Enabled() {
     return QString("%1 %2 %3")
-        .arg(Form1->StepForward1->isEnabled() ? "SF" : "-")
-        .arg(Form1->UndoMove1->isEnabled() ? "U" : "-")
-        .arg(Form1->RedoMove1->isEnabled() ? "R" : "-");
+        .arg(Form1->MoveHistory()->StepForward1->isEnabled() ? "SF" : "-")
+        .arg(Form1->MoveHistory()->UndoMove1->isEnabled() ? "U" : "-")
+        .arg(Form1->MoveHistory()->RedoMove1->isEnabled() ? "R" : "-");
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ private slots:
         QTRY_COMPARE(Game.MoveCount, 2);  // the computer's reply, on its tick
         QCOMPARE(Game.PlayerType[0], ptHuman);
         QCOMPARE(Game.PlayerType[1], ptCOM2);
-        QCOMPARE(Form1->UndoMove1->isEnabled(), true);
+        QCOMPARE(Form1->MoveHistory()->UndoMove1->isEnabled(), true);
     }
 
     // With the computer moving first, its opening move is no human's: Undo stops
@@ -162,8 +162,8 @@ private slots:
     void noHumanSeat() {
         QVERIFY(Start(ptCOM1, ptCOM1));
         QTRY_VERIFY(Game.MoveCount >= 2);
-        QCOMPARE(Form1->UndoMove1->isEnabled(), false);
-        QCOMPARE(Form1->RedoMove1->isEnabled(), false);
+        QCOMPARE(Form1->MoveHistory()->UndoMove1->isEnabled(), false);
+        QCOMPARE(Form1->MoveHistory()->RedoMove1->isEnabled(), false);
     }
 };
 

@@ -301,7 +301,7 @@ void TMonkeyDriver::ActOnMenu(QMenu* menu) {
         if (item->isSeparator() || !item->isVisible() || item == Form1->Quit1) continue;
         items.push_back(item);
         if (item == Form1->SwitchtoCOM11 || item == Form1->SwitchtoCOM21 ||
-            item == Form1->SwitchtoStrong1 || item == Form1->Options1) {
+            item == Form1->StrongLevel()->SwitchtoStrong1 || item == Form1->Options1) {
             items.push_back(item);
         }
     }

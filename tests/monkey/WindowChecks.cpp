@@ -41,7 +41,7 @@ QString TileNameOf(int32_t player) { return TileName[TileOf(player) - tileCross]
 // Between events the status line names the player to move, or the result;
 // while the strong level thinks, it says so.
 QString ExpectedStatus() {
-    if (Form1->StrongThinking()) return ThinkingText;
+    if (Form1->StrongLevel()->Thinking()) return ThinkingText;
     switch (Game.Outcome) {
         case goWon: return TileNameOf(Game.CurrentPlayer ^ 1) + QStringLiteral(" wins !");
         case goDrawn: return QStringLiteral("It's a draw!");
@@ -105,7 +105,7 @@ std::string PictureFault() {
     QImage expected = BackBuffer.copy();
     {
         QPainter canvas(&expected);
-        Form1->PaintOverBoard(canvas);
+        Form1->ViewMarks()->PaintOverBoard(canvas);
     }
     if (onScreen != expected) return "the screen does not show the last rendering of the board";
     return {};

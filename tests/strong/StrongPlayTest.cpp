@@ -39,7 +39,7 @@ QString Cell(TCellPos cell) { return QString("%1,%2").arg(cell.Row).arg(cell.Col
 
 // Chooses a time in Tools > Strong Time per Move with the mouse.
 bool ChooseMoveTime(const QString& caption) {
-    QMenu* times = Form1->StrongTime1;
+    QMenu* times = Form1->StrongLevel()->StrongTime1;
     QAction* item = nullptr;
     for (QAction* action : times->actions()) {
         if (action->text() == caption) item = action;
@@ -52,7 +52,7 @@ bool ChooseMoveTime(const QString& caption) {
 }
 
 QString CheckedMoveTime() {
-    for (QAction* action : Form1->StrongTime1->actions()) {
+    for (QAction* action : Form1->StrongLevel()->StrongTime1->actions()) {
         if (action->isChecked()) return action->text();
     }
     return {};
@@ -92,7 +92,7 @@ private slots:
         TStrongForesight engine;
         ClickCell(8, 8);
         QCOMPARE(StrongMark(), QString());
-        QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoStrong1));
+        QVERIFY(Choose(Form1->Tools1, Form1->StrongLevel()->SwitchtoStrong1));
         QCOMPARE(Game.PlayerType[1], ptCOM2);  // what the settings and the Options dialog see
         QCOMPARE(StrongMark(), QString("Strong: Circle"));
 
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(StartTwoPeople(16, 16, 5));
         TStrongForesight engine;
         ClickCell(8, 8);
-        QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoStrong1));
+        QVERIFY(Choose(Form1->Tools1, Form1->StrongLevel()->SwitchtoStrong1));
         QVERIFY(StrongMoveIs(engine.Next()));
         QVERIFY(Choose(Form1->Game1, Form1->Quit1));
         StopWindow();
@@ -163,7 +163,7 @@ private slots:
         StatusTexts status;
         QVERIFY(PressKey(Qt::Key_F4, Qt::ShiftModifier));
         if (hintType == htNone) {
-            QVERIFY(!Form1->StrongThinking());
+            QVERIFY(!Form1->StrongLevel()->Thinking());
             QVERIFY(LetTicksPass(5));
             QVERIFY(!Game.HintShown);
             QVERIFY(status.Shown().isEmpty());
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(StartTwoPeople(16, 16, 5));
         QCOMPARE(CheckedMoveTime(), QString("1 s"));
         ClickCell(8, 8);
-        QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoStrong1));
+        QVERIFY(Choose(Form1->Tools1, Form1->StrongLevel()->SwitchtoStrong1));
         QTRY_COMPARE(Game.MoveCount, 2);
         QCOMPARE(asked, int64_t{1000});
 
@@ -255,10 +255,10 @@ private slots:
         QVERIFY(Choose(Form1->Tools1, Form1->StepBack1));
         QVERIFY(Choose(Form1->Tools1, Form1->StepBack1));
         const int32_t reopened = Game.MoveCount;
-        QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoStrong1));
+        QVERIFY(Choose(Form1->Tools1, Form1->StrongLevel()->SwitchtoStrong1));
         QTRY_VERIFY(Game.MoveCount == reopened + 1);
         if (Game.Outcome == goPlaying) {
-            QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoStrong1));
+            QVERIFY(Choose(Form1->Tools1, Form1->StrongLevel()->SwitchtoStrong1));
         }
         QTRY_COMPARE_WITH_TIMEOUT(results.Count(), 2, 30000);
 

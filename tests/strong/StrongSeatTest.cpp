@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(Game.MoveCount, 1);
         QCOMPARE(Game.PlayerType[1], ptHuman);
         QCOMPARE(StrongMark(), QString());
-        QVERIFY(!Form1->StrongPlays(1));
+        QVERIFY(!Form1->StrongLevel()->Plays(1));
         QCOMPARE(QuitAndReadFlags(), QString("0 0"));
         QVERIFY(settings_->Read().contains("PlayerType1=0\n"));
     }
@@ -118,7 +118,7 @@ private slots:
         UseEndlessSearches();  // the first move, on the empty board, comes at once
         QVERIFY(Start(ptCOM2, ptCOM2, true, true));
         QTRY_COMPARE(Game.MoveCount, 1);
-        QTRY_VERIFY(Form1->StrongThinking());
+        QTRY_VERIFY(Form1->StrongLevel()->Thinking());
         ModalBoxAnswer question(answer);
         ClickCell(0, 0);
         QVERIFY(question.Answered());
@@ -134,7 +134,7 @@ private slots:
             QCOMPARE(Game.PlayerType[0], ptHuman);
             QCOMPARE(Game.PlayerType[1], ptHuman);
             QCOMPARE(StrongMark(), QString());
-            QVERIFY(!Form1->StrongThinking());
+            QVERIFY(!Form1->StrongLevel()->Thinking());
             QVERIFY(!BoardBusy());
             QCOMPARE(StatusText(), QString("Circle to play !"));
             ClickCell(5, 5);  // the game goes on between two people

@@ -64,7 +64,8 @@ inline bool ShowsThinking() {
 
 // The mark beside the menu bar: its text while shown, the empty text while hidden.
 inline QString StrongMark() {
-    return Form1->StrongSeats1->isVisible() ? Form1->StrongSeats1->text() : QString();
+    const QLabel* mark = Form1->StrongLevel()->StrongSeats1;
+    return mark->isVisible() ? mark->text() : QString();
 }
 
 }  // namespace gridmoor::test

@@ -46,13 +46,13 @@ class StrongThinkingTest : public WindowTest {
                                       {"HintType", htCOM1}},
                                      false, true));
         ClickCell(8, 8);
-        QTRY_VERIFY(Form1->StrongThinking());
+        QTRY_VERIFY(Form1->StrongLevel()->Thinking());
     }
 
     // The search was dropped with its move: none comes, and none starts in its place.
     static bool Dropped(int32_t moveCount) {
         const auto idle = [] {
-            return !Form1->StrongThinking() && !BoardBusy() &&
+            return !Form1->StrongLevel()->Thinking() && !BoardBusy() &&
                    Form1->PaintBox1->cursor().shape() != Qt::BusyCursor;
         };
         return idle() && LetTicksPass(30) && idle() && Game.MoveCount == moveCount;
@@ -115,7 +115,7 @@ private slots:
             TModalScript script;
             script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
             script.Then("the file dialog", IsFileDialog, TypePath(path));
-            QVERIFY(ChooseScripted(Form1->Game1, Form1->OpenGame1, script));
+            QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->OpenGame1, script));
             QCOMPARE(Game.SizeX, 20);
             QVERIFY(Dropped(2));
             QCOMPARE(StrongMark(), QString());
@@ -123,7 +123,7 @@ private slots:
             QGuiApplication::clipboard()->setText(TwoMoves);
             TModalScript script;
             script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
-            QVERIFY(ChooseScripted(Form1->Game1, Form1->PasteGame1, script));
+            QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->PasteGame1, script));
             QCOMPARE(Game.SizeX, 20);
             QVERIFY(Dropped(2));
             QCOMPARE(StrongMark(), QString());
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(StartOnSettings(
             {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptHuman}}));
         ClickCell(8, 8);
-        QVERIFY(Choose(Form1->Tools1, Form1->SwitchtoStrong1));
+        QVERIFY(Choose(Form1->Tools1, Form1->StrongLevel()->SwitchtoStrong1));
         QTRY_COMPARE(Game.MoveCount, 2);
         bool playedBehind = false;
         ModalBoxAnswer cancel("Cancel");

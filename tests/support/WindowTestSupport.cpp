@@ -92,13 +92,14 @@ bool ClickMenuItem(QMenu* menu, QAction* item) {
 }
 
 bool ChooseZoom(int zoom) {
-    QAction* item = Form1->ZoomItems1[zoom - 1];
-    if (!ClickMenuItem(Form1->View1, Form1->Zoom1->menuAction()) ||
-        !QTest::qWaitFor([] { return Form1->Zoom1->isVisible(); }) || !item->isVisible()) {
+    QAction* item = Form1->ViewMarks()->ZoomItems1[zoom - 1];
+    if (!ClickMenuItem(Form1->View1, Form1->ViewMarks()->Zoom1->menuAction()) ||
+        !QTest::qWaitFor([] { return Form1->ViewMarks()->Zoom1->isVisible(); }) ||
+        !item->isVisible()) {
         return false;
     }
-    QTest::mouseClick(Form1->Zoom1, Qt::LeftButton, Qt::NoModifier,
-                      Form1->Zoom1->actionGeometry(item).center());
+    QTest::mouseClick(Form1->ViewMarks()->Zoom1, Qt::LeftButton, Qt::NoModifier,
+                      Form1->ViewMarks()->Zoom1->actionGeometry(item).center());
     return QTest::qWaitFor([] { return !Form1->View1->isVisible(); });
 }
 

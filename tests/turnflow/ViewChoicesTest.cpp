@@ -20,12 +20,13 @@ class ViewChoicesTest : public WindowTest {
     std::vector<TCellPos> PlayGame(bool everythingOn, unsigned seed) {
         if (!StartTwoPeople(16, 20, 4)) return {};
         if (everythingOn) {
-            for (const auto& [menu, item] : {std::pair{Form1->Tools1, Form1->ShowThreats1},
-                                             std::pair{Form1->View1, Form1->MoveNumbers1},
-                                             std::pair{Form1->View1, Form1->DeadBoardNotice1}}) {
+            for (const auto& [menu, item] :
+                 {std::pair{Form1->Tools1, Form1->ViewMarks()->ShowThreats1},
+                  std::pair{Form1->View1, Form1->ViewMarks()->MoveNumbers1},
+                  std::pair{Form1->View1, Form1->ViewMarks()->DeadBoardNotice1}}) {
                 if (!ClickMenuItem(menu, item) || !item->isChecked()) return {};
             }
-            if (!ChooseZoom(2) || !Form1->ZoomItems1[1]->isChecked()) return {};
+            if (!ChooseZoom(2) || !Form1->ViewMarks()->ZoomItems1[1]->isChecked()) return {};
         }
         ModalBoxAnswer ok("OK");
         std::srand(seed);

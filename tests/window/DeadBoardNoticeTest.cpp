@@ -42,9 +42,9 @@ private slots:
     void theNoteComesOnceAtTheDeadMove() {
         QFETCH(bool, on);
         QVERIFY(StartTwoPeople(16, 16, 4));
-        QVERIFY(!Form1->DeadBoardNotice1->isChecked());
-        if (on) QVERIFY(ClickMenuItem(Form1->View1, Form1->DeadBoardNotice1));
-        QCOMPARE(Form1->DeadBoardNotice1->isChecked(), on);
+        QVERIFY(!Form1->ViewMarks()->DeadBoardNotice1->isChecked());
+        if (on) QVERIFY(ClickMenuItem(Form1->View1, Form1->ViewMarks()->DeadBoardNotice1));
+        QCOMPARE(Form1->ViewMarks()->DeadBoardNotice1->isChecked(), on);
 
         ModalBoxAnswer ok("OK");
         int notes = 0;
@@ -77,7 +77,7 @@ private slots:
             QVERIFY(ClickMenuItem(Form1->Game1, Form1->New1));
             StopWindow();
             QVERIFY(StartWindow(settings_->FilePath()));
-            QVERIFY(Form1->DeadBoardNotice1->isChecked());
+            QVERIFY(Form1->ViewMarks()->DeadBoardNotice1->isChecked());
         }
     }
 };

@@ -51,9 +51,9 @@ private slots:
         const QImage picture = BackBuffer.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(GrabBoard(), picture);
 
-        QVERIFY(!Form1->MoveNumbers1->isChecked());
-        QVERIFY(ClickMenuItem(Form1->View1, Form1->MoveNumbers1));
-        QVERIFY(Form1->MoveNumbers1->isChecked());
+        QVERIFY(!Form1->ViewMarks()->MoveNumbers1->isChecked());
+        QVERIFY(ClickMenuItem(Form1->View1, Form1->ViewMarks()->MoveNumbers1));
+        QVERIFY(Form1->ViewMarks()->MoveNumbers1->isChecked());
         QTRY_VERIFY(GrabBoard() != picture);
         const QImage screen = GrabBoard();
         QVERIFY(BackBuffer.convertToFormat(QImage::Format_RGB32) == picture);
@@ -83,7 +83,7 @@ private slots:
             }
         }
 
-        QVERIFY(ClickMenuItem(Form1->View1, Form1->MoveNumbers1));
+        QVERIFY(ClickMenuItem(Form1->View1, Form1->ViewMarks()->MoveNumbers1));
         QTRY_COMPARE(GrabBoard(), picture);
     }
 };

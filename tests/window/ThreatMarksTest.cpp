@@ -163,10 +163,10 @@ private slots:
         PlayPosition();
         const QImage picture = BackBuffer.copy();
         QCOMPARE(GrabBoard(), picture.convertToFormat(QImage::Format_RGB32));
-        QVERIFY(!Form1->ShowThreats1->isChecked());
+        QVERIFY(!Form1->ViewMarks()->ShowThreats1->isChecked());
 
-        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ShowThreats1));
-        QVERIFY(Form1->ShowThreats1->isChecked());
+        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ViewMarks()->ShowThreats1));
+        QVERIFY(Form1->ViewMarks()->ShowThreats1->isChecked());
         static TThreatMap map;
         FindThreats(map);
         // Every kind is on the board, where the position says.
@@ -184,13 +184,13 @@ private slots:
         QCOMPARE(map.Mark[3][2], threatBlock);
         QTRY_COMPARE(GrabBoard(), ExpectedScreen(map));
 
-        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ShowThreats1));
+        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ViewMarks()->ShowThreats1));
         QTRY_COMPARE(GrabBoard(), BackBuffer.convertToFormat(QImage::Format_RGB32));
     }
 
     void noMarksOnAFinishedGame() {
         PlayPosition();
-        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ShowThreats1));
+        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ViewMarks()->ShowThreats1));
         ModalBoxAnswer ok("OK");
         ClickCell(3, 2);
         QVERIFY(ok.Answered());
@@ -200,10 +200,10 @@ private slots:
 
     void theChoiceIsKept() {
         PlayPosition();
-        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ShowThreats1));
+        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ViewMarks()->ShowThreats1));
         StopWindow();
         QVERIFY(StartWindow(settings_->FilePath()));
-        QVERIFY(Form1->ShowThreats1->isChecked());
+        QVERIFY(Form1->ViewMarks()->ShowThreats1->isChecked());
         ClickCell(3, 3);
         static TThreatMap map;
         FindThreats(map);

@@ -21,7 +21,7 @@ using namespace gridmoor::test;
 
 namespace {
 
-QAction* ZoomItem(int zoom) { return Form1->ZoomItems1[zoom - 1]; }
+QAction* ZoomItem(int zoom) { return Form1->ViewMarks()->ZoomItems1[zoom - 1]; }
 
 QList<int> OfferedZooms() {
     QList<int> offered;
@@ -58,11 +58,11 @@ private slots:
         QFETCH(int, cols);
         QFETCH(QList<int>, offered);
         QVERIFY(Start(rows, cols));
-        QVERIFY(ClickMenuItem(Form1->View1, Form1->Zoom1->menuAction()));
-        QTRY_VERIFY(Form1->Zoom1->isVisible());
+        QVERIFY(ClickMenuItem(Form1->View1, Form1->ViewMarks()->Zoom1->menuAction()));
+        QTRY_VERIFY(Form1->ViewMarks()->Zoom1->isVisible());
         QCOMPARE(OfferedZooms(), offered);
         QVERIFY(ZoomItem(1)->isChecked());
-        QTest::keyClick(Form1->Zoom1, Qt::Key_Escape);
+        QTest::keyClick(Form1->ViewMarks()->Zoom1, Qt::Key_Escape);
         QTest::keyClick(Form1->View1, Qt::Key_Escape);
     }
 
@@ -137,8 +137,8 @@ private slots:
         for (const TCellPos cell : {TCellPos{7, 7}, {8, 8}, {7, 8}, {9, 9}, {7, 9}, {12, 3}}) {
             ClickCell(cell.Row, cell.Col);
         }
-        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ShowThreats1));
-        QVERIFY(ClickMenuItem(Form1->View1, Form1->MoveNumbers1));
+        QVERIFY(ClickMenuItem(Form1->Tools1, Form1->ViewMarks()->ShowThreats1));
+        QVERIFY(ClickMenuItem(Form1->View1, Form1->ViewMarks()->MoveNumbers1));
         QTRY_VERIFY(GrabBoard() != BackBuffer.convertToFormat(QImage::Format_RGB32));
         const QImage at1 = GrabBoard();
         for (const int zoom : {2, 3}) {

@@ -1,0 +1,4 @@
+#include "ui/Form.h"
+#include "ui/Room.h"
+
+void TForm::Menu() { Room(); }

@@ -1,0 +1,5 @@
+#include "ui/Room.h"
+
+#include "ui/Form.h"
+
+void Room() {}

@@ -1,0 +1,3 @@
+#include "ui/HintReason.h"
+
+gridmoor::TMoveReason HintReason;

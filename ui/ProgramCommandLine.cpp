@@ -1,0 +1,7 @@
+#include "ui/ProgramCommandLine.h"
+
+namespace gridmoor {
+
+TCommandLine CommandLine;
+
+}  // namespace gridmoor
