@@ -15,7 +15,7 @@ namespace {
 using TClock = std::chrono::steady_clock;
 
 constexpr int32_t MaxIterations = 48;
-// The most nodes each explaining search of fours visits: a few milliseconds.
+// The most nodes each explaining search of fours visits, which bounds its time.
 constexpr int64_t ExplainNodes = int64_t{1} << 15;
 
 int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
