@@ -15,7 +15,7 @@ enum class TReasonRule : int32_t {
     StopsThreat,      // the cell where the other side would make one
     RandomNeighbour,  // COM1 with no tactic: a random cell next to a tile
     SearchScore,      // COM2 with no tactic: the best score of the search
-    StrongSearch,     // the strong level's hint: the score of its search
+    StrongSearch,     // the strong level's: what its search found
 };
 
 struct TMoveReason {
@@ -23,7 +23,12 @@ struct TMoveReason {
     TReasonRule Rule = TReasonRule::RandomFirstMove;
     int32_t Player = 0;  // whose line the rule is about (a tactic)
     int32_t Length = 0;  // the length of that line (a tactic)
-    int32_t Score = 0;   // the search score of the chosen cell (SearchScore)
+    int32_t Score = 0;   // the search score of the chosen cell (SearchScore, StrongSearch)
+    // The strong level's alone: the depth its search completed, whether its win came from
+    // the search of fours, and whether its move stops the other side's win by fours.
+    int32_t Depth = 0;
+    bool WinByFours = false;
+    bool StopsFours = false;
 
     bool operator==(const TMoveReason&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 
+#include "engine/InfoLine.h"
 #include "game/Moves.h"
 #include "game/Settings.h"
 #include "levels/Level.h"
@@ -259,7 +260,9 @@ void TEngine::Done(std::string& reply) {
 void TEngine::PlayOwnMove(std::string& reply) {
     assert(Game.Outcome == goPlaying);
     if (player_->Level == TLevel::Strong) PrepareStrongMove();
+    reply_ = &reply;
     const TCellPos cell = choose_(*player_, nullptr);
+    reply_ = nullptr;
     PlaceTile(cell.Row, cell.Col);
     assert(DerivedStateMatchesBoard());
     Reply(reply, CellText(cell.Col, cell.Row));
@@ -283,8 +286,19 @@ void TEngine::PrepareStrongMove() {
     limits.TimeMs = moveTime.MaximumMs;
     limits.OptimumMs = moveTime.OptimumMs;
     if (moveTime.MaximumMs == 0) limits.MaxNodes = 1;  // no time to search: the first answer
+    limits.Explains = true;  // a win by fours's length, for the info lines
+    limits.Report = {&TEngine::SendInfo, this, InfoEveryMs};
     player_->Limits = limits;
     player_->Stop = stop_;
+}
+
+void TEngine::SendInfo(void* engine, const TSearchResult& soFar, bool /*last*/) {
+    TEngine& self = *static_cast<TEngine*>(engine);
+    if (self.reply_ == nullptr) return;
+    Reply(*self.reply_, InfoLine(soFar));
+    if (self.write_ == nullptr) return;
+    self.write_(*self.reply_);
+    self.reply_->clear();
 }
 
 void TEngine::About(std::string& reply) const {

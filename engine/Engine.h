@@ -48,7 +48,17 @@ public:
     // with its best move so far. Null (the default): it thinks its whole time.
     void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
 
+    // While the strong level thinks it sends info lines (engine/InfoLine.h): one each
+    // InfoEveryMs at most, after a completed iteration, and one when its move is found. With
+    // a writer each goes out through it as it is made, after the reply lines made before it,
+    // so that the program's replies keep one writer and one order; without, each is added to
+    // the reply, before the move.
+    using TWriter = void (*)(const std::string& text);
+    void SetWriter(TWriter write) { write_ = write; }
+    static constexpr int64_t InfoEveryMs = 250;
+
 private:
+    static void SendInfo(void* engine, const TSearchResult& soFar, bool last);
     bool SkipsUnknownBlock(const TLine& line);
     void Dispatch(const TCommand& command, std::string& reply);
     void HandleInfo(const TCommand& command);
@@ -78,6 +88,8 @@ private:
     TSearchLimits limits_;                 // INFO max_node and max_depth
     std::unique_ptr<TSearcher> searcher_;  // the strong level's, made once
     const std::atomic<bool>* stop_ = nullptr;
+    TWriter write_ = nullptr;
+    std::string* reply_ = nullptr;  // the reply of the own move being chosen
 };
 
 }  // namespace gridmoor

@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     engine.SetParameters(options.Parameters);
     TInputThread input(STDIN_FILENO);
     engine.SetStop(&input.Stop());
+    engine.SetWriter(Write);  // the info lines of a search, in turn with the replies
     TInputThread::TInputLine line;
     std::string reply;
     while (input.Next(line)) {

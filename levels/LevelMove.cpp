@@ -14,7 +14,7 @@ TCellPos StrongMove(TLevelPlayer& player, TMoveReason* reason) {
     PositionOfGame(player.Position);
     const TSearchResult result =
         player.Searcher->Think(player.Position, player.Limits, player.Stop);
-    if (reason != nullptr) *reason = StrongReason(result.Score);
+    if (reason != nullptr) *reason = StrongReason(result);
     return TCellPos{result.Move.Row, result.Move.Col};
 }
 
@@ -26,9 +26,14 @@ TCellPos LevelMove(TLevelPlayer& player, TMoveReason* reason) {
     return ChooseMove(PlayerTypeOf(player.Level), reason);
 }
 
-TMoveReason StrongReason(int32_t score) {
-    return TMoveReason{PlayerTypeOf(TLevel::Strong), TReasonRule::StrongSearch, Game.CurrentPlayer,
-                       0, score};
+TMoveReason StrongReason(const TSearchResult& result) {
+    return TMoveReason{.Level = PlayerTypeOf(TLevel::Strong),
+                       .Rule = TReasonRule::StrongSearch,
+                       .Player = Game.CurrentPlayer,
+                       .Score = result.Score,
+                       .Depth = result.Depth,
+                       .WinByFours = result.WinByFours,
+                       .StopsFours = result.StopsFours};
 }
 
 }  // namespace gridmoor

@@ -32,7 +32,7 @@ struct TLevelPlayer {
 // has a searcher.
 TCellPos LevelMove(TLevelPlayer& player, TMoveReason* reason = nullptr);
 
-// Why the strong level chose its cell: the score of its search, for the player to move.
-TMoveReason StrongReason(int32_t score);
+// Why the strong level chose its cell: what its search found, for the player to move.
+TMoveReason StrongReason(const TSearchResult& result);
 
 }  // namespace gridmoor

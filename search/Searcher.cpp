@@ -15,6 +15,8 @@ namespace {
 using TClock = std::chrono::steady_clock;
 
 constexpr int32_t MaxIterations = 48;
+// The most nodes each explaining search of fours visits, which bounds its time.
+constexpr int64_t ExplainNodes = int64_t{1} << 15;
 
 int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
 bool IsDecisive(int32_t score) { return score > SearchWinBound || score < -SearchWinBound; }
@@ -61,6 +63,8 @@ TSearcher::TSearcher(uint64_t seed)
       params_(std::make_unique<TSearchParameters>()) {
     table_->Resize(DefaultTableBytes);
     SetThreads(1);
+    explainStop_ = std::make_unique<TSearchStop>();
+    explainer_ = std::make_unique<TFourSearch>(workers_[0]->Board(), *explainStop_);
 }
 
 TSearcher::~TSearcher() = default;
@@ -75,6 +79,7 @@ int64_t TSearcher::TableBytes() const { return table_->Bytes(); }
 void TSearcher::Clear() {
     table_->Clear();
     for (auto& worker : workers_) worker->FourSearch().Clear();
+    explainer_->Clear();
 }
 
 void TSearcher::SetParameters(const TSearchParameters& parameters) { *params_ = parameters; }
@@ -148,6 +153,7 @@ TSearchMove TSearcher::Iterate(TSearchResult& result, const TSearchLimits& limit
             for (int32_t k = 0; k < root.PvLength; ++k) result.Pv[k] = MoveOf(root.Pv[k]);
             if (!stopped) result.Depth = depth;
         }
+        if (!stopped) ReportSoFar(result, limits, bestCell);
         if (stopped || IsDecisive(result.Score)) break;
         const TClock::time_point now = TClock::now();
         iterations.ElapsedMs = MsBetween(start_, now);
@@ -161,6 +167,67 @@ TSearchMove TSearcher::Iterate(TSearchResult& result, const TSearchLimits& limit
         if (!StartsNextIteration(limits.OptimumMs, limits.TimeMs, iterations)) break;
     }
     return MoveOf(bestCell);
+}
+
+void TSearcher::ReportSoFar(const TSearchResult& result, const TSearchLimits& limits,
+                            int32_t bestCell) {
+    const TSearchReport& report = limits.Report;
+    if (report.Call == nullptr) return;
+    const TClock::time_point now = TClock::now();
+    if (MsBetween(lastReport_, now) < report.EveryMs) return;
+    lastReport_ = now;
+    TSearchResult soFar = result;
+    soFar.Move = MoveOf(bestCell);
+    soFar.Nodes = workers_[0]->Stop().Nodes;
+    soFar.MainNodes = workers_[0]->Stop().MainNodes;
+    soFar.TimeMs = MsBetween(start_, now);
+    report.Call(report.Context, soFar, false);
+}
+
+// The result's flags and the length of a win by fours, from searches of fours that look as far
+// as the root's own (which gives a win by fours only its first four) and start from a table of
+// their own each time, so that they say the same of a position whatever came before.
+void TSearcher::Explain(TSearchResult& result, const TSearchLimits& limits,
+                        const std::atomic<bool>* stop, bool byFours) {
+    if (!limits.Explains) return;
+    explainer_->Clear();
+    explainStop_->Begin(ExplainNodes, start_ + std::chrono::milliseconds(limits.TimeMs),
+                        limits.TimeMs > 0, stop);
+    const int32_t cell = TSearchBoard::CellOf(result.Move.Row, result.Move.Col);
+    if (byFours) {
+        result.WinByFours = true;
+        if (const int32_t score = FoursWinScore(cell); score > 0) result.Score = score;
+    } else if (!IsDecisive(result.Score)) {
+        result.StopsFours = StopsWinByFours(cell);
+    }
+}
+
+// The score of the win by fours whose first four is on cell, as the root's search of fours
+// plays it out: an open four wins at once, another four is answered by its block.
+int32_t TSearcher::FoursWinScore(int32_t cell) {
+    TSearchBoard& board = workers_[0]->Board();
+    const int32_t me = board.SideToMove();
+    if (board.Level(cell, me) >= clFlex4) return WinIn(3);
+    TTrialMove four(board, cell);
+    const int32_t block = explainer_->CompletionNear(cell, me);
+    if (block < 0) return 0;
+    TTrialMove reply(board, block);
+    return explainer_->Wins(2, params_->RootFourPlies);
+}
+
+// Whether the other side would win by fours if it moved now, and the move on cell leaves it
+// no such win.
+bool TSearcher::StopsWinByFours(int32_t cell) {
+    TSearchBoard& board = workers_[0]->Board();
+    const int32_t me = board.SideToMove();
+    const int32_t plies = params_->RootFourPlies + 2;  // as far as the root's own looks
+    board.Pass();
+    const bool threat = explainer_->Wins(0, plies) > 0;
+    board.Undo();
+    if (!threat) return false;
+    TTrialMove move(board, cell);
+    if (board.Fives(me).Size() > 0) return false;  // a four of its own only puts the win off
+    return explainer_->Wins(0, plies) == 0 && !explainStop_->Stopped();
 }
 
 TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLimits& asked,
@@ -183,8 +250,10 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
                  limits.TimeMs > 0, stop);
     table_->NewSearch();
 
+    lastReport_ = start_;
+
     TSearchResult result;
-    auto finish = [&](TSearchMove move, int32_t score) {
+    auto finish = [&](TSearchMove move, int32_t score, bool byFours = false) {
         assert(board.MoveCount() == position.MoveCount && board.Recount());
         assert(board.IsEmpty(TSearchBoard::CellOf(move.Row, move.Col)));
         result.Move = move;
@@ -197,7 +266,10 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
             result.Pv[0] = move;
             result.PvLength = 1;
         }
+        Explain(result, limits, stop, byFours);
+        assert(board.MoveCount() == position.MoveCount && board.Recount());
         result.TimeMs = MsBetween(start_, TClock::now());
+        if (limits.Report.Call != nullptr) limits.Report.Call(limits.Report.Context, result, true);
         return result;
     };
 
@@ -215,7 +287,7 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
     const int32_t count = worker.RootMoves();
     assert(count > 0);
     if (const int32_t win = fours.FirstFour(params_->RootFourPlies); win >= 0)
-        return finish(MoveOf(win), WinIn(3));
+        return finish(MoveOf(win), WinIn(3), true);
     if (count == 1 || worker.Stop().Stopped()) return finish(MoveOf(worker.FirstRootMove()), 0);
     StartHelpers(position, limits);
     const TSearchMove move = Iterate(result, limits, count);

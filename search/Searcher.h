@@ -17,8 +17,11 @@
 namespace gridmoor {
 
 struct TSearchParameters;
+class TFourSearch;
+class TSearchStop;
 class TSearchWorker;
 class TTranspositionTable;
+struct TSearchResult;
 
 constexpr int32_t SearchMaxRows = 32;
 constexpr int32_t SearchMaxCols = 64;
@@ -58,6 +61,17 @@ struct TSearchPosition {
     }
 };
 
+// Reports of a search on its way, for those who show what it thinks. Call is made on the
+// thread that called Think: after a completed iteration once EveryMs have passed since the
+// search began or since the last report, with what the search has found so far (the main
+// worker's nodes alone), and once at the end with `last` set and the result Think returns.
+// It must not call the searcher back.
+struct TSearchReport {
+    void (*Call)(void* context, const TSearchResult& soFar, bool last) = nullptr;
+    void* Context = nullptr;
+    int64_t EveryMs = 0;
+};
+
 // What bounds one search. A zero is no limit of that kind; with none at all
 // the search ends at its deepest depth or on a stop request.
 struct TSearchLimits {
@@ -65,6 +79,11 @@ struct TSearchLimits {
     int64_t MaxNodes = 0;   // positions visited; under this limit a search repeats exactly
     int32_t MaxDepth = 0;   // full plies of the main search
     int64_t OptimumMs = 0;  // no iteration is started that would end past it; 0: TimeMs
+    // Whether the result also says what its words need (TSearchResult's WinByFours and
+    // StopsFours, and the length of a win by fours): searches of fours of their own after
+    // the move is chosen, which change neither the move nor the node counts.
+    bool Explains = false;
+    TSearchReport Report = {};  // none unless Call is set
 };
 
 struct TSearchResult {
@@ -78,6 +97,11 @@ struct TSearchResult {
     int64_t TableProbes = 0;  // of this search
     int64_t TableHits = 0;
     int64_t MainNodes = 0;  // the main search's alone, without the searches of fours
+    // With TSearchLimits::Explains: the win came from the search of fours at the root, and
+    // Score is its length; the other side had a win by fours were it to move now, and Move
+    // leaves it none (Move is no four of the side to move's, which would only put it off).
+    bool WinByFours = false;
+    bool StopsFours = false;
 };
 
 class TSearcher {
@@ -125,6 +149,11 @@ private:
     TSearchMove Iterate(TSearchResult& result, const TSearchLimits& limits, int32_t rootMoves);
     void StartHelpers(const TSearchPosition& position, const TSearchLimits& limits);
     void StopHelpers(TSearchResult& result);
+    void Explain(TSearchResult& result, const TSearchLimits& limits, const std::atomic<bool>* stop,
+                 bool byFours);
+    int32_t FoursWinScore(int32_t cell);
+    bool StopsWinByFours(int32_t cell);
+    void ReportSoFar(const TSearchResult& result, const TSearchLimits& limits, int32_t bestCell);
 
     uint64_t seed_;
     std::unique_ptr<TTranspositionTable> table_;
@@ -133,6 +162,11 @@ private:
     std::vector<std::thread> helpers_;
     std::atomic<bool> helpersStop_{false};
     std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point lastReport_;
+    // The searches of fours that explain a result, on the main worker's board, with a stop
+    // and a table of their own.
+    std::unique_ptr<TSearchStop> explainStop_;
+    std::unique_ptr<TFourSearch> explainer_;
 };
 
 }  // namespace gridmoor

@@ -1,6 +1,7 @@
 #include "ui/MoveReasonText.h"
 
 #include "game/GameState.h"
+#include "levels/StrongWords.h"
 #include "ui/TurnTexts.h"
 
 namespace gridmoor {
@@ -24,8 +25,8 @@ QString RuleText(const TMoveReason& reason) {
             return QStringLiteral("stops %1's line one short of winning")
                 .arg(PlayerName(reason.Player));
         case TReasonRule::RandomNeighbour: return QStringLiteral("a random cell next to a tile");
-        case TReasonRule::SearchScore:
-        case TReasonRule::StrongSearch: return QStringLiteral("search score %1").arg(reason.Score);
+        case TReasonRule::SearchScore: return QStringLiteral("search score %1").arg(reason.Score);
+        case TReasonRule::StrongSearch: break;  // in the strong level's own words
     }
     return {};
 }
@@ -33,9 +34,12 @@ QString RuleText(const TMoveReason& reason) {
 }  // namespace
 
 QString MoveReasonText(const TMoveReason& reason) {
-    const QString level = reason.Rule == TReasonRule::StrongSearch ? QStringLiteral("Strong")
-                                                                   : LevelName(reason.Level);
-    return level + QStringLiteral(": ") + RuleText(reason);
+    if (reason.Rule == TReasonRule::StrongSearch) {
+        const std::string mover = PlayerName(reason.Player).toStdString();
+        const std::string other = PlayerName(1 - reason.Player).toStdString();
+        return QString::fromStdString(StrongWords(reason, mover, other));
+    }
+    return LevelName(reason.Level) + QStringLiteral(": ") + RuleText(reason);
 }
 
 }  // namespace gridmoor

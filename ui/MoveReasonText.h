@@ -1,4 +1,5 @@
-// The computer's reason for a cell, in words: "COM2: blocks Circle's line of 5".
+// The computer's reason for a cell, in words: "COM2: blocks Circle's line of 5", and the
+// strong level's as levels/StrongWords.h says it.
 #pragma once
 
 #include <QString>

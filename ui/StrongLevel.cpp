@@ -188,14 +188,16 @@ void TStrongLevel::HintTurn() {
     const TSearchResult result = search_.Take();
     ShowThinking(false);
     Game.HintCell = CellOf(result);
-    HintReason = StrongReason(result.Score);
+    HintReason = StrongReason(result);
     Game.HintShown = true;
     host_.ShowHint();
 }
 
 void TStrongLevel::StartSearch(bool forHint) {
     purpose_ = forHint ? TPurpose::Hint : TPurpose::Move;
-    search_.Start(StrongLimits(moveMs_));
+    TSearchLimits limits = StrongLimits(moveMs_);
+    limits.Explains = forHint;  // the hint's reason says what the search found
+    search_.Start(limits);
     ShowThinking(true);
 }
 

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -75,7 +76,8 @@ public:
     bool SendLine(std::string_view line) { return Send(std::string(line) + "\n"); }
 
     // The next line the child writes, without its line end; nothing after the
-    // time limit or at the end of its output.
+    // time limit or at the end of its output. MESSAGE lines are passed over, as managers
+    // pass over them, and kept in Messages().
     std::optional<std::string> ReadLine(std::chrono::milliseconds timeout = ReplyTimeout) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         for (;;) {
@@ -84,6 +86,10 @@ public:
                 std::string line = pending_.substr(0, end);
                 pending_.erase(0, end + 1);
                 if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (line.starts_with("MESSAGE ")) {
+                    messages_.push_back(line);
+                    continue;
+                }
                 return line;
             }
             if (ended_) return std::nullopt;
@@ -103,6 +109,10 @@ public:
                 pending_.append(buffer, static_cast<size_t>(got));
         }
     }
+
+    // The MESSAGE lines read so far, in order; TakeMessages empties the list.
+    const std::vector<std::string>& Messages() const { return messages_; }
+    std::vector<std::string> TakeMessages() { return std::exchange(messages_, {}); }
 
     // Sends a line and reads the reply; "<no reply>" when none came in time.
     std::string Ask(std::string_view line) {
@@ -146,6 +156,7 @@ private:
     int in_ = -1;
     int out_ = -1;
     std::string pending_;
+    std::vector<std::string> messages_;
     bool ended_ = false;
 };
 

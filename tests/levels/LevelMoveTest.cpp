@@ -86,7 +86,7 @@ TEST(LevelMove, TheStrongLevelPlaysItsSearchersMoveAndDrawsNothing) {
             const TCellPos cell = LevelMove(*player, &reason);
             EXPECT_EQ(std::rand(), firstDraw) << "the strong level draws no random number";
             EXPECT_EQ(cell, (TCellPos{expected.Move.Row, expected.Move.Col})) << test::BoardText();
-            EXPECT_EQ(reason, StrongReason(expected.Score));
+            EXPECT_EQ(reason, StrongReason(expected));
             EXPECT_EQ(reason.Rule, TReasonRule::StrongSearch);
             EXPECT_EQ(std::memcmp(&before, &Game, sizeof Game), 0) << "Game as it was found";
             PlaceTile(cell.Row, cell.Col);  // the searchers learn the same game

@@ -460,6 +460,33 @@ TEST(MatchLogTest, ALostLogIsSaidOnceAndFailsTheMatch) {
     EXPECT_FALSE(ReadText(logs + "/game-0004.log").empty());
 }
 
+// MESSAGE lines, however many an engine sends while it thinks, change nothing the referee
+// decides: the same games give the same table, and --log keeps every one of them.
+TEST(MatchLogTest, MessageLinesLeaveTheTableAsItIsAndStayInTheLog) {
+    TempFolder folder;
+    std::map<std::string, TRun> runs;
+    for (const std::string mode : {"quiet", "chatty"}) {
+        runs[mode] = RunMatch({"--engine1", Stub + " " + mode, "--engine2", Stub + " " + mode,
+                               "--games", "4", "--log", folder.File(mode), "--records",
+                               folder.File(mode + "-records")});
+        ASSERT_EQ(runs[mode].Status, 0) << runs[mode].Output;
+    }
+    const std::string quiet =
+        std::regex_replace(WithoutTimes(runs["quiet"].Output), std::regex("quiet"), "chatty");
+    EXPECT_EQ(quiet, WithoutTimes(runs["chatty"].Output));
+    EXPECT_EQ(TableRow(runs["quiet"].Output), TableRow(runs["chatty"].Output));
+    ASSERT_EQ(TableRow(runs["chatty"].Output).size(), 3u);
+    int32_t moves = 0;
+    int32_t messages = 0;
+    for (const std::string& line : FileLines(folder.File("chatty") + "/game-0001.log")) {
+        moves += std::regex_search(line, std::regex("[12]< [0-9]+,[0-9]+$")) ? 1 : 0;
+        messages += std::regex_search(line, std::regex("[12]< MESSAGE depth [1-3] ev 0 ")) ? 1 : 0;
+    }
+    EXPECT_GT(moves, 0);
+    EXPECT_EQ(messages, 3 * moves);
+    EXPECT_EQ(ReadText(folder.File("quiet") + "/game-0001.log").find("MESSAGE"), std::string::npos);
+}
+
 // An engine's descendant in a session of its own does not outlive its game.
 TEST(MatchCleanupTest, DescendantsThatLeaveTheGroupAreKilled) {
     TempFolder folder;

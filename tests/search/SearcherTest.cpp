@@ -1,9 +1,10 @@
 // The search on positions of the genre with a known answer, its limits, its
-// repeatability and its stop.
+// repeatability and its stop, what it says of its result and its reports on the way.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -183,6 +184,93 @@ TEST(Searcher, TableIsSizedToAtMostTheBytesGiven) {
     EXPECT_GT(searcher.TableBytes(), int64_t{1} << 20);
     searcher.SetTableBytes(0);
     EXPECT_GT(searcher.TableBytes(), 0);
+}
+
+// What the explaining searches say of each known position: its win came from the root's
+// search of fours, and its move stops the other side's win by fours (an open three is one:
+// its next stone makes an open four). Neither the move nor any count changes for them.
+TEST_P(KnownPosition, ExplainingChangesNothingButTheWords) {
+    struct TFlags {
+        bool WinByFours;
+        bool StopsFours;
+    };
+    const std::map<std::string, TFlags> expected = {
+        {"CompletesItsLine", {false, false}},  {"BlocksTheOtherFour", {false, true}},
+        {"FourThree", {true, false}},          {"WinByFours", {true, false}},
+        {"DefendsAnOpenThree", {false, true}}, {"FourThreeOnLinesOfSeven", {true, false}},
+    };
+    const TKnownPosition& known = GetParam();
+    const auto position = PositionOf(known.Mine, known.Theirs, known.Connect);
+    TSearcher plain(3), explaining(3);
+    TSearchLimits limits{0, 20000, 4};
+    const TSearchResult a = plain.Think(*position, limits, nullptr);
+    limits.Explains = true;
+    const TSearchResult b = explaining.Think(*position, limits, nullptr);
+    EXPECT_EQ(a.Move, b.Move);
+    EXPECT_EQ(a.Nodes, b.Nodes);
+    EXPECT_EQ(a.Depth, b.Depth);
+    EXPECT_FALSE(a.WinByFours || a.StopsFours);
+    EXPECT_EQ(b.WinByFours, expected.at(known.Name).WinByFours);
+    EXPECT_EQ(b.StopsFours, expected.at(known.Name).StopsFours);
+    if (b.WinByFours) {
+        // An odd number of plies, at least the four, its block and the line.
+        const int32_t plies = SearchWinScore - b.Score;
+        EXPECT_GE(plies, std::string(known.Name) == "WinByFours" ? 5 : 3);  // fours before
+        EXPECT_EQ(plies % 2, 1);
+    } else {
+        EXPECT_EQ(a.Score, b.Score);
+    }
+}
+
+TEST(Searcher, AQuietMoveStopsNoWinByFours) {
+    TSearcher searcher(5);
+    TSearchLimits limits{0, 3000, 0};
+    limits.Explains = true;
+    const TSearchResult result = searcher.Think(*MiddleGame(), limits, nullptr);
+    EXPECT_FALSE(result.WinByFours || result.StopsFours);
+}
+
+// The reports of one node-limited search: what each call saw.
+struct TReports {
+    std::vector<TSearchResult> Seen;
+    int32_t Last = 0;  // calls with `last` set
+
+    static void Take(void* context, const TSearchResult& soFar, bool last) {
+        auto& reports = *static_cast<TReports*>(context);
+        reports.Seen.push_back(soFar);
+        reports.Last += last ? 1 : 0;
+    }
+};
+
+TReports ReportsOf(int64_t everyMs, TSearchResult& result) {
+    TReports reports;
+    TSearcher searcher(5);
+    TSearchLimits limits{0, 30000, 0};
+    limits.Report = {&TReports::Take, &reports, everyMs};
+    result = searcher.Think(*MiddleGame(), limits, nullptr);
+    return reports;
+}
+
+// Without a pause one report follows each completed iteration, then the last, which is the
+// result itself; with a pause longer than the search only the last comes.
+TEST(Searcher, ReportsEachIterationAtMostEveryPauseAndTheEnd) {
+    TSearchResult result;
+    const TReports each = ReportsOf(0, result);
+    ASSERT_EQ(each.Seen.size(), static_cast<size_t>(result.Depth) + 1);
+    EXPECT_EQ(each.Last, 1);
+    const TSearchResult& last = each.Seen.back();
+    EXPECT_EQ(last.Move, result.Move);
+    EXPECT_EQ(last.Score, result.Score);
+    EXPECT_EQ(last.Nodes, result.Nodes);
+    for (size_t i = 0; i + 1 < each.Seen.size(); ++i) {
+        EXPECT_EQ(each.Seen[i].Depth, static_cast<int32_t>(i) + 1);
+        EXPECT_EQ(each.Seen[i].Pv[0], each.Seen[i].Move);
+        EXPECT_LE(each.Seen[i].Nodes, each.Seen[i + 1].Nodes);
+    }
+    const TReports paused = ReportsOf(int64_t{3600} * 1000, result);
+    ASSERT_EQ(paused.Seen.size(), 1u);
+    EXPECT_EQ(paused.Last, 1);
+    EXPECT_EQ(paused.Seen[0].Move, result.Move);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
+#include "levels/LevelMove.h"
+#include "levels/SearchPosition.h"
 #include "tests/frozen/FrozenRuns.h"
 #include "tests/strong/StrongSupport.h"
 #include "tests/support/TurnFlowSupport.h"
@@ -17,6 +19,7 @@
 #include "tests/support/WindowTestSupport.h"
 #include "tools/SelfPlay.h"
 #include "ui/BoardAccessibility.h"
+#include "ui/MoveReasonText.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 
@@ -175,7 +178,15 @@ private slots:
         QCOMPARE(Game.MoveCount, 3);
         QCOMPARE(status.Shown(), QStringList({"Computer is thinking...", "Circle to play !"}));
         QVERIFY(ShowsItsTile(expected.Row, expected.Col, true));
-        QVERIFY2(CellName(expected.Row, expected.Col).contains(", hint, Strong: search score "),
+        // In the words of what a searcher as cold as the window's found, the names the window's.
+        TSearchPosition position;
+        PositionOfGame(position);
+        TSearchLimits explained = QuickSearch;
+        explained.Explains = true;
+        const QString words =
+            MoveReasonText(StrongReason(TSearcher().Think(position, explained, nullptr)));
+        QVERIFY2(words.startsWith("Strong: ") && !words.contains("score"), qPrintable(words));
+        QVERIFY2(CellName(expected.Row, expected.Col).contains(", hint, " + words),
                  qPrintable(CellName(expected.Row, expected.Col)));
         QVERIFY(!BoardBusy());
         ClickCell(expected.Row, expected.Col);  // the hint goes with the next move

@@ -138,6 +138,16 @@ private slots:
                                  .Score = -37};
         QCOMPARE(MoveReasonText(reason), text);
     }
+
+    // The strong level's reason in its own words, the sides named by their tiles.
+    void strongReasonInWords() {
+        Game.BeginTile = btCircle;  // player 0 plays circles
+        const TMoveReason stops{.Rule = TReasonRule::StrongSearch, .Player = 0, .StopsFours = true};
+        QCOMPARE(MoveReasonText(stops), QString("Strong: stops Cross's win by fours"));
+        const TMoveReason ahead{
+            .Rule = TReasonRule::StrongSearch, .Player = 1, .Score = 300, .Depth = 7};
+        QCOMPARE(MoveReasonText(ahead), QString("Strong: Cross is ahead (depth 7)"));
+    }
 };
 
 QTEST_MAIN(HintTest)

@@ -7,7 +7,8 @@
 // milliseconds before its first move, then plays legal; "setsid FILE" starts a child in a
 // session of its own that sleeps forever, appends its pid to FILE, then plays legal;
 // "refuse-again FILE" plays legal when FILE is missing and makes it, and answers START with
-// ERROR when it is there. Every
+// ERROR when it is there; "quiet" plays legal without its MESSAGE line; "chatty" plays legal
+// after three MESSAGE lines in the form the genre's engines report their searches in. Every
 // other command gets what the legal engine says.
 #include <unistd.h>
 #include <cstdio>
@@ -76,8 +77,16 @@ void Move(TBoard& board, const std::string& mode) {
     int cell = mode == "occupied" ? board.Find(true) : -1;
     if (cell < 0) cell = board.Find(false);
     board.Put(cell % board.Cols, cell / board.Cols, 1);
-    Reply("MESSAGE playing cell " + std::to_string(cell));
-    Reply(std::to_string(cell % board.Cols) + "," + std::to_string(cell / board.Cols));
+    const std::string move =
+        std::to_string(cell % board.Cols) + "," + std::to_string(cell / board.Cols);
+    if (mode == "chatty") {
+        for (int depth = 1; depth <= 3; ++depth)
+            Reply("MESSAGE depth " + std::to_string(depth) + " ev 0 n " +
+                  std::to_string(depth * 100) + " n/s 100000 tm " + std::to_string(depth) + " pv " +
+                  move);
+    }
+    if (mode != "quiet") Reply("MESSAGE playing cell " + std::to_string(cell));
+    Reply(move);
 }
 
 }  // namespace
