@@ -1,6 +1,5 @@
 // The moves a node tries, best first: against a line to complete only its
-// block, against a threat of an open four the cells that stop it (each tried
-// on the board) and our own fours, else every
+// block, against an open four its blocks and our own fours, else every
 // empty cell near the stones, ordered by what a stone there makes for both
 // sides and by the history of cut-offs. The table's move comes first, before
 // the others are generated: when it cuts off, they never are.
@@ -19,17 +18,16 @@ struct TScoredMove {
 };
 
 // The moves into moves, best first; at most BranchWidth of them when
-// limitWidth and the position is quiet. history: the side to move's, by
-// cell. skip: a cell left out (the table's move, tried already), or -1. The
-// board is the same afterwards.
-int32_t GenerateMoves(TSearchBoard& board, const TSearchParameters& params, const int32_t* history,
-                      int32_t skip, bool limitWidth, TScoredMove* moves);
+// limitWidth and the position is quiet. history: the side to move's, by cell.
+// skip: a cell left out (the table's move, tried already), or -1.
+int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
+                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves);
 
 // A node's moves one at a time: the table's move where it is one of them,
 // then the generated ones.
 class TMovePicker {
 public:
-    TMovePicker(TSearchBoard& board, const TSearchParameters& params, const int32_t* history,
+    TMovePicker(const TSearchBoard& board, const TSearchParameters& params, const int32_t* history,
                 int32_t ttMove, bool limitWidth, TScoredMove* moves)
         : board_(board),
           params_(params),
@@ -44,7 +42,7 @@ public:
 private:
     bool IsCandidate(int32_t cell) const;
 
-    TSearchBoard& board_;
+    const TSearchBoard& board_;
     const TSearchParameters& params_;
     const int32_t* history_;
     int32_t ttMove_;
