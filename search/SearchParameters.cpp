@@ -32,8 +32,6 @@ constexpr TEntry Entries[] = {
     {"BranchWidth", &TSearchParameters::BranchWidth, nullptr, nullptr, 1, 400},
     {"LeafFourPlies", &TSearchParameters::LeafFourPlies, nullptr, nullptr, 0, 60},
     {"RootFourPlies", &TSearchParameters::RootFourPlies, nullptr, nullptr, 0, 60},
-    {"DefenceDepth", &TSearchParameters::DefenceDepth, nullptr, nullptr, 1, 100},
-    {"DefenceFourPlies", &TSearchParameters::DefenceFourPlies, nullptr, nullptr, 0, 60},
     {"ReductionDepth", &TSearchParameters::ReductionDepth, nullptr, nullptr, 1, 100},
     {"ReductionMove", &TSearchParameters::ReductionMove, nullptr, nullptr, 1, 400},
 };

@@ -41,12 +41,6 @@ struct TSearchParameters {
     int32_t LeafFourPlies = 12;
     int32_t RootFourPlies = 40;
 
-    // A quiet node of at least DefenceDepth looks, within DefenceFourPlies,
-    // for the other side's win by fours after a pass; where there is one its
-    // moves are the win's cells, our fours and our threes, all of them.
-    int32_t DefenceDepth = 3;
-    int32_t DefenceFourPlies = 8;
-
     // Late moves that neither make nor stop a three are searched two plies less
     // first, from this depth and this many moves on (again in full when
     // they beat alpha).
