@@ -37,26 +37,16 @@ TThreats ThreatsOf(const TSearchBoard& board) {
     return {mustBlock, !mustBlock && board.CountAtLeast(opp, clFlex4) > 0};
 }
 
-// Whether a quiet node's limit keeps the cell: one of its cells, or our
-// four, which gains a tempo; a three of ours does not, against fours.
-bool Kept(const TSearchBoard& board, const TMoveLimit* limit, int32_t cell) {
-    if (limit == nullptr || board.Level(cell, board.SideToMove()) >= clFour) return true;
-    const int16_t* end = limit->Cells + limit->Count;
-    return std::find(limit->Cells, end, static_cast<int16_t>(cell)) != end;
-}
-
-bool Answers(const TSearchBoard& board, TThreats threats, const TMoveLimit* limit, int32_t cell) {
+bool Answers(const TSearchBoard& board, TThreats threats, int32_t cell) {
     const int32_t me = board.SideToMove();
     if (threats.MustBlock) return board.Level(cell, 1 - me) == clWin;
-    if (threats.Threatened) return AnswersFour(board, cell, me);
-    return Kept(board, limit, cell);
+    return !threats.Threatened || AnswersFour(board, cell, me);
 }
 
 }  // namespace
 
 int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
-                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves,
-                      const TMoveLimit* limit) {
+                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves) {
     const int32_t me = board.SideToMove();
     const TThreats threats = ThreatsOf(board);
     int32_t count = 0;
@@ -65,13 +55,12 @@ int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params
         for (int32_t c = area.Left; c <= area.Right; ++c) {
             const int32_t cell = TSearchBoard::CellOf(r, c);
             if (!board.IsEmpty(cell) || !board.Near(cell) || cell == skip) continue;
-            if (!Answers(board, threats, limit, cell)) continue;
+            if (!Answers(board, threats, cell)) continue;
             moves[count++] = {cell, ScoreCell(board, params, history, cell, me)};
         }
     auto better = [](const TScoredMove& a, const TScoredMove& b) { return a.Score > b.Score; };
     const int32_t width = params.BranchWidth - (skip >= 0 ? 1 : 0);
-    if (limitWidth && limit == nullptr && !threats.MustBlock && !threats.Threatened &&
-        count > width) {
+    if (limitWidth && !threats.MustBlock && !threats.Threatened && count > width) {
         std::partial_sort(moves, moves + width, moves + count, better);
         return width;
     }
@@ -81,7 +70,7 @@ int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params
 
 bool TMovePicker::IsCandidate(int32_t cell) const {
     return cell >= 0 && cell < TSearchBoard::CellCount && board_.IsEmpty(cell) &&
-           board_.Near(cell) && Answers(board_, ThreatsOf(board_), limit_, cell);
+           board_.Near(cell) && Answers(board_, ThreatsOf(board_), cell);
 }
 
 int32_t TMovePicker::Next() {
@@ -95,7 +84,7 @@ int32_t TMovePicker::Next() {
     if (stage_ == 1) {
         stage_ = 2;
         count_ = GenerateMoves(board_, params_, history_, triedTableMove_ ? ttMove_ : -1,
-                               limitWidth_, moves_, limit_);
+                               limitWidth_, moves_);
     }
     return next_ < count_ ? moves_[next_++].Cell : -1;
 }

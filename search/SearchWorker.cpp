@@ -89,23 +89,6 @@ int32_t TSearchWorker::Horizon(int32_t alpha, int32_t beta, int32_t ply) {
     return theirs > 0 ? score - params_.LeafThreatPenalty : score;
 }
 
-// Where the other side wins by fours after a pass in a quiet position, the
-// cells of that win: the node's moves are limited to them and our fours
-// (see TMoveLimit). nullptr elsewhere, or below DefenceDepth.
-const TMoveLimit* TSearchWorker::DefenceLimit(int32_t depth, int32_t ply) {
-    const int32_t opp = 1 - board_.SideToMove();
-    if (depth < params_.DefenceDepth || board_.Fours(opp).Size() == 0 ||
-        board_.Fives(opp).Size() > 0 || board_.CountAtLeast(opp, clFlex4) > 0)
-        return nullptr;
-    board_.Pass();
-    const int32_t win = fours_.Wins(ply + 1, params_.DefenceFourPlies);
-    board_.Undo();
-    if (win <= 0) return nullptr;
-    TStackEntry& here = stack_[ply];
-    here.Limit = {here.Defence, fours_.WinCells(ply + 1, here.Defence)};
-    return &here.Limit;
-}
-
 // The table's move for the node, and its score where that is enough to
 // return at once (never at a principal-variation node).
 bool TSearchWorker::ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
@@ -163,10 +146,8 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
         return ttScore;
 
     // 6. The moves, best first, the table's move before the others are made;
-    // below the root only the widest few of a quiet node, or, where the
-    // other side threatens a win by fours, every move that may stop it.
-    const TMoveLimit* limit = rootNode ? nullptr : DefenceLimit(depth, ply);
-    TMovePicker picker(board_, params_, history_[me], ttMove, !rootNode, stack_[ply].Moves, limit);
+    // below the root only the widest few of a quiet node.
+    TMovePicker picker(board_, params_, history_[me], ttMove, !rootNode, stack_[ply].Moves);
 
     // 7. Each move: the first with the full window, the others with a null
     // window, late quiet ones two plies less first (so that the horizon keeps
