@@ -55,7 +55,6 @@ private:
     bool Decided(int32_t ply, int32_t& score) const;
     int32_t Leaf(int32_t beta, int32_t ply);
     int32_t Horizon(int32_t alpha, int32_t beta, int32_t ply);
-    const TKeptCells* DefenceCells(int32_t depth, int32_t ply);
     bool ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
                     int32_t& ttMove, int32_t& score);
     void UpdatePv(int32_t ply, int32_t cell);
@@ -65,8 +64,6 @@ private:
         TScoredMove Moves[SearchMaxMoves];
         int32_t Pv[MaxPly];
         int32_t PvLength;
-        int16_t Defence[TFourSearch::WinCellsMax];
-        TKeptCells Kept;
     };
 
     TSearchBoard board_;
