@@ -62,33 +62,20 @@ int32_t TFourSearch::WinsAfterFour(int32_t cell, int32_t ply, int32_t pliesLeft)
     TTrialMove four(board_, cell);
     const int32_t block = CompletionNear(cell, me);
     if (block < 0) return 0;
-    if (ply + 1 < MaxPly) line_[ply + 1] = static_cast<int16_t>(block);
     TTrialMove reply(board_, block);
     return Wins(ply + 2, pliesLeft);
-}
-
-// The win ends at ply on cell.
-int32_t TFourSearch::WinEndsOn(int32_t cell, int32_t ply, int32_t score) {
-    if (ply < MaxPly) {
-        line_[ply] = static_cast<int16_t>(cell);
-        lineEnd_ = ply + 1;
-    }
-    return score;
 }
 
 int32_t TFourSearch::Wins(int32_t ply, int32_t pliesLeft) {
     if (stop_.Visit()) return 0;
     const int32_t me = board_.SideToMove();
     const int32_t opp = 1 - me;
-    if (board_.Fives(me).Size() > 0)
-        return WinEndsOn(board_.Fives(me).First(), ply, WinIn(ply + 1));
+    if (board_.Fives(me).Size() > 0) return WinIn(ply + 1);
     const int32_t oppWins = board_.Fives(opp).Size();
     if (oppWins > 1) return 0;
     const int32_t forced = oppWins == 1 ? board_.Fives(opp).First() : -1;  // we must take it
-    if (forced < 0 && board_.CountAtLeast(me, clFlex4) > 0)
-        return WinEndsOn(FirstCell(me, clFlex4), ply, WinIn(ply + 3));
-    if (forced >= 0 && board_.Level(forced, me) >= clFlex4)
-        return WinEndsOn(forced, ply, WinIn(ply + 3));
+    if (forced < 0 && board_.CountAtLeast(me, clFlex4) > 0) return WinIn(ply + 3);
+    if (forced >= 0 && board_.Level(forced, me) >= clFlex4) return WinIn(ply + 3);
     if (forced >= 0 && board_.Level(forced, me) < clFour) return 0;
     pliesLeft = std::min(pliesLeft, MaxPly - 3 - ply);  // what this node can search
     if (pliesLeft <= 0) return 0;
@@ -101,22 +88,12 @@ int32_t TFourSearch::Wins(int32_t ply, int32_t pliesLeft) {
         cells = InOrder(board_.Fours(me), ply);
     }
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t cell = cells[i];
-        const int32_t score = WinsAfterFour(cell, ply, pliesLeft - 2);
-        if (score > 0) {
-            line_[ply] = static_cast<int16_t>(cell);
-            return score;
-        }
+        const int32_t score = WinsAfterFour(cells[i], ply, pliesLeft - 2);
+        if (score > 0) return score;
         if (stop_.Stopped()) return 0;
     }
     Refute(board_.Key(), pliesLeft);
     return 0;
-}
-
-int32_t TFourSearch::WinCells(int32_t ply, int16_t* cells) const {
-    int32_t count = 0;
-    for (int32_t i = ply; i < lineEnd_; ++i) cells[count++] = line_[i];
-    return count;
 }
 
 int32_t TFourSearch::FirstFour(int32_t plies) {

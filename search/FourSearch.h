@@ -25,11 +25,6 @@ public:
     // Forgets the refuted positions.
     void Clear();
 
-    // The cells of the win the last call of Wins from ply found, in order:
-    // each four and its block, then the last cell. At most WinCellsMax.
-    int32_t WinCells(int32_t ply, int16_t* cells) const;
-    static constexpr int32_t WinCellsMax = MaxPly;
-
     // The cell that completes side's line through cell, searched along its lines.
     int32_t CompletionNear(int32_t cell, int32_t side) const;
     // The first empty cell in board order at least of level (a four or more) for side, or -1.
@@ -38,16 +33,12 @@ public:
 private:
     const int16_t* InOrder(const TCellSet& set, int32_t ply);
     int32_t WinsAfterFour(int32_t cell, int32_t ply, int32_t pliesLeft);
-    int32_t WinEndsOn(int32_t cell, int32_t ply, int32_t score);
     bool Refuted(uint64_t key, int32_t pliesLeft) const;
     void Refute(uint64_t key, int32_t pliesLeft);
 
     TSearchBoard& board_;
     TSearchStop& stop_;
     int16_t cells_[MaxPly][TCellSet::Capacity];
-    // The win found, by ply: each four and its block, then the last cell.
-    int16_t line_[MaxPly];
-    int32_t lineEnd_ = 0;
     // Positions without a win by fours within Plies plies, by key.
     struct TRefuted {
         uint64_t Key = 0;

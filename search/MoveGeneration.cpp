@@ -43,23 +43,10 @@ bool Answers(const TSearchBoard& board, TThreats threats, int32_t cell) {
     return !threats.Threatened || AnswersFour(board, cell, me);
 }
 
-// After the widest moves[0 .. width), those of kept's cells that the width
-// cut; the count.
-int32_t KeepCut(TScoredMove* moves, int32_t width, int32_t count, const TKeptCells* kept) {
-    if (kept == nullptr) return width;
-    const int16_t* end = kept->Cells + kept->Count;
-    int32_t last = width;
-    for (int32_t i = width; i < count; ++i)
-        if (std::find(kept->Cells, end, static_cast<int16_t>(moves[i].Cell)) != end)
-            std::swap(moves[last++], moves[i]);
-    return last;
-}
-
 }  // namespace
 
 int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
-                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves,
-                      const TKeptCells* kept) {
+                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves) {
     const int32_t me = board.SideToMove();
     const TThreats threats = ThreatsOf(board);
     int32_t count = 0;
@@ -75,7 +62,7 @@ int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params
     const int32_t width = params.BranchWidth - (skip >= 0 ? 1 : 0);
     if (limitWidth && !threats.MustBlock && !threats.Threatened && count > width) {
         std::partial_sort(moves, moves + width, moves + count, better);
-        return KeepCut(moves, width, count, kept);
+        return width;
     }
     std::sort(moves, moves + count, better);
     return count;
@@ -97,7 +84,7 @@ int32_t TMovePicker::Next() {
     if (stage_ == 1) {
         stage_ = 2;
         count_ = GenerateMoves(board_, params_, history_, triedTableMove_ ? ttMove_ : -1,
-                               limitWidth_, moves_, kept_);
+                               limitWidth_, moves_);
     }
     return next_ < count_ ? moves_[next_++].Cell : -1;
 }

@@ -1,8 +1,7 @@
 // The moves a node tries, best first: against a line to complete only its
 // block, against an open four its blocks and our own fours, else every
 // empty cell near the stones, ordered by what a stone there makes for both
-// sides and by the history of cut-offs, with the cells of the other side's
-// win by fours kept beyond the width. The table's move comes first, before
+// sides and by the history of cut-offs. The table's move comes first, before
 // the others are generated: when it cuts off, they never are.
 #pragma once
 
@@ -18,34 +17,24 @@ struct TScoredMove {
     int32_t Score;
 };
 
-// Cells a quiet node keeps beyond its BranchWidth widest moves.
-struct TKeptCells {
-    const int16_t* Cells = nullptr;
-    int32_t Count = 0;
-};
-
 // The moves into moves, best first; at most BranchWidth of them when
-// limitWidth and the position is quiet, and after them those of kept's
-// cells that were cut. history: the side to move's, by cell. skip: a cell
-// left out (the table's move, tried already), or -1.
+// limitWidth and the position is quiet. history: the side to move's, by cell.
+// skip: a cell left out (the table's move, tried already), or -1.
 int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
-                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves,
-                      const TKeptCells* kept = nullptr);
+                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves);
 
 // A node's moves one at a time: the table's move where it is one of them,
 // then the generated ones.
 class TMovePicker {
 public:
     TMovePicker(const TSearchBoard& board, const TSearchParameters& params, const int32_t* history,
-                int32_t ttMove, bool limitWidth, TScoredMove* moves,
-                const TKeptCells* kept = nullptr)
+                int32_t ttMove, bool limitWidth, TScoredMove* moves)
         : board_(board),
           params_(params),
           history_(history),
           ttMove_(ttMove),
           limitWidth_(limitWidth),
-          moves_(moves),
-          kept_(kept) {}
+          moves_(moves) {}
 
     // The next move, or -1 when there is none left.
     int32_t Next();
@@ -59,7 +48,6 @@ private:
     int32_t ttMove_;
     bool limitWidth_;
     TScoredMove* moves_;
-    const TKeptCells* kept_;
     int32_t stage_ = 0;  // 0 the table's move, 1 generate, 2 the generated moves
     int32_t count_ = 0;
     int32_t next_ = 0;

@@ -34,8 +34,6 @@ constexpr TEntry Entries[] = {
     {"RootFourPlies", &TSearchParameters::RootFourPlies, nullptr, nullptr, 0, 60},
     {"LeafThreatPlies", &TSearchParameters::LeafThreatPlies, nullptr, nullptr, 0, 60},
     {"LeafThreatPenalty", &TSearchParameters::LeafThreatPenalty, nullptr, nullptr, 0, Big},
-    {"DefenceDepth", &TSearchParameters::DefenceDepth, nullptr, nullptr, 1, 100},
-    {"DefenceFourPlies", &TSearchParameters::DefenceFourPlies, nullptr, nullptr, 0, 60},
     {"ReductionDepth", &TSearchParameters::ReductionDepth, nullptr, nullptr, 1, 100},
     {"ReductionMove", &TSearchParameters::ReductionMove, nullptr, nullptr, 1, 400},
 };

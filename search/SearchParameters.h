@@ -47,13 +47,6 @@ struct TSearchParameters {
     int32_t LeafThreatPlies = 4;
     int32_t LeafThreatPenalty = 2000;
 
-    // A quiet node of at least DefenceDepth looks, within DefenceFourPlies,
-    // for the other side's win by fours after a pass; where there is one it
-    // keeps the win's cells (its fours, their blocks, the last) beyond its
-    // BranchWidth.
-    int32_t DefenceDepth = 4;
-    int32_t DefenceFourPlies = 4;
-
     // Late moves that neither make nor stop a three are searched two plies less
     // first, from this depth and this many moves on (again in full when
     // they beat alpha).

@@ -23,11 +23,7 @@ int32_t FromTable(int32_t score, int32_t ply) {
 
 TSearchWorker::TSearchWorker(uint64_t seed, TTranspositionTable& table,
                              const TSearchParameters& params)
-    : board_(seed),
-      table_(table),
-      params_(params),
-      fours_(board_, stop_),
-      defenceFours_(board_, stop_) {}
+    : board_(seed), table_(table), params_(params), fours_(board_, stop_) {}
 
 void TSearchWorker::Begin(int64_t maxNodes, TSearchStop::TClock::time_point deadline, bool timed,
                           const std::atomic<bool>* stop) {
@@ -93,23 +89,6 @@ int32_t TSearchWorker::Horizon(int32_t alpha, int32_t beta, int32_t ply) {
     return theirs > 0 ? score - params_.LeafThreatPenalty : score;
 }
 
-// Where the other side wins by fours after a pass in a quiet position, the
-// cells of that win, which the node keeps beyond its width (see
-// TKeptCells). nullptr elsewhere, or below DefenceDepth.
-const TKeptCells* TSearchWorker::DefenceCells(int32_t depth, int32_t ply) {
-    const int32_t opp = 1 - board_.SideToMove();
-    if (depth < params_.DefenceDepth || board_.Fours(opp).Size() == 0 ||
-        board_.Fives(opp).Size() > 0 || board_.CountAtLeast(opp, clFlex4) > 0)
-        return nullptr;
-    board_.Pass();
-    const int32_t win = defenceFours_.Wins(ply + 1, params_.DefenceFourPlies);
-    board_.Undo();
-    if (win <= 0) return nullptr;
-    TStackEntry& here = stack_[ply];
-    here.Kept = {here.Defence, defenceFours_.WinCells(ply + 1, here.Defence)};
-    return &here.Kept;
-}
-
 // The table's move for the node, and its score where that is enough to
 // return at once (never at a principal-variation node).
 bool TSearchWorker::ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
@@ -167,10 +146,8 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
         return ttScore;
 
     // 6. The moves, best first, the table's move before the others are made;
-    // below the root only the widest few of a quiet node, and where the
-    // other side threatens a win by fours, the cells of that win.
-    const TKeptCells* kept = rootNode ? nullptr : DefenceCells(depth, ply);
-    TMovePicker picker(board_, params_, history_[me], ttMove, !rootNode, stack_[ply].Moves, kept);
+    // below the root only the widest few of a quiet node.
+    TMovePicker picker(board_, params_, history_[me], ttMove, !rootNode, stack_[ply].Moves);
 
     // 7. Each move: the first with the full window, the others with a null
     // window, late quiet ones two plies less first (so that the horizon keeps

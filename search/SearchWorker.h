@@ -33,11 +33,6 @@ public:
 
     TSearchBoard& Board() { return board_; }
     TFourSearch& FourSearch() { return fours_; }
-    // Forgets the positions both searches of fours refuted.
-    void ClearFours() {
-        fours_.Clear();
-        defenceFours_.Clear();
-    }
     TSearchStop& Stop() { return stop_; }
 
     // Before a search of the position on the board: fresh counters and history.
@@ -60,7 +55,6 @@ private:
     bool Decided(int32_t ply, int32_t& score) const;
     int32_t Leaf(int32_t beta, int32_t ply);
     int32_t Horizon(int32_t alpha, int32_t beta, int32_t ply);
-    const TKeptCells* DefenceCells(int32_t depth, int32_t ply);
     bool ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
                     int32_t& ttMove, int32_t& score);
     void UpdatePv(int32_t ply, int32_t cell);
@@ -70,8 +64,6 @@ private:
         TScoredMove Moves[SearchMaxMoves];
         int32_t Pv[MaxPly];
         int32_t PvLength;
-        int16_t Defence[TFourSearch::WinCellsMax];
-        TKeptCells Kept;
     };
 
     TSearchBoard board_;
@@ -79,10 +71,6 @@ private:
     const TSearchParameters& params_;
     TSearchStop stop_;
     TFourSearch fours_;
-    // The other side's searches of fours after a pass at inner nodes, with a
-    // table of refuted positions of their own so that the many short ones do
-    // not push out the leaves' longer ones.
-    TFourSearch defenceFours_;
     int32_t history_[2][TSearchBoard::CellCount] = {};
     TStackEntry stack_[MaxPly];
     TRootResult root_;

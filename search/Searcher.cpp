@@ -74,7 +74,7 @@ int64_t TSearcher::TableBytes() const { return table_->Bytes(); }
 
 void TSearcher::Clear() {
     table_->Clear();
-    for (auto& worker : workers_) worker->ClearFours();
+    for (auto& worker : workers_) worker->FourSearch().Clear();
 }
 
 void TSearcher::SetParameters(const TSearchParameters& parameters) { *params_ = parameters; }
