@@ -45,7 +45,7 @@ struct TSearchParameters {
     // other side wins by fours after a pass, within LeafThreatPlies, is
     // lowered by LeafThreatPenalty.
     int32_t LeafThreatPlies = 4;
-    int32_t LeafThreatPenalty = 10000;
+    int32_t LeafThreatPenalty = 2000;
 
     // Late moves that neither make nor stop a three are searched two plies less
     // first, from this depth and this many moves on (again in full when
