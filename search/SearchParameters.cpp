@@ -32,6 +32,8 @@ constexpr TEntry Entries[] = {
     {"BranchWidth", &TSearchParameters::BranchWidth, nullptr, nullptr, 1, 400},
     {"LeafFourPlies", &TSearchParameters::LeafFourPlies, nullptr, nullptr, 0, 60},
     {"RootFourPlies", &TSearchParameters::RootFourPlies, nullptr, nullptr, 0, 60},
+    {"LeafThreatPlies", &TSearchParameters::LeafThreatPlies, nullptr, nullptr, 0, 60},
+    {"LeafThreatPenalty", &TSearchParameters::LeafThreatPenalty, nullptr, nullptr, 0, Big},
     {"ReductionDepth", &TSearchParameters::ReductionDepth, nullptr, nullptr, 1, 100},
     {"ReductionMove", &TSearchParameters::ReductionMove, nullptr, nullptr, 1, 400},
 };

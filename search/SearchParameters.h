@@ -41,6 +41,12 @@ struct TSearchParameters {
     int32_t LeafFourPlies = 12;
     int32_t RootFourPlies = 40;
 
+    // A leaf's static score where the side to move has no four and the
+    // other side wins by fours after a pass, within LeafThreatPlies, is
+    // lowered by LeafThreatPenalty.
+    int32_t LeafThreatPlies = 4;
+    int32_t LeafThreatPenalty = 2000;
+
     // Late moves that neither make nor stop a three are searched two plies less
     // first, from this depth and this many moves on (again in full when
     // they beat alpha).

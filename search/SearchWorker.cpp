@@ -63,14 +63,30 @@ bool TSearchWorker::Decided(int32_t ply, int32_t& score) const {
     return true;
 }
 
-// The score at the horizon: the static score, or a win by fours where one
-// can matter: the side to move has a four to start it, and the static score
+// The score at a leaf: the static score, or a win by fours where one can
+// matter: the side to move has a four to start it, and the static score
 // does not already reach beta.
-int32_t TSearchWorker::Horizon(int32_t beta, int32_t ply) {
+int32_t TSearchWorker::Leaf(int32_t beta, int32_t ply) {
     const int32_t score = Evaluate(board_, params_);
     if (score >= beta || board_.Fours(board_.SideToMove()).Size() == 0) return score;
     const int32_t fours = fours_.Wins(ply, params_.LeafFourPlies);
     return fours > 0 ? fours : score;
+}
+
+// The score at the horizon: the leaf's, but where the side to move has no
+// four and the other side wins by fours after a pass, the static score is
+// too high by LeafThreatPenalty (a win within LeafThreatPlies). The search
+// of fours is left out where the static score is at most alpha already,
+// since the penalty only lowers it.
+int32_t TSearchWorker::Horizon(int32_t alpha, int32_t beta, int32_t ply) {
+    const int32_t me = board_.SideToMove();
+    if (board_.Fours(me).Size() > 0 || board_.Fours(1 - me).Size() == 0) return Leaf(beta, ply);
+    const int32_t score = Evaluate(board_, params_);
+    if (score <= alpha) return score;
+    board_.Pass();
+    const int32_t theirs = fours_.Wins(ply + 1, params_.LeafThreatPlies);
+    board_.Undo();
+    return theirs > 0 ? score - params_.LeafThreatPenalty : score;
 }
 
 // The table's move for the node, and its score where that is enough to
@@ -122,7 +138,7 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
     if (board_.Fives(1 - me).Size() == 1) ++depth;
 
     // 4. The horizon.
-    if (depth <= 0) return Horizon(beta, ply);
+    if (depth <= 0) return Horizon(alpha, beta, ply);
 
     // 5. The table: its move first, its score at once where that is enough.
     int32_t ttMove = -1;

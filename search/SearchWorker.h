@@ -53,7 +53,8 @@ private:
     int32_t Search(int32_t depth, int32_t alpha, int32_t beta, int32_t ply);
     int32_t SearchLate(int32_t depth, int32_t alpha, int32_t ply);
     bool Decided(int32_t ply, int32_t& score) const;
-    int32_t Horizon(int32_t beta, int32_t ply);
+    int32_t Leaf(int32_t beta, int32_t ply);
+    int32_t Horizon(int32_t alpha, int32_t beta, int32_t ply);
     bool ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
                     int32_t& ttMove, int32_t& score);
     void UpdatePv(int32_t ply, int32_t cell);

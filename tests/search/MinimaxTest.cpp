@@ -43,7 +43,12 @@ public:
         if (theirLines == 1) ++depth;
         if (depth <= 0) {
             const int32_t win = fours_->Wins(ply, params_.LeafFourPlies);
-            return win > 0 ? win : Evaluate(board, params_);
+            if (win > 0) return win;
+            if (board.Fours(me).Size() > 0) return Evaluate(board, params_);
+            board.Pass();
+            const int32_t theirs = fours_->Wins(ply + 1, params_.LeafThreatPlies);
+            board.Undo();
+            return Evaluate(board, params_) - (theirs > 0 ? params_.LeafThreatPenalty : 0);
         }
         auto moves = std::make_unique<TScoredMove[]>(SearchMaxMoves);
         const int32_t count = GenerateMoves(board, params_, history_, -1, false, moves.get());
