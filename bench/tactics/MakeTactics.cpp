@@ -169,6 +169,7 @@ public:
     explicit TExaminer(const TOptions& o)
         : o_(o),
           board_(std::make_unique<TSearchBoard>(1)),
+          scratch_(std::make_unique<TSearchBoard>(1)),
           position_(std::make_unique<TSearchPosition>()) {}
 
     // Game `number` from its opening: its moves and its winner (-1 a draw).
@@ -176,7 +177,7 @@ public:
         TSearcher player(number + 1);
         player.SetTableBytes(int64_t{8} << 20);
         TSearchRandom random(number * 0x9E3779B97F4A7C15ull + 7);
-        Replay(moves = opening);
+        Replay(*board_, moves = opening);
         for (int32_t k = 0; k < o_.RandomPlies; ++k) {
             const int32_t side = board_->SideToMove();
             const TMoves near = CellsWhere(*board_, [&](int32_t cell) {
@@ -200,7 +201,7 @@ public:
 
     // The position's tactic when it is one of a kind still wanted.
     bool Judge(const TMoves& moves, const bool (&wanted)[TacticKinds], TTactic& tactic) {
-        Replay(moves);
+        Replay(*board_, moves);
         const int32_t me = board_->SideToMove();
         if (board_->Fives(me).Size() > 0 || board_->Fives(1 - me).Size() > 0) return false;
         const int32_t verdict = Verdict(moves, o_.Nodes);
@@ -220,9 +221,9 @@ public:
     }
 
 private:
-    void Replay(const TMoves& moves) {
-        board_->Reset(o_.Rows, o_.Cols, o_.Connect);
-        for (const TSearchMove m : moves) board_->Play(CellOf(m));
+    void Replay(TSearchBoard& board, const TMoves& moves) {
+        board.Reset(o_.Rows, o_.Cols, o_.Connect);
+        for (const TSearchMove m : moves) board.Play(CellOf(m));
     }
 
     void Position(const TMoves& moves) {
@@ -233,13 +234,25 @@ private:
         for (const TSearchMove m : moves) position_->Add(m.Row, m.Col);
     }
 
-    // The side to move's verdict by a cold search of nodes: 1 won, -1 lost, 0 neither.
-    int32_t Verdict(const TMoves& moves, int64_t nodes) {
+    // The side to move's verdict by a cold search of nodes: 1 won, -1 lost, 0
+    // neither. A four to block is blocked first, since the search answers a
+    // forced block without searching on.
+    int32_t Verdict(TMoves moves, int64_t nodes) {
+        int32_t sign = 1;
+        for (;; sign = -sign) {
+            Replay(*scratch_, moves);
+            const int32_t me = scratch_->SideToMove();
+            if (scratch_->Fives(me).Size() > 0) return sign;
+            if (scratch_->Fives(1 - me).Size() > 1) return -sign;
+            if (scratch_->Fives(1 - me).Size() == 0) break;
+            const int32_t block = scratch_->Fives(1 - me).First();
+            moves.push_back({TSearchBoard::RowOf(block), TSearchBoard::ColOf(block)});
+        }
         Position(moves);
         searcher_.Clear();
         const int32_t score =
             searcher_.Think(*position_, TSearchLimits{0, nodes, 0, 0}, nullptr).Score;
-        return score > SearchWinBound ? 1 : score < -SearchWinBound ? -1 : 0;
+        return sign * (score > SearchWinBound ? 1 : score < -SearchWinBound ? -1 : 0);
     }
 
     // The other side's verdict after move by the longer search (a search that
@@ -278,7 +291,8 @@ private:
 
     const TOptions& o_;
     TSearcher searcher_{1};
-    std::unique_ptr<TSearchBoard> board_;
+    std::unique_ptr<TSearchBoard> board_;    // the game's, or the position judged
+    std::unique_ptr<TSearchBoard> scratch_;  // the verdicts'
     std::unique_ptr<TSearchPosition> position_;
 };
 
