@@ -3,23 +3,25 @@
 // (TacticsFile.h; the file's header says how it was made).
 //
 //   gridmoor_make_tactics --openings FILE --rows N --cols N --connect N --out FILE
-//       [--games N] [--random-plies N] [--play-nodes N] [--nodes N] [--confirm-nodes N]
-//       [--last-plies N] [--max-solutions N] [--per-kind N] [--threads N] [--max-seconds N]
+//       [--games N] [--random-plies N] [--play-nodes N] [--last-plies N]
+//       [--nodes N] [--confirm-nodes N] [--final-nodes N]
+//       [--max-solutions N] [--max-holders N] [--per-kind N] [--threads N] [--max-seconds N]
 //
 // Game g starts from opening g of the list (round the list), adds --random-plies
 // seeded random moves near the stones and is played by the strong level at
 // --play-nodes a move. The positions of a won game's last --last-plies plies
-// (no four on the board) are judged by cold searches of --nodes and
-// --confirm-nodes and kept only when the two agree: a win is `fours` when the
-// search of fours finds it, else `threats`, and its solutions are the moves
-// that make a three or a four and after which the other side's search of
-// --confirm-nodes loses; a position neither won nor lost, where a move far
-// from the stones loses, is `defence`, and its solutions are the cells near
-// the stones whose reply is not lost at --confirm-nodes. A position is kept
-// with at most --max-solutions solutions; a game gives at most one of each
-// kind, the one with the fewest solutions. Games run in batches of eight, each batch's finds
-// kept in game order up to --per-kind of each kind, so the file is the same
-// for any --threads (--max-seconds ends at a batch's end and may cut it short).
+// (no four on the board) are judged by cold searches of --nodes,
+// --confirm-nodes and --final-nodes (when given; last, for the positions that
+// pass the rest) and kept only when the three agree. A win is `fours` when the
+// search of fours finds it, else `threats`; its solutions are the cells near
+// the stones (within two) after which the other side's search of --nodes
+// loses. A position neither won nor lost, where a move far from the stones
+// loses, is `defence`; its solutions are the cells near the stones whose
+// reply is not lost at --confirm-nodes. A win is kept with at most
+// --max-solutions solutions, a defence with at most --max-holders, and a game
+// gives at most one of each kind, its earliest. Games run in batches of eight,
+// each batch's finds kept in game order up to --per-kind of each kind, so the
+// file is the same for any --threads (--max-seconds ends at a batch's end).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -45,9 +47,10 @@ using namespace gridmoor;
 struct TOptions {
     std::string Openings, Out;
     int32_t Rows = 20, Cols = 20, Connect = 5;
-    int32_t Games = 400, RandomPlies = 2, LastPlies = 14, MaxSolutions = 3, PerKind = 50,
-            Threads = 1;
-    int64_t PlayNodes = 20000, Nodes = 100000, ConfirmNodes = 400000, MaxSeconds = 0;
+    int32_t Games = 400, RandomPlies = 2, LastPlies = 14, MaxSolutions = 6, MaxHolders = 4,
+            PerKind = 50, Threads = 1;
+    int64_t PlayNodes = 20000, Nodes = 100000, ConfirmNodes = 400000, FinalNodes = 0;
+    int64_t MaxSeconds = 0;
 };
 
 using TMoves = std::vector<TSearchMove>;
@@ -81,6 +84,8 @@ TOptions ParseOptions(int argc, char** argv) {
             o.LastPlies = std::atoi(v);
         else if (flag == "--max-solutions")
             o.MaxSolutions = std::atoi(v);
+        else if (flag == "--max-holders")
+            o.MaxHolders = std::atoi(v);
         else if (flag == "--per-kind")
             o.PerKind = std::atoi(v);
         else if (flag == "--threads")
@@ -91,6 +96,8 @@ TOptions ParseOptions(int argc, char** argv) {
             o.Nodes = std::atoll(v);
         else if (flag == "--confirm-nodes")
             o.ConfirmNodes = std::atoll(v);
+        else if (flag == "--final-nodes")
+            o.FinalNodes = std::atoll(v);
         else if (flag == "--max-seconds")
             o.MaxSeconds = std::atoll(v);
         else
@@ -212,12 +219,16 @@ public:
             Position(moves);
             tactic.Kind =
                 searcher_.WinsByFours(*position_, 40) ? TTacticKind::Fours : TTacticKind::Threats;
-            if (!wanted[static_cast<int32_t>(tactic.Kind)]) return false;
-            return Verdict(moves, o_.ConfirmNodes) > 0 && WinningMoves(moves, tactic.Solutions);
+        } else {
+            tactic.Kind = TTacticKind::Defence;
         }
-        tactic.Kind = TTacticKind::Defence;
-        return wanted[static_cast<int32_t>(tactic.Kind)] && Verdict(moves, o_.ConfirmNodes) == 0 &&
-               HoldingMoves(moves, tactic.Solutions);
+        if (!wanted[static_cast<int32_t>(tactic.Kind)] ||
+            Verdict(moves, o_.ConfirmNodes) != verdict)
+            return false;
+        if (!(verdict > 0 ? WinningMoves(moves, tactic.Solutions)
+                          : HoldingMoves(moves, tactic.Solutions)))
+            return false;
+        return o_.FinalNodes == 0 || Verdict(moves, o_.FinalNodes) == verdict;
     }
 
 private:
@@ -264,12 +275,11 @@ private:
     }
 
     bool WinningMoves(const TMoves& moves, TMoves& solutions) {
-        const int32_t me = board_->SideToMove();
-        const TMoves threats =
-            CellsWhere(*board_, [&](int32_t cell) { return board_->Level(cell, me) >= clThree; });
-        for (const TSearchMove move : threats) {
-            const int32_t reply = ReplyVerdict(moves, move);
-            if (reply < 0) solutions.push_back(move);
+        const TMoves near = CellsWhere(*board_, [&](int32_t cell) { return board_->Near(cell); });
+        for (const TSearchMove move : near) {
+            TMoves after = moves;
+            after.push_back(move);
+            if (Verdict(after, o_.Nodes) < 0) solutions.push_back(move);
             if (static_cast<int32_t>(solutions.size()) > o_.MaxSolutions) return false;
         }
         return !solutions.empty();
@@ -284,7 +294,7 @@ private:
         for (const TSearchMove move : near) {
             const int32_t reply = ReplyVerdict(moves, move);
             if (reply <= 0) solutions.push_back(move);
-            if (static_cast<int32_t>(solutions.size()) > o_.MaxSolutions) return false;
+            if (static_cast<int32_t>(solutions.size()) > o_.MaxHolders) return false;
         }
         return !solutions.empty();
     }
@@ -302,9 +312,8 @@ struct TState {
     int32_t Games = 0, Won = 0;
 };
 
-// Plays and judges one game; of each kind its position with the fewest
-// solutions, the earliest of them: the game's positions of one kind are
-// mostly one line of play.
+// Plays and judges one game; of each kind its earliest position, the one
+// farthest from the end: the game's later ones are mostly the same line.
 std::vector<TFound> RunGame(TExaminer& examiner, const TOptions& o, const TMoves& opening,
                             int32_t number, const TState& state, const bool (&wanted)[TacticKinds],
                             int32_t& winner) {
@@ -312,18 +321,16 @@ std::vector<TFound> RunGame(TExaminer& examiner, const TOptions& o, const TMoves
     winner = examiner.PlayGame(opening, static_cast<uint64_t>(number), moves);
     std::vector<TFound> found;
     if (winner < 0) return found;
+    bool open[TacticKinds];
+    std::copy(std::begin(wanted), std::end(wanted), std::begin(open));
     const auto first = std::max<int32_t>(static_cast<int32_t>(opening.size()) + o.RandomPlies,
                                          static_cast<int32_t>(moves.size()) - o.LastPlies);
     for (auto ply = static_cast<size_t>(first); ply < moves.size(); ++ply) {
         const TMoves prefix(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(ply));
         TFound f{{}, StonesKey(prefix)};
-        if (state.Seen.count(f.Key) > 0 || !examiner.Judge(prefix, wanted, f.Tactic)) continue;
-        auto same = std::find_if(found.begin(), found.end(),
-                                 [&](const TFound& g) { return g.Tactic.Kind == f.Tactic.Kind; });
-        if (same == found.end())
-            found.push_back(f);
-        else if (f.Tactic.Solutions.size() < same->Tactic.Solutions.size())
-            *same = f;
+        if (state.Seen.count(f.Key) > 0 || !examiner.Judge(prefix, open, f.Tactic)) continue;
+        open[static_cast<int32_t>(f.Tactic.Kind)] = false;
+        found.push_back(f);
     }
     return found;
 }
@@ -364,16 +371,16 @@ void Write(const TOptions& o, const TState& state, const std::string& command) {
     out << "# Tactics positions for the strong level, " << o.Rows << "x" << o.Cols << " lines of "
         << o.Connect << ", from its games against itself (" << state.Games << " played, "
         << state.Won << " won),\n"
-        << "# each checked by its own cold searches of " << o.Nodes << " and " << o.ConfirmNodes
-        << " nodes. Made by\n#   " << command << "\n"
+        << "# each checked by its own cold searches of " << o.Nodes << ", " << o.ConfirmNodes
+        << " and " << o.FinalNodes << " nodes. Made by\n#   " << command << "\n"
         << "# (bench/tactics/MakeTactics.cpp says how). One position a line:\n"
         << "#   KIND SIDE | MOVES | SOLUTIONS\n"
         << "# KIND: fours (the side to move wins by a sequence of fours), threats (it wins,\n"
         << "# but no win by fours exists), defence (the other side threatens a forced win\n"
         << "# and only the solutions hold). SIDE: x moved first, o second, the one to move.\n"
-        << "# MOVES: row,col from 0, in play order. SOLUTIONS: for a win, every move that\n"
-        << "# makes a three or a four and wins; for a defence, every cell within two of a\n"
-        << "# stone whose reply is not lost.\n"
+        << "# MOVES: row,col from 0, in play order. SOLUTIONS: every cell within two of a\n"
+        << "# stone after which the other side's search loses (a win) or does not win (a\n"
+        << "# defence).\n"
         << "shape " << o.Rows << " " << o.Cols << " " << o.Connect << "\n";
     for (const auto& kept : state.Kept)
         for (const TTactic& t : kept) out << TacticLine(t) << "\n";
