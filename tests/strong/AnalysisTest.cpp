@@ -126,6 +126,26 @@ private slots:
         QCOMPARE(CellName(8, 5), QString("row 9, column 6, empty"));
     }
 
+    // Turned on and off again, Analyse leaves the window as it was, to the pixel, the strong
+    // seats' mark in the corner included.
+    void offLeavesTheWindowAsItWas() {
+        UseQuickSearches();
+        QVERIFY(StartWithStrongSeats(
+            {{"SizeY", 16}, {"SizeX", 16}, {"PlayerType0", ptHuman}, {"PlayerType1", ptCOM2}},
+            false, true));
+        ClickCell(8, 8);
+        QTRY_COMPARE(Game.MoveCount, 2);
+        QTRY_COMPARE(StatusText(), QString("Cross to play !"));
+        const QImage before = Form1->grab().toImage();
+        TurnOn();
+        QTRY_VERIFY2(Words().startsWith("Strong: "), qPrintable(Words()));
+        QVERIFY(Form1->grab().toImage() != before);
+        QVERIFY(Choose(Form1->Tools1, Analysis().Analyse1));
+        QVERIFY(!Analysis().Analyse1->isChecked());
+        QVERIFY(!Analysis().Running());
+        QTRY_COMPARE(Form1->grab().toImage(), before);
+    }
+
     // On a win by fours the words say so and the line's first cell carries its mark; a move
     // drops them at once, and the other side's analysis follows. The choice is kept.
     void analysesAndFollowsTheMoves() {
