@@ -54,10 +54,10 @@ void TAnalysis::Analyse1Click() {
 }
 
 // Not while a computer seat is to move or a strong hint is on its way: the computer's search
-// has the processor to itself.
+// has the processor to itself. Nor behind a closed window, whose timer ticks on until it goes.
 bool TAnalysis::Wanted() const {
     return Analyse1->isChecked() && Game.Outcome == goPlaying && Game.MoveCount > 0 &&
-           HumanToMove() && !host_.ComputerThinks();
+           HumanToMove() && !host_.ComputerThinks() && corner_->window()->isVisible();
 }
 
 void TAnalysis::Follow() {

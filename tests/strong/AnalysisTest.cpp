@@ -147,7 +147,8 @@ private slots:
     }
 
     // On a win by fours the words say so and the line's first cell carries its mark; a move
-    // drops them at once, and the other side's analysis follows. The choice is kept.
+    // drops them at once, and the other side's analysis follows. The choice is kept; Quit
+    // ends the search.
     void analysesAndFollowsTheMoves() {
         StartOnOpenThree();
         TurnOn();
@@ -183,6 +184,13 @@ private slots:
         ClickCell(8, 8);
         QVERIFY(Analysis().Running());
         QTRY_VERIFY2(Words().startsWith("Strong: "), qPrintable(Words()));
+
+        // Quit: no search goes on behind the closed window, whose timer ticks on.
+        QVERIFY(Choose(Form1->Game1, Form1->Quit1));
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(!Analysis().Running());
+        QVERIFY(LetTicksPass(10));
+        QVERIFY(!Analysis().Running());
     }
 
     // Ends of the game and a new one show nothing.
