@@ -3,11 +3,14 @@
 // numbered marks, dropped at once with every move, waiting while a computer
 // thinks, and kept as a choice across a restart.
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QtTest>
 
 #include "game/GameState.h"
+#include "tests/gamefiles/GameFilesSupport.h"
 #include "tests/strong/StrongSupport.h"
 #include "tests/support/TurnFlowSupport.h"
 #include "tests/support/WindowTest.h"
@@ -191,6 +194,54 @@ private slots:
         QVERIFY(!Analysis().Running());
         QVERIFY(LetTicksPass(10));
         QVERIFY(!Analysis().Running());
+    }
+
+    // Every other change of position drops the analysis at once too, and one of the new
+    // position follows; after New, on the empty board, none.
+    void commandsDropTheAnalysis_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("Undo") << "Undo" << 5;
+        QTest::newRow("Redo") << "Redo" << 6;
+        QTest::newRow("Step Forward") << "Step Forward" << 6;
+        QTest::newRow("Paste") << "Paste" << 2;
+        QTest::newRow("New") << "New" << 0;
+    }
+    void commandsDropTheAnalysis() {
+        QFETCH(QString, command);
+        QFETCH(int, moves);
+        StartOnOpenThree();
+        TurnOn();
+        if (command == "Redo" || command == "Step Forward") {
+            QVERIFY(PressKey(command == "Redo" ? Qt::Key_Z : Qt::Key_F3,
+                             command == "Redo" ? Qt::ControlModifier : Qt::NoModifier));
+            QCOMPARE(Game.MoveCount, 5);
+            QTRY_VERIFY2(Words().startsWith("Strong: "), qPrintable(Words()));
+        } else {
+            ShowsTheWin();
+        }
+        if (command == "Undo") {
+            QVERIFY(PressKey(Qt::Key_Z, Qt::ControlModifier));
+        } else if (command == "Redo") {
+            QVERIFY(PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+        } else if (command == "Step Forward") {
+            QVERIFY(PressKey(Qt::Key_F3, Qt::ShiftModifier));
+        } else if (command == "Paste") {
+            QGuiApplication::clipboard()->setText(
+                "gridmoor-record 1\nrows 16\ncolumns 20\nconnect 5\nresult unfinished\nmoves\n"
+                "3,4\n5,6\n");
+            TModalScript script;
+            script.Then("the question", IsBox("Start a new game ?", QMessageBox::Question),
+                        Click("Yes"));
+            QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->PasteGame1, script));
+        } else {
+            QVERIFY(PressKey(Qt::Key_F2));
+        }
+        QCOMPARE(Game.MoveCount, moves);
+        QCOMPARE(Words(), QString());
+        QCOMPARE(AnalysisLine.Length, 0);
+        QCOMPARE(Analysis().Running(), moves > 0);
+        if (moves > 0) QTRY_VERIFY2(Words().startsWith("Strong: "), qPrintable(Words()));
     }
 
     // Ends of the game and a new one show nothing.
