@@ -22,4 +22,15 @@ void PositionOfGame(TSearchPosition& position) {
     for (int32_t i = 0; i < Game.MoveCount; ++i) position.Add(Game.Moves[i].Row, Game.Moves[i].Col);
 }
 
+bool IsPositionOfGame(const TSearchPosition& position) {
+    if (position.MoveCount != Game.MoveCount || position.Rows != Game.SizeY ||
+        position.Cols != Game.SizeX || position.ConnectLength != Game.ConnectLength) {
+        return false;
+    }
+    for (int32_t i = 0; i < Game.MoveCount; ++i) {
+        if (position.Moves[i] != TSearchMove{Game.Moves[i].Row, Game.Moves[i].Col}) return false;
+    }
+    return true;
+}
+
 }  // namespace gridmoor

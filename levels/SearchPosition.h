@@ -7,5 +7,7 @@
 namespace gridmoor {
 
 void PositionOfGame(TSearchPosition& position);
+// Whether `position` is the game's: its size, line length and moves.
+bool IsPositionOfGame(const TSearchPosition& position);
 
 }  // namespace gridmoor

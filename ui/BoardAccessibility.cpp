@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/AnalysisLine.h"
 #include "ui/BoardZoom.h"
 #include "ui/HintReason.h"
 #include "ui/MoveReasonText.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr uint8_t LookLastMove = 1 << 2;
 constexpr uint8_t LookHint = 1 << 3;
 constexpr uint8_t LookWinningLine = 1 << 4;
+// The place in the analysis line shown, 0 for none, in the high bits.
+constexpr int LookLineShift = 5;
 
 bool IsLastMove(TCellPos cell) {
     return Game.MoveCount >= 1 && Game.Outcome == goPlaying &&
@@ -35,6 +38,7 @@ uint8_t LookOf(TCellPos cell) {
     if (IsLastMove(cell)) look |= LookLastMove;
     if (Game.HintShown && Game.HintCell == cell) look |= LookHint;
     if (IsOnWinningLine(cell)) look |= LookWinningLine;
+    look |= static_cast<uint8_t>(AnalysisPlace(cell) << LookLineShift);
     return look;
 }
 
@@ -221,6 +225,9 @@ QString CellName(int32_t row, int32_t col) {
     if (look & LookLastMove) name += QStringLiteral(", last move");
     if (look & LookHint) name += QStringLiteral(", hint, ") + MoveReasonText(HintReason);
     if (look & LookWinningLine) name += QStringLiteral(", winning line");
+    if (const int place = look >> LookLineShift; place > 0) {
+        name += QStringLiteral(", analysis line %1").arg(place);
+    }
     return name;
 }
 

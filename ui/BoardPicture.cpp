@@ -4,6 +4,7 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "ui/AnalysisLine.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardZoom.h"
 #include "ui/KeyboardCursor.h"
@@ -21,6 +22,7 @@ void DrawTile(QPainter& canvas, TCellPos cell, int32_t code) {
 }  // namespace
 
 void TForm1::MakeBMPExecute(QObject*) {
+    Analysis1->Follow();  // every change of position is rendered: the old line goes first
     const int32_t pressedCol = Game.MouseX / TileSize;
     const int32_t pressedRow = Game.MouseY / TileSize;
 
@@ -71,5 +73,6 @@ void TForm1::PaintBox1Paint(QObject*) {
     canvas->scale(BoardZoom(), BoardZoom());
     canvas->drawImage(0, 0, BackBuffer);
     ViewMarks1->PaintOverBoard(*canvas);
+    PaintAnalysisLine(*canvas);
     KeyboardCursor1->Paint(*canvas);
 }

@@ -21,6 +21,7 @@
 #include "ui/BoardZoom.h"
 #include "ui/HintToolTip.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/MenuBarCorner.h"
 #include "ui/MenuItems.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
@@ -77,6 +78,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
     ActionList1 = new QObject(this);
     CreateActions();
     ViewMarks1->RestoreViewChoices();
+    Analysis1->RestoreChoice();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
@@ -121,6 +123,14 @@ void TForm1::CreateRooms() {
                 SS_ShowNextPlayerExecute(nullptr);
             },
     });
+    Analysis1 = std::make_unique<TAnalysis>(TAnalysisHost{
+        .ComputerThinks = [this] { return StrongLevel1->Thinking(); },
+        .LineChanged =
+            [this] {
+                BoardAccessibility1->SendChangedNames();
+                PaintBox1->update();
+            },
+    });
     ViewMarks1 = std::make_unique<TViewMarks>(TViewMarksHost{
         .Window = this,
         .BarsHeight =
@@ -151,8 +161,10 @@ void TForm1::CreateMenu() {
         AddItem(Tools1, "Switch to COM1", [this] { SwitchtoCOM11Click(SwitchtoCOM11); });
     SwitchtoCOM21 =
         AddItem(Tools1, "Switch to COM2", [this] { SwitchtoCOM21Click(SwitchtoCOM21); });
-    StrongLevel1->CreateItems(Tools1, MainMenu1);
+    auto* corner = new TMenuBarCorner(MainMenu1);
+    StrongLevel1->CreateItems(Tools1, corner);
     ViewMarks1->CreateThreatsItem(Tools1);
+    Analysis1->CreateItems(Tools1, corner);
 
     CreateViewMenu();
 

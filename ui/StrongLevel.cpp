@@ -6,7 +6,6 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QStringList>
 #include <QWidget>
 #include <cassert>
@@ -15,10 +14,12 @@
 #include "game/GameState.h"
 #include "levels/Level.h"
 #include "levels/LevelMove.h"
+#include "levels/SearchPosition.h"
 #include "platform/Dispatch.h"
 #include "search/TimeManager.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/HintReason.h"
+#include "ui/MenuBarCorner.h"
 #include "ui/MenuItems.h"
 #include "ui/Preferences.h"
 #include "ui/SeatToMove.h"
@@ -52,19 +53,6 @@ QString MoveTimeCaption(int64_t moveMs) {
     return QString::number(double(moveMs) / 1000.0) + QStringLiteral(" s");
 }
 
-// Whether the search's position is the game's, as it always is: every command
-// that changes the position drops the search first.
-[[maybe_unused]] bool IsGamePosition(const TSearchPosition& position) {
-    if (position.MoveCount != Game.MoveCount || position.Rows != Game.SizeY ||
-        position.Cols != Game.SizeX || position.ConnectLength != Game.ConnectLength) {
-        return false;
-    }
-    for (int32_t i = 0; i < Game.MoveCount; ++i) {
-        if (position.Moves[i] != TSearchMove{Game.Moves[i].Row, Game.Moves[i].Col}) return false;
-    }
-    return true;
-}
-
 TCellPos CellOf(const TSearchResult& result) { return {result.Move.Row, result.Move.Col}; }
 
 }  // namespace
@@ -72,18 +60,17 @@ TCellPos CellOf(const TSearchResult& result) { return {result.Move.Row, result.M
 TStrongLevel::TStrongLevel(TStrongLevelHost host)
     : host_(std::move(host)), moveMs_(StoredMoveMs()) {}
 
-void TStrongLevel::CreateItems(QMenu* tools, QMenuBar* bar) {
+void TStrongLevel::CreateItems(QMenu* tools, TMenuBarCorner* corner) {
     SwitchtoStrong1 = AddItem(tools, "Switch to Strong", [this] { SwitchtoStrong1Click(); });
     StrongHint1 = AddItem(
         tools, "Strong Hint", [this] { StrongHint1Click(); }, QKeySequence(Qt::SHIFT | Qt::Key_F4));
     StrongTime1 = tools->addMenu(QStringLiteral("Strong Time per Move"));
     CreateTimeItems();
-    StrongSeats1 = new QLabel(bar);
+    StrongSeats1 = new QLabel(corner);
     StrongSeats1->setObjectName(QStringLiteral("StrongSeats1"));
     StrongSeats1->setContentsMargins(4, 0, 4, 0);
     StrongSeats1->setToolTip(QStringLiteral("The seats the strong level plays"));
-    bar->setCornerWidget(StrongSeats1, Qt::TopRightCorner);
-    StrongSeats1->hide();
+    corner->AddLabel(StrongSeats1);
 }
 
 void TStrongLevel::AttachBoard(QWidget* board, TBoardAccessibility* accessibility) {
@@ -172,7 +159,7 @@ void TStrongLevel::Turn() {
     if (!search_.Done()) {
         return;
     }
-    assert(IsGamePosition(search_.Position()));
+    assert(IsPositionOfGame(search_.Position()));  // every change of position drops it
     const TCellPos cell = CellOf(search_.Take());
     ShowThinking(false);
     host_.PlayMove(cell);
@@ -184,7 +171,7 @@ void TStrongLevel::HintTurn() {
     if (!search_.Done() || purpose_ != TPurpose::Hint) {
         return;
     }
-    assert(IsGamePosition(search_.Position()));
+    assert(IsPositionOfGame(search_.Position()));  // every change of position drops it
     const TSearchResult result = search_.Take();
     ShowThinking(false);
     Game.HintCell = CellOf(result);

@@ -16,12 +16,12 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QWidget;
 
 namespace gridmoor {
 
 class TBoardAccessibility;
+class TMenuBarCorner;
 
 // The time per move the menu offers, in milliseconds, and the one chosen by default.
 constexpr int64_t StrongMoveTimes[] = {300, 1000, 3000, 10000};
@@ -50,8 +50,8 @@ public:
     explicit TStrongLevel(TStrongLevelHost host);
 
     // "Switch to Strong", "Strong Hint" and "Strong Time per Move", added to
-    // `tools`, and the mark naming the seats it plays, beside `bar`.
-    void CreateItems(QMenu* tools, QMenuBar* bar);
+    // `tools`, and the mark naming the seats it plays, in the menu bar's corner.
+    void CreateItems(QMenu* tools, TMenuBarCorner* corner);
     // The board that shows while the computer is busy, to the eye and to assistive technology.
     void AttachBoard(QWidget* board, TBoardAccessibility* accessibility);
 

@@ -86,6 +86,7 @@ void TForm1::Timer1Timer(QObject*) {
     } else {
         StrongLevel1->HintTurn();
     }
+    Analysis1->Tick();
     Game.Busy = false;
 }
 

@@ -156,6 +156,7 @@ void TForm1::ShowLoadedGame() {
 // line no longer says that the computer thinks.
 void TForm1::closeEvent(QCloseEvent* event) {
     StrongLevel1->StopThinking();
+    Analysis1->Stop();
     QMainWindow::closeEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "levels/Level.h"
+#include "ui/Analysis.h"
 #include "ui/GameFiles.h"
 #include "ui/MoveHistory.h"
 #include "ui/StrongLevel.h"
@@ -72,6 +73,7 @@ public:
     gridmoor::TMoveHistory* MoveHistory() const { return MoveHistory1.get(); }
     gridmoor::TStrongLevel* StrongLevel() const { return StrongLevel1.get(); }
     gridmoor::TViewMarks* ViewMarks() const { return ViewMarks1.get(); }
+    gridmoor::TAnalysis* Analysis() const { return Analysis1.get(); }
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<gridmoor::TMoveHistory> MoveHistory1;  // Step Forward, Undo and Redo
     std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;  // its seats, hint, time and search
     std::unique_ptr<gridmoor::TViewMarks> ViewMarks1;      // threats, numbers, zoom, notice
+    std::unique_ptr<gridmoor::TAnalysis> Analysis1;        // the strong level on the position
 
     void PlayMove(int32_t row, int32_t col);     // TurnFlow.cpp
     void ShowHint();                             // TurnFlow.cpp: the hint in Game.HintCell

@@ -9,6 +9,7 @@
 #include "platform/PaintBox.h"
 #include "platform/StatusLine.h"
 #include "tools/Invariants.h"
+#include "ui/AnalysisLine.h"
 #include "ui/TilePictures.h"
 #include "ui/Unit1.h"
 
@@ -106,6 +107,7 @@ std::string PictureFault() {
     {
         QPainter canvas(&expected);
         Form1->ViewMarks()->PaintOverBoard(canvas);
+        PaintAnalysisLine(canvas);
     }
     if (onScreen != expected) return "the screen does not show the last rendering of the board";
     return {};
