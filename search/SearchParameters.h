@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "search/CellCombination.h"
 #include "search/LinePattern.h"
 
 namespace gridmoor {
@@ -16,14 +17,35 @@ namespace gridmoor {
 // four-three, open four, win.
 constexpr int32_t CellLevelCount = 7;
 
+// A value in eighths for each combination of a cell's four line classes.
+struct TCellTable {
+    int32_t Value[CombinationCount];
+};
+
+// The table that values each combination at the sum of its classes' line
+// values, times weight: the evaluation's values before they were fitted.
+constexpr TCellTable LineSumTable(const int32_t (&lineValue)[lcCount], int32_t weight) {
+    TCellTable table{};
+    int32_t number = 0;
+    for (int32_t a = 0; a < lcCount; ++a)
+        for (int32_t b = a; b < lcCount; ++b)
+            for (int32_t c = b; c < lcCount; ++c)
+                for (int32_t d = c; d < lcCount; ++d)
+                    table.Value[number++] =
+                        weight * (lineValue[a] + lineValue[b] + lineValue[c] + lineValue[d]);
+    return table;
+}
+
 struct TSearchParameters {
-    // Evaluation: each (empty cell, direction) counts its line class's value,
-    // the side to move's lines by OwnWeight eighths, the other side's by
-    // OtherWeight; a double three of the side to move that no four of the
-    // other can answer is worth ThreatBonus, the other side's ThreatPenalty.
+    // Line values by class, for the move order and as the cell tables' seed.
     int32_t LineValue[lcCount] = {0, 1, 2, 4, 12, 14, 50, 45, 200, 800};
-    int32_t OwnWeight = 6;
-    int32_t OtherWeight = 5;
+
+    // Evaluation: each empty cell is worth, in eighths, CellOwn of its
+    // combination for the side to move and CellOther for the other side
+    // (subtracted); a double three of the side to move that no four of the
+    // other can answer is worth ThreatBonus, the other side's ThreatPenalty.
+    TCellTable CellOwn = LineSumTable(LineValue, 6);
+    TCellTable CellOther = LineSumTable(LineValue, 5);
     int32_t ThreatBonus = 2000;
     int32_t ThreatPenalty = 500;
 
@@ -47,6 +69,9 @@ struct TSearchParameters {
     int32_t ReductionDepth = 3;
     int32_t ReductionMove = 3;
 };
+
+// The table as it is built, made once.
+const TSearchParameters& DefaultParameters();
 
 // The table's text: one "name value..." line per entry, in the table's order.
 std::string ParametersText(const TSearchParameters& parameters);
