@@ -33,7 +33,7 @@ const char* const Usage =
     "                          [--nodes N] [--opening-stones N] [--skip-last N] [--seed N]\n"
     "                          [--threads N] [--parameters FILE]\n"
     "       gridmoor-tune fit --data FILE [--parameters FILE] [--out FILE] [--fix NAME]...\n"
-    "                         [--min-samples N]\n"
+    "                         [--min-samples N] [--ridge N]\n"
     "       gridmoor-tune table [--parameters FILE]\n"
     "       gridmoor-tune --help | --version\n"
     "play: the strong level against itself at N nodes a move (5000), from seeded random\n"
@@ -42,7 +42,8 @@ const char* const Usage =
     "fit: the logistic fit of the evaluation's weights to the results, from the defaults\n"
     "or the table read; the fitted table to FILE or standard output. --fix keeps a weight\n"
     "(CellOwn[0] to CellOwn[714], CellOther[0] to CellOther[714], ThreatBonus,\n"
-    "ThreatPenalty); --min-samples keeps those fewer positions count (1).\n";
+    "ThreatPenalty); --min-samples keeps those fewer positions count (1); --ridge adds\n"
+    "N * 1e-9 times each weight's squared distance from its start to the error (0).\n";
 
 [[noreturn]] void FailFile(const std::string& fileName, const std::string& why) {
     std::fprintf(stderr, "gridmoor-tune: %s: %s\n", fileName.c_str(), why.c_str());
@@ -81,6 +82,7 @@ struct TOptions {
     std::string Data;
     TSearchParameters Parameters;
     TTexelOptions Fit;
+    int32_t RidgeNanos = 0;  // the fit's ridge, in billionths
 };
 
 int32_t WeightNamed(std::string_view name) {
@@ -106,6 +108,7 @@ void AddModeOptions(TOptionReader& reader, TOptions& options) {
             options.Fit.Fixed[weight] = true;
         });
         reader.Integer("--min-samples", options.Fit.MinSamples, 1, 1 << 30);
+        reader.Integer("--ridge", options.RidgeNanos, 0, 1 << 30);
         return;
     }
     TTuneGameOptions& g = options.Games;
@@ -211,7 +214,9 @@ int RunFit(const TOptions& options) {
         samples.push_back({FeaturesOf(*board), position.Result});
     }
     const auto start = std::chrono::steady_clock::now();
-    const TTexelFit fit = FitWeights(samples, options.Parameters, options.Fit);
+    TTexelOptions fitOptions = options.Fit;
+    fitOptions.Ridge = options.RidgeNanos * 1e-9;
+    const TTexelFit fit = FitWeights(samples, options.Parameters, fitOptions);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr,

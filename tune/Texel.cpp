@@ -145,15 +145,24 @@ double SmoothEvaluation(const std::vector<TTerm>& terms, const std::vector<doubl
     return sum;
 }
 
+// The fit's aim: the squared error and the ridge's pull to the start.
+struct TAim {
+    double K;
+    double Ridge;
+    std::vector<double> Start;
+};
+
 double SmoothError(const std::vector<TTexelSample>& samples,
                    const std::vector<std::vector<TTerm>>& terms, const std::vector<double>& w,
-                   double k) {
+                   const TAim& aim) {
     double sum = 0;
     for (size_t s = 0; s < samples.size(); ++s) {
-        const double miss = samples[s].Result - Sigmoid(k * SmoothEvaluation(terms[s], w));
+        const double miss = samples[s].Result - Sigmoid(aim.K * SmoothEvaluation(terms[s], w));
         sum += miss * miss;
     }
-    return sum / static_cast<double>(std::max<size_t>(samples.size(), 1));
+    double pull = 0;
+    for (size_t i = 0; i < w.size(); ++i) pull += (w[i] - aim.Start[i]) * (w[i] - aim.Start[i]);
+    return sum / static_cast<double>(std::max<size_t>(samples.size(), 1)) + aim.Ridge * pull;
 }
 
 // Solves a x = b for a symmetric positive definite a of n rows (Gaussian
@@ -187,8 +196,10 @@ bool Solve(std::vector<double>& a, std::vector<double>& b, int32_t n) {
 // weights' counts are large and alike, so whole steps of one weight at a time
 // get stuck far from the least error; the real fit leads there first.
 void SmoothFit(const std::vector<TTexelSample>& samples,
-               const std::vector<std::vector<TTerm>>& terms, double k,
+               const std::vector<std::vector<TTerm>>& terms, const TAim& aim,
                const std::vector<bool>& active, std::vector<double>& w) {
+    const double k = aim.K;
+    const double samplesCount = static_cast<double>(std::max<size_t>(samples.size(), 1));
     std::vector<int32_t> place(TexelWeightCount, -1);  // each active weight's row
     std::vector<int32_t> weightOf;
     for (int32_t i = 0; i < TexelWeightCount; ++i)
@@ -198,7 +209,7 @@ void SmoothFit(const std::vector<TTexelSample>& samples,
         }
     const auto n = static_cast<int32_t>(weightOf.size());
     if (n == 0) return;
-    double error = SmoothError(samples, terms, w, k);
+    double error = SmoothError(samples, terms, w, aim);
     double damping = 1e-3;
     std::vector<double> normal(size_t(n) * n);
     std::vector<double> step(n);
@@ -219,6 +230,12 @@ void SmoothFit(const std::vector<TTexelSample>& samples,
                             ja * slope * b.Coefficient;
             }
         }
+        // the ridge, in the sums' scale
+        for (int32_t a = 0; a < n; ++a) {
+            const int32_t i = weightOf[a];
+            normal[size_t(a) * n + a] += aim.Ridge * samplesCount;
+            step[a] -= aim.Ridge * samplesCount * (w[i] - aim.Start[i]);
+        }
         for (;;) {
             std::vector<double> damped = normal;
             std::vector<double> delta = step;
@@ -231,7 +248,7 @@ void SmoothFit(const std::vector<TTexelSample>& samples,
                     trial[weightOf[a]] = std::clamp(w[weightOf[a]] + delta[a], double(bounds.Min),
                                                     double(bounds.Max));
                 }
-            const double trialError = SmoothError(samples, terms, trial, k);
+            const double trialError = SmoothError(samples, terms, trial, aim);
             if (trialError < error) {
                 const bool settled = error - trialError < 1e-10;
                 w = trial;
@@ -340,12 +357,25 @@ TTexelFit FitWeights(const std::vector<TTexelSample>& samples, const TSearchPara
     std::vector<std::vector<TTerm>> terms;
     terms.reserve(samples.size());
     for (const TTexelSample& sample : samples) terms.push_back(TermsOf(sample.Features));
-    SmoothFit(samples, terms, fit.K, active, w);
+    const TAim aim{fit.K, options.Ridge, w};
+    SmoothFit(samples, terms, aim, active, w);
     terms.clear();
     TSearchParameters rounded = fit.Parameters;
     for (int32_t i = 0; i < TexelWeightCount; ++i)
         TexelWeight(rounded, i) = static_cast<int32_t>(std::lround(w[i]));
-    if (const double error = MeanSquaredError(samples, rounded, fit.K); error < best) {
+    // the error and the ridge's pull, as the whole steps count it
+    auto pull = [&](int32_t i, int32_t value) {
+        const double d = value - aim.Start[i];
+        return options.Ridge * d * d;
+    };
+    auto aimOf = [&](const TSearchParameters& params) {
+        TSearchParameters copy = params;
+        double sum = MeanSquaredError(samples, params, fit.K);
+        for (int32_t i = 0; i < TexelWeightCount; ++i) sum += pull(i, TexelWeight(copy, i));
+        return sum;
+    };
+    best = aimOf(fit.Parameters);
+    if (const double error = aimOf(rounded); error < best) {
         best = error;
         fit.Parameters = rounded;
     }
@@ -365,7 +395,7 @@ TTexelFit FitWeights(const std::vector<TTexelSample>& samples, const TSearchPara
             for (const int32_t sign : {1, -1}) {
                 const int32_t to = std::clamp(was + sign * step[i], bounds.Min, bounds.Max);
                 if (to == was) continue;
-                const double change = steps.Gain(i, to - was) / total;
+                const double change = steps.Gain(i, to - was) / total + pull(i, to) - pull(i, was);
                 if (change < -1e-15) {
                     steps.Move(i, to - was);
                     weight = to;

@@ -61,6 +61,9 @@ struct TTexelOptions {
     // A weight counted in fewer samples than this keeps its start: too few
     // to say what it is worth.
     int32_t MinSamples = 1;
+    // Each weight's squared distance from its start adds this much to the
+    // error: the weights that trade one for another stay near the start.
+    double Ridge = 0;
 };
 
 struct TTexelFit {

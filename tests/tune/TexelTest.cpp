@@ -137,5 +137,28 @@ TEST_F(TexelFit, FitsLabelsWithoutNoiseAndKeepsTheRareWeights) {
     EXPECT_GT(moved, 20);  // and many others did move
 }
 
+// The ridge trades error for nearness to the start: the stronger it is, the
+// nearer the weights stay and the less the error falls.
+TEST_F(TexelFit, ARidgeKeepsTheWeightsNearTheirStart) {
+    const std::vector<TTexelSample> samples = Samples(1500, true);
+    const TSearchParameters start;
+    auto distance = [&](const TTexelFit& fit) {
+        TSearchParameters a = start, b = fit.Parameters;
+        double sum = 0;
+        for (int32_t i = 0; i < TexelWeightCount; ++i)
+            sum += std::abs(TexelWeight(a, i) - TexelWeight(b, i));
+        return sum;
+    };
+    TTexelOptions options;
+    options.MinSamples = 30;
+    const TTexelFit free = FitWeights(samples, start, options);
+    options.Ridge = 1e-7;
+    const TTexelFit pulled = FitWeights(samples, start, options);
+    EXPECT_LT(distance(pulled), distance(free) / 2);
+    EXPECT_GT(distance(pulled), 0);
+    EXPECT_LT(free.ErrorAfter, pulled.ErrorAfter);
+    EXPECT_LT(pulled.ErrorAfter, pulled.ErrorBefore);
+}
+
 }  // namespace
 }  // namespace gridmoor
