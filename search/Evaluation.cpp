@@ -15,6 +15,7 @@ int32_t Evaluate(const TSearchBoard& board, const TSearchParameters& params) {
         score += params.ThreatBonus;
     if (board.CountAtLeast(me, clFour) == 0 && board.CountAtLeast(opp, clDoubleThree) > 0)
         score -= params.ThreatPenalty;
+    score += me == 0 ? params.FirstMoverBonus : -params.FirstMoverBonus;
     return score;
 }
 

@@ -26,6 +26,7 @@ constexpr TEntry Entries[] = {
     {"CellOther", nullptr, nullptr, nullptr, &TSearchParameters::CellOther, -CellBig, CellBig},
     {"ThreatBonus", &TSearchParameters::ThreatBonus, nullptr, nullptr, nullptr, -Big, Big},
     {"ThreatPenalty", &TSearchParameters::ThreatPenalty, nullptr, nullptr, nullptr, -Big, Big},
+    {"FirstMoverBonus", &TSearchParameters::FirstMoverBonus, nullptr, nullptr, nullptr, -Big, Big},
     {"AttackBonus", nullptr, nullptr, &TSearchParameters::AttackBonus, nullptr, -Big, Big},
     {"DefenceBonus", nullptr, nullptr, &TSearchParameters::DefenceBonus, nullptr, -Big, Big},
     {"OwnLineOrder", &TSearchParameters::OwnLineOrder, nullptr, nullptr, nullptr, -64, 64},

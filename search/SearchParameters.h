@@ -48,6 +48,9 @@ struct TSearchParameters {
     TCellTable CellOther = LineSumTable(LineValue, 5);
     int32_t ThreatBonus = 2000;
     int32_t ThreatPenalty = 500;
+    // The first player's edge: added for the first player to move, taken
+    // for the second, so that every leaf of a search sees it alike.
+    int32_t FirstMoverBonus = 0;
 
     // Move order: what a stone makes for the mover and what it takes from the
     // other side, by cell level, and its line values weighed as here.

@@ -42,7 +42,8 @@ const char* const Usage =
     "fit: the logistic fit of the evaluation's weights to the results, from the defaults\n"
     "or the table read; the fitted table to FILE or standard output. --fix keeps a weight\n"
     "(CellOwn[0] to CellOwn[714], CellOther[0] to CellOther[714], ThreatBonus,\n"
-    "ThreatPenalty); --min-samples keeps those fewer positions count (1); --ridge adds\n"
+    "ThreatPenalty, FirstMoverBonus); --min-samples keeps those fewer positions count (1); --ridge "
+    "adds\n"
     "N * 1e-9 times each weight's squared distance from its start to the error (0).\n";
 
 [[noreturn]] void FailFile(const std::string& fileName, const std::string& why) {

@@ -16,6 +16,7 @@ constexpr int32_t LargestThreat = 100000;
 constexpr int32_t LargestStep = 4096;
 constexpr int32_t ThreatBonusIndex = 2 * CombinationCount;
 constexpr int32_t ThreatPenaltyIndex = ThreatBonusIndex + 1;
+constexpr int32_t FirstMoverIndex = ThreatBonusIndex + 2;
 
 struct TBounds {
     int32_t Min, Max;
@@ -50,6 +51,7 @@ TEvalFeatures FeaturesOf(const TSearchBoard& board) {
         board.CountAtLeast(opp, clFour) == 0 && board.CountAtLeast(me, clDoubleThree) > 0;
     features.Penalty =
         board.CountAtLeast(me, clFour) == 0 && board.CountAtLeast(opp, clDoubleThree) > 0;
+    features.FirstMover = me == 0;
     return features;
 }
 
@@ -61,6 +63,7 @@ int64_t EvaluateFeatures(const TEvalFeatures& features, const TSearchParameters&
     int64_t score = cells / 8;
     if (features.Bonus) score += params.ThreatBonus;
     if (features.Penalty) score -= params.ThreatPenalty;
+    score += features.FirstMover ? params.FirstMoverBonus : -params.FirstMoverBonus;
     return score;
 }
 
@@ -110,6 +113,7 @@ double FitScale(const std::vector<TTexelSample>& samples, const TSearchParameter
 int32_t& TexelWeight(TSearchParameters& params, int32_t index) {
     if (index < CombinationCount) return params.CellOwn.Value[index];
     if (index < ThreatBonusIndex) return params.CellOther.Value[index - CombinationCount];
+    if (index == FirstMoverIndex) return params.FirstMoverBonus;
     return index == ThreatBonusIndex ? params.ThreatBonus : params.ThreatPenalty;
 }
 
@@ -117,6 +121,7 @@ std::string TexelWeightName(int32_t index) {
     if (index < CombinationCount) return "CellOwn[" + std::to_string(index) + "]";
     if (index < ThreatBonusIndex)
         return "CellOther[" + std::to_string(index - CombinationCount) + "]";
+    if (index == FirstMoverIndex) return "FirstMoverBonus";
     return index == ThreatBonusIndex ? "ThreatBonus" : "ThreatPenalty";
 }
 
@@ -136,6 +141,7 @@ std::vector<TTerm> TermsOf(const TEvalFeatures& f) {
         terms.push_back({count.Weight, count.Count / 8.0});
     if (f.Bonus) terms.push_back({ThreatBonusIndex, 1});
     if (f.Penalty) terms.push_back({ThreatPenaltyIndex, -1});
+    terms.push_back({FirstMoverIndex, f.FirstMover ? 1.0 : -1.0});
     return terms;
 }
 
@@ -284,6 +290,9 @@ public:
             if (f.Penalty) users_[ThreatPenaltyIndex].push_back({static_cast<int32_t>(s), -1});
             threats_[s] =
                 (f.Bonus ? params.ThreatBonus : 0) - (f.Penalty ? params.ThreatPenalty : 0);
+            const int32_t first = f.FirstMover ? 1 : -1;
+            users_[FirstMoverIndex].push_back({static_cast<int32_t>(s), first});
+            threats_[s] += first * params.FirstMoverBonus;
         }
     }
 

@@ -26,6 +26,7 @@ struct TEvalFeatures {
     std::vector<TCount> Cells;  // each weight once, in index order
     bool Bonus = false;         // the side to move's double three, no four of the other
     bool Penalty = false;       // the other side's double three, no four of the side to move
+    bool FirstMover = false;    // the side to move played first
 };
 
 TEvalFeatures FeaturesOf(const TSearchBoard& board);
@@ -48,8 +49,8 @@ double MeanSquaredError(const std::vector<TTexelSample>& samples, const TSearchP
 double FitScale(const std::vector<TTexelSample>& samples, const TSearchParameters& params);
 
 // The weights the fit moves: CellOwn and CellOther of each combination,
-// ThreatBonus and ThreatPenalty.
-constexpr int32_t TexelWeightCount = 2 * CombinationCount + 2;
+// ThreatBonus, ThreatPenalty and FirstMoverBonus.
+constexpr int32_t TexelWeightCount = 2 * CombinationCount + 3;
 int32_t& TexelWeight(TSearchParameters& params, int32_t index);
 // "CellOwn[3]", "ThreatBonus" and so on.
 std::string TexelWeightName(int32_t index);

@@ -41,6 +41,7 @@ TEST(Texel, FeaturesEvaluateAsTheBoard) {
     TSearchParameters odd = KnownTable();  // negative sums: the eighths truncate as Evaluate's
     for (int32_t i = 0; i < CombinationCount; ++i)
         odd.CellOther.Value[i] = static_cast<int32_t>(random.Next() % 4001) - 2000;
+    odd.FirstMoverBonus = 77;
     const TSearchParameters tables[] = {TSearchParameters{}, KnownTable(), odd};
     const auto board = std::make_unique<TSearchBoard>(1);
     for (int32_t i = 0; i < 200; ++i) {
