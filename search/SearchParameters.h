@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "search/CellCombination.h"
+#include "search/CellTables.h"
 #include "search/LinePattern.h"
 
 namespace gridmoor {
@@ -36,6 +37,12 @@ constexpr TCellTable LineSumTable(const int32_t (&lineValue)[lcCount], int32_t w
     return table;
 }
 
+constexpr TCellTable TableOf(const int32_t (&values)[CombinationCount]) {
+    TCellTable table{};
+    for (int32_t i = 0; i < CombinationCount; ++i) table.Value[i] = values[i];
+    return table;
+}
+
 struct TSearchParameters {
     // Line values by class, for the move order and as the cell tables' seed.
     int32_t LineValue[lcCount] = {0, 1, 2, 4, 12, 14, 50, 45, 200, 800};
@@ -44,13 +51,15 @@ struct TSearchParameters {
     // combination for the side to move and CellOther for the other side
     // (subtracted); a double three of the side to move that no four of the
     // other can answer is worth ThreatBonus, the other side's ThreatPenalty.
-    TCellTable CellOwn = LineSumTable(LineValue, 6);
-    TCellTable CellOther = LineSumTable(LineValue, 5);
+    // The cell tables are fitted (bench/tuned/make-cell-tables); their seed
+    // is LineSumTable(LineValue, 6) and LineSumTable(LineValue, 5).
+    TCellTable CellOwn = TableOf(FittedCellOwn);
+    TCellTable CellOther = TableOf(FittedCellOther);
     int32_t ThreatBonus = 2000;
-    int32_t ThreatPenalty = 500;
+    int32_t ThreatPenalty = 494;
     // The first player's edge: added for the first player to move, taken
     // for the second, so that every leaf of a search sees it alike.
-    int32_t FirstMoverBonus = 0;
+    int32_t FirstMoverBonus = 214;
 
     // Move order: what a stone makes for the mover and what it takes from the
     // other side, by cell level, and its line values weighed as here.

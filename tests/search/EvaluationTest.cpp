@@ -37,6 +37,8 @@ TEST(Evaluation, SeedTablesGiveTheLineClassSum) {
     std::copy(odd, odd + lcCount, seed->LineValue);
     seed->CellOwn = LineSumTable(seed->LineValue, 6);
     seed->CellOther = LineSumTable(seed->LineValue, 5);
+    seed->ThreatPenalty = 500;
+    seed->FirstMoverBonus = 0;
     auto board = std::make_unique<TSearchBoard>(1);
     board->SetCellValues(*seed);
     TSearchRandom random(17);
