@@ -9,11 +9,11 @@ namespace {
 int32_t ScoreCell(const TSearchBoard& board, const TSearchParameters& params,
                   const int32_t* history, int32_t cell, int32_t me) {
     const int32_t opp = 1 - me;
-    const int32_t score =
-        params.AttackBonus[board.Level(cell, me)] + params.DefenceBonus[board.Level(cell, opp)] +
-        (params.OwnLineOrder * params.CellOwn.Value[board.Combination(cell, me)] +
-         params.OtherLineOrder * params.CellOther.Value[board.Combination(cell, opp)]) /
-            8;
+    int32_t score =
+        params.AttackBonus[board.Level(cell, me)] + params.DefenceBonus[board.Level(cell, opp)];
+    for (int32_t d = 0; d < 4; ++d)
+        score += params.OwnLineOrder * params.LineValue[board.Class(cell, d, me)] +
+                 params.OtherLineOrder * params.LineValue[board.Class(cell, d, opp)];
     return score + history[cell] / params.HistoryDivisor;
 }
 
