@@ -1,6 +1,7 @@
-// The static score of a position for the side to move: the board's counts of
-// line classes and threats, weighed by the parameter table. The search's
-// leaves and the tuner's fit use this one function.
+// The static score of a position for the side to move: the board's sums of
+// its cells' values and its threats, weighed by the parameter table, which
+// must be the one the board's sums read. The search's leaves and the tuner's
+// fit use this one function.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,31 @@ static_assert(sizeof(int16_t[TSearchBoard::CellCount]) ==
               sizeof(int16_t[(SearchMaxCols + 16) * (SearchMaxRows + 16)]));
 static_assert(TSearchBoard::CellCount <= INT16_MAX);
 
+// A cell's level from the classes of its four lines, in any order.
+constexpr TCellLevel LevelOfClasses(const int32_t count[lcCount]) {
+    if (count[lcWin] > 0) return clWin;
+    if (count[lcFlex4] > 0 || count[lcBlock4] >= 2) return clFlex4;
+    if (count[lcBlock4] > 0) return count[lcFlex3] > 0 ? clFourThree : clFour;
+    if (count[lcFlex3] >= 2) return clDoubleThree;
+    if (count[lcFlex3] > 0) return clThree;
+    return clNone;
+}
+
+// Every combination of four classes' level, made once: the board looks a
+// level up on every class change.
+struct TLevelTable {
+    uint8_t Level[lcCount * lcCount * lcCount * lcCount] = {};
+    constexpr TLevelTable() {
+        for (int32_t index = 0; index < lcCount * lcCount * lcCount * lcCount; ++index) {
+            int32_t count[lcCount] = {};
+            for (int32_t d = 0, rest = index; d < 4; ++d, rest /= lcCount) ++count[rest % lcCount];
+            Level[index] = LevelOfClasses(count);
+        }
+    }
+};
+
+constexpr TLevelTable LevelTable;
+
 }  // namespace
 
 void TCellSet::Insert(int32_t cell) {
@@ -32,7 +57,8 @@ void TCellSet::Erase(int32_t cell) {
     place_[last] = static_cast<int16_t>(place);
 }
 
-TSearchBoard::TSearchBoard(uint64_t seed) {
+TSearchBoard::TSearchBoard(uint64_t seed)
+    : combinationOf_(CombinationTable()), values_(&DefaultParameters()) {
     TSearchRandom random(seed);
     for (auto& keys : zobrist_) {
         keys[0] = random.Next();
@@ -60,6 +86,8 @@ void TSearchBoard::Reset(int32_t rows, int32_t cols, int32_t connect) {
     std::memset(level_, clNone, sizeof level_);
     std::memset(levelCount_, 0, sizeof levelCount_);
     std::memset(classCount_, 0, sizeof classCount_);
+    std::memset(combination_, 0, sizeof combination_);
+    ownSum_[0] = ownSum_[1] = otherSum_[0] = otherSum_[1] = 0;
     for (int32_t side = 0; side < 2; ++side) {
         fours_[side].Clear();
         fives_[side].Clear();
@@ -183,11 +211,38 @@ void TSearchBoard::Refresh(int32_t cell, int32_t side, int32_t sign) {
                     --classCount_[s][before];
                     ++classCount_[s][now];
                     class_[q][d][s] = now;
-                    SetLevel(q, s, ComputeLevel(class_[q], s));
+                    SetClasses(q, s);
                 }
             }
         }
     }
+}
+
+// A cell's classes for a side changed: its level and combination follow.
+void TSearchBoard::SetClasses(int32_t cell, int32_t side) {
+    const int32_t index = ClassIndex(class_[cell], side);
+    SetLevel(cell, side, static_cast<TCellLevel>(LevelTable.Level[index]));
+    const int32_t combination = combinationOf_[index];
+    if (combination == combination_[cell][side]) return;
+    AddValue(combination_[cell][side], side, -1);
+    AddValue(combination, side, 1);
+    combination_[cell][side] = static_cast<uint16_t>(combination);
+}
+
+void TSearchBoard::AddValue(int32_t combination, int32_t side, int32_t sign) {
+    ownSum_[side] += sign * values_->CellOwn.Value[combination];
+    otherSum_[side] += sign * values_->CellOther.Value[combination];
+}
+
+void TSearchBoard::SetCellValues(const TSearchParameters& params) {
+    values_ = &params;
+    ownSum_[0] = ownSum_[1] = otherSum_[0] = otherSum_[1] = 0;
+    for (int32_t r = 0; r < rows_; ++r)
+        for (int32_t c = 0; c < cols_; ++c) {
+            const int32_t cell = CellOf(r, c);
+            if (stone_[cell] != Empty) continue;
+            for (int32_t side = 0; side < 2; ++side) AddValue(combination_[cell][side], side, 1);
+        }
 }
 
 void TSearchBoard::SetLevel(int32_t cell, int32_t side, TCellLevel level) {
@@ -218,8 +273,11 @@ void TSearchBoard::AddCell(int32_t cell) {
             class_[cell][d][side] = Lookup(code_[cell][d][side]);
             ++classCount_[side][class_[cell][d][side]];
         }
-        const TCellLevel level = ComputeLevel(class_[cell], side);
+        const int32_t index = ClassIndex(class_[cell], side);
+        const auto level = static_cast<TCellLevel>(LevelTable.Level[index]);
         level_[cell][side] = level;
+        combination_[cell][side] = combinationOf_[index];
+        AddValue(combination_[cell][side], side, 1);
         ++levelCount_[side][level];
         if (level >= clFour) fours_[side].Insert(cell);
         if (level == clWin) fives_[side].Insert(cell);
@@ -231,6 +289,7 @@ void TSearchBoard::RemoveCell(int32_t cell) {
         for (int32_t d = 0; d < 4; ++d) --classCount_[side][class_[cell][d][side]];
         const TCellLevel level = static_cast<TCellLevel>(level_[cell][side]);
         --levelCount_[side][level];
+        AddValue(combination_[cell][side], side, -1);
         if (level >= clFour) fours_[side].Erase(cell);
         if (level == clWin) fives_[side].Erase(cell);
     }
@@ -248,45 +307,17 @@ TLineClass TSearchBoard::Compute(int32_t cell, int32_t dir, int32_t side) const 
     return ClassifyLine(cells, connect_);
 }
 
-namespace {
-
-// A cell's level from the classes of its four lines, in any order.
-constexpr TCellLevel LevelOfClasses(const int32_t count[lcCount]) {
-    if (count[lcWin] > 0) return clWin;
-    if (count[lcFlex4] > 0 || count[lcBlock4] >= 2) return clFlex4;
-    if (count[lcBlock4] > 0) return count[lcFlex3] > 0 ? clFourThree : clFour;
-    if (count[lcFlex3] >= 2) return clDoubleThree;
-    if (count[lcFlex3] > 0) return clThree;
-    return clNone;
-}
-
-// Every combination of four classes' level, made once: the board looks a
-// level up on every class change.
-struct TLevelTable {
-    uint8_t Level[lcCount * lcCount * lcCount * lcCount] = {};
-    constexpr TLevelTable() {
-        for (int32_t index = 0; index < lcCount * lcCount * lcCount * lcCount; ++index) {
-            int32_t count[lcCount] = {};
-            for (int32_t d = 0, rest = index; d < 4; ++d, rest /= lcCount) ++count[rest % lcCount];
-            Level[index] = LevelOfClasses(count);
-        }
-    }
-};
-
-constexpr TLevelTable LevelTable;
-
-}  // namespace
-
-TCellLevel TSearchBoard::ComputeLevel(const uint8_t classes[4][2], int32_t side) const {
-    const int32_t index =
-        ((classes[3][side] * lcCount + classes[2][side]) * lcCount + classes[1][side]) * lcCount +
-        classes[0][side];
-    return static_cast<TCellLevel>(LevelTable.Level[index]);
+int32_t TSearchBoard::ClassIndex(const uint8_t classes[4][2], int32_t side) {
+    return ((classes[3][side] * lcCount + classes[2][side]) * lcCount + classes[1][side]) *
+               lcCount +
+           classes[0][side];
 }
 
 bool TSearchBoard::Recount() const {
     int32_t classes[2][lcCount] = {};
     int32_t levels[2][clCount] = {};
+    int32_t ownSums[2] = {};
+    int32_t otherSums[2] = {};
     int32_t stones = 0;
     for (int32_t r = 0; r < rows_; ++r) {
         for (int32_t c = 0; c < cols_; ++c) {
@@ -310,8 +341,13 @@ bool TSearchBoard::Recount() const {
                     ++classes[side][lines[d][side]];
                 }
             for (int32_t side = 0; side < 2; ++side) {
-                const TCellLevel level = ComputeLevel(lines, side);
+                const int32_t index = ClassIndex(lines, side);
+                const auto level = static_cast<TCellLevel>(LevelTable.Level[index]);
                 if (level != level_[cell][side]) return false;
+                const int32_t combination = CombinationOf(index);
+                if (combination != combination_[cell][side]) return false;
+                ownSums[side] += values_->CellOwn.Value[combination];
+                otherSums[side] += values_->CellOther.Value[combination];
                 ++levels[side][level];
                 const bool listed =
                     std::find(fours_[side].begin(), fours_[side].end(), cell) != fours_[side].end();
@@ -328,8 +364,9 @@ bool TSearchBoard::Recount() const {
         side ^= 1;
     }
     if (side == 1) key ^= sideKey_;
-    return key == key_ && side == side_ && stones == stones_ &&
-           std::memcmp(classes, classCount_, sizeof classes) == 0 &&
+    return key == key_ && side == side_ && stones == stones_ && ownSums[0] == ownSum_[0] &&
+           ownSums[1] == ownSum_[1] && otherSums[0] == otherSum_[0] &&
+           otherSums[1] == otherSum_[1] && std::memcmp(classes, classCount_, sizeof classes) == 0 &&
            std::memcmp(levels, levelCount_, sizeof levels) == 0 &&
            fours_[0].Size() == CountAtLeast(0, clFour) &&
            fours_[1].Size() == CountAtLeast(1, clFour) &&

@@ -2,12 +2,15 @@
 // move, and for every empty cell, direction and side the class of the line
 // through it, kept up to date on every move, pass and take-back, with the
 // counts the evaluation weighs and the lists of cells that make a four or a
-// five. Sized once for the largest board; it only counts, it values nothing.
+// five, and per side the sums of its empty cells' values by the parameter
+// table's two cell tables. Sized once for the largest board.
 #pragma once
 
 #include <cstdint>
 
+#include "search/CellCombination.h"
 #include "search/LinePattern.h"
+#include "search/SearchParameters.h"
 #include "search/Searcher.h"
 
 namespace gridmoor {
@@ -109,6 +112,17 @@ public:
         return classCount_[side][lineClass];
     }
 
+    // The cell tables the sums read (the defaults until set); the sums are
+    // worked out again. The tables must outlive their use by the board.
+    void SetCellValues(const TSearchParameters& params);
+    const TSearchParameters& CellValues() const { return *values_; }
+    // A cell's combination of its four line classes for a side.
+    int32_t Combination(int32_t cell, int32_t side) const { return combination_[cell][side]; }
+    // The sum over the empty cells of CellOwn or CellOther of their
+    // combinations for a side.
+    int32_t OwnSum(int32_t side) const { return ownSum_[side]; }
+    int32_t OtherSum(int32_t side) const { return otherSum_[side]; }
+
     // Recounts everything from the stones alone; false when a kept count differs.
     bool Recount() const;
 
@@ -117,10 +131,12 @@ private:
     void AddCell(int32_t cell);
     void RemoveCell(int32_t cell);
     void SetLevel(int32_t cell, int32_t side, TCellLevel level);
+    void SetClasses(int32_t cell, int32_t side);
+    void AddValue(int32_t combination, int32_t side, int32_t sign);
+    static int32_t ClassIndex(const uint8_t classes[4][2], int32_t side);
     void MarkNear(int32_t cell, int32_t delta);
     TLineClass Compute(int32_t cell, int32_t dir, int32_t side) const;
     TLineClass Lookup(uint32_t code);
-    TCellLevel ComputeLevel(const uint8_t classes[4][2], int32_t side) const;
     void Flip();
 
     int32_t rows_ = 0;
@@ -137,6 +153,11 @@ private:
     uint8_t near_[CellCount];
     uint8_t class_[CellCount][4][2];
     uint8_t level_[CellCount][2];
+    uint16_t combination_[CellCount][2];
+    const uint16_t* combinationOf_;  // of every class index
+    const TSearchParameters* values_;
+    int32_t ownSum_[2] = {};
+    int32_t otherSum_[2] = {};
     // Each cell's line along each direction for each side as a base-3 code
     // of the 2*connect cells around it (see ClassifyCode), kept on every move.
     uint32_t code_[CellCount][4][2];

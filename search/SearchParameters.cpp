@@ -13,29 +13,32 @@ struct TEntry {
     int32_t TSearchParameters::*Single;
     int32_t (TSearchParameters::*Array)[lcCount];
     int32_t (TSearchParameters::*Levels)[CellLevelCount];
+    TCellTable TSearchParameters::*Cells;
     int32_t Min, Max;
 };
 
-constexpr int32_t Big = 1 << 20;  // evaluation and order values stay far below the win scores
+constexpr int32_t Big = 1 << 20;      // evaluation and order values stay far below the win scores
+constexpr int32_t CellBig = 1 << 16;  // a board's cells together stay within 32 bits
 
 constexpr TEntry Entries[] = {
-    {"LineValue", nullptr, &TSearchParameters::LineValue, nullptr, -Big, Big},
-    {"OwnWeight", &TSearchParameters::OwnWeight, nullptr, nullptr, 0, 64},
-    {"OtherWeight", &TSearchParameters::OtherWeight, nullptr, nullptr, 0, 64},
-    {"ThreatBonus", &TSearchParameters::ThreatBonus, nullptr, nullptr, -Big, Big},
-    {"ThreatPenalty", &TSearchParameters::ThreatPenalty, nullptr, nullptr, -Big, Big},
-    {"AttackBonus", nullptr, nullptr, &TSearchParameters::AttackBonus, -Big, Big},
-    {"DefenceBonus", nullptr, nullptr, &TSearchParameters::DefenceBonus, -Big, Big},
-    {"OwnLineOrder", &TSearchParameters::OwnLineOrder, nullptr, nullptr, -64, 64},
-    {"OtherLineOrder", &TSearchParameters::OtherLineOrder, nullptr, nullptr, -64, 64},
-    {"HistoryDivisor", &TSearchParameters::HistoryDivisor, nullptr, nullptr, 1, Big},
-    {"BranchWidth", &TSearchParameters::BranchWidth, nullptr, nullptr, 1, 400},
-    {"LeafFourPlies", &TSearchParameters::LeafFourPlies, nullptr, nullptr, 0, 60},
-    {"RootFourPlies", &TSearchParameters::RootFourPlies, nullptr, nullptr, 0, 60},
-    {"LeafThreatPlies", &TSearchParameters::LeafThreatPlies, nullptr, nullptr, 0, 60},
-    {"LeafThreatPenalty", &TSearchParameters::LeafThreatPenalty, nullptr, nullptr, 0, Big},
-    {"ReductionDepth", &TSearchParameters::ReductionDepth, nullptr, nullptr, 1, 100},
-    {"ReductionMove", &TSearchParameters::ReductionMove, nullptr, nullptr, 1, 400},
+    {"LineValue", nullptr, &TSearchParameters::LineValue, nullptr, nullptr, -Big, Big},
+    {"CellOwn", nullptr, nullptr, nullptr, &TSearchParameters::CellOwn, -CellBig, CellBig},
+    {"CellOther", nullptr, nullptr, nullptr, &TSearchParameters::CellOther, -CellBig, CellBig},
+    {"ThreatBonus", &TSearchParameters::ThreatBonus, nullptr, nullptr, nullptr, -Big, Big},
+    {"ThreatPenalty", &TSearchParameters::ThreatPenalty, nullptr, nullptr, nullptr, -Big, Big},
+    {"FirstMoverBonus", &TSearchParameters::FirstMoverBonus, nullptr, nullptr, nullptr, -Big, Big},
+    {"AttackBonus", nullptr, nullptr, &TSearchParameters::AttackBonus, nullptr, -Big, Big},
+    {"DefenceBonus", nullptr, nullptr, &TSearchParameters::DefenceBonus, nullptr, -Big, Big},
+    {"OwnLineOrder", &TSearchParameters::OwnLineOrder, nullptr, nullptr, nullptr, -64, 64},
+    {"OtherLineOrder", &TSearchParameters::OtherLineOrder, nullptr, nullptr, nullptr, -64, 64},
+    {"HistoryDivisor", &TSearchParameters::HistoryDivisor, nullptr, nullptr, nullptr, 1, Big},
+    {"BranchWidth", &TSearchParameters::BranchWidth, nullptr, nullptr, nullptr, 1, 400},
+    {"LeafFourPlies", &TSearchParameters::LeafFourPlies, nullptr, nullptr, nullptr, 0, 60},
+    {"RootFourPlies", &TSearchParameters::RootFourPlies, nullptr, nullptr, nullptr, 0, 60},
+    {"LeafThreatPlies", &TSearchParameters::LeafThreatPlies, nullptr, nullptr, nullptr, 0, 60},
+    {"LeafThreatPenalty", &TSearchParameters::LeafThreatPenalty, nullptr, nullptr, nullptr, 0, Big},
+    {"ReductionDepth", &TSearchParameters::ReductionDepth, nullptr, nullptr, nullptr, 1, 100},
+    {"ReductionMove", &TSearchParameters::ReductionMove, nullptr, nullptr, nullptr, 1, 400},
 };
 
 struct TValues {
@@ -46,7 +49,8 @@ struct TValues {
 TValues ValuesOf(const TEntry& entry, TSearchParameters& p) {
     if (entry.Single) return {&(p.*entry.Single), 1};
     if (entry.Array) return {p.*entry.Array, lcCount};
-    return {p.*entry.Levels, CellLevelCount};
+    if (entry.Levels) return {p.*entry.Levels, CellLevelCount};
+    return {(p.*entry.Cells).Value, CombinationCount};
 }
 
 std::string_view NextWord(std::string_view& line) {
@@ -89,6 +93,11 @@ std::string ReadLine(std::string_view line, TSearchParameters& parameters) {
 }
 
 }  // namespace
+
+const TSearchParameters& DefaultParameters() {
+    static const TSearchParameters defaults;
+    return defaults;
+}
 
 std::string ParametersText(const TSearchParameters& parameters) {
     TSearchParameters copy = parameters;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "search/CellCombination.h"
+#include "search/CellTables.h"
 #include "search/LinePattern.h"
 
 namespace gridmoor {
@@ -16,16 +18,48 @@ namespace gridmoor {
 // four-three, open four, win.
 constexpr int32_t CellLevelCount = 7;
 
+// A value in eighths for each combination of a cell's four line classes.
+struct TCellTable {
+    int32_t Value[CombinationCount];
+};
+
+// The table that values each combination at the sum of its classes' line
+// values, times weight: the evaluation's values before they were fitted.
+constexpr TCellTable LineSumTable(const int32_t (&lineValue)[lcCount], int32_t weight) {
+    TCellTable table{};
+    int32_t number = 0;
+    for (int32_t a = 0; a < lcCount; ++a)
+        for (int32_t b = a; b < lcCount; ++b)
+            for (int32_t c = b; c < lcCount; ++c)
+                for (int32_t d = c; d < lcCount; ++d)
+                    table.Value[number++] =
+                        weight * (lineValue[a] + lineValue[b] + lineValue[c] + lineValue[d]);
+    return table;
+}
+
+constexpr TCellTable TableOf(const int32_t (&values)[CombinationCount]) {
+    TCellTable table{};
+    for (int32_t i = 0; i < CombinationCount; ++i) table.Value[i] = values[i];
+    return table;
+}
+
 struct TSearchParameters {
-    // Evaluation: each (empty cell, direction) counts its line class's value,
-    // the side to move's lines by OwnWeight eighths, the other side's by
-    // OtherWeight; a double three of the side to move that no four of the
-    // other can answer is worth ThreatBonus, the other side's ThreatPenalty.
+    // Line values by class, for the move order and as the cell tables' seed.
     int32_t LineValue[lcCount] = {0, 1, 2, 4, 12, 14, 50, 45, 200, 800};
-    int32_t OwnWeight = 6;
-    int32_t OtherWeight = 5;
+
+    // Evaluation: each empty cell is worth, in eighths, CellOwn of its
+    // combination for the side to move and CellOther for the other side
+    // (subtracted); a double three of the side to move that no four of the
+    // other can answer is worth ThreatBonus, the other side's ThreatPenalty.
+    // The cell tables are fitted (bench/tuned/make-cell-tables); their seed
+    // is LineSumTable(LineValue, 6) and LineSumTable(LineValue, 5).
+    TCellTable CellOwn = TableOf(FittedCellOwn);
+    TCellTable CellOther = TableOf(FittedCellOther);
     int32_t ThreatBonus = 2000;
-    int32_t ThreatPenalty = 500;
+    int32_t ThreatPenalty = 494;
+    // The first player's edge: added for the first player to move, taken
+    // for the second, so that every leaf of a search sees it alike.
+    int32_t FirstMoverBonus = 214;
 
     // Move order: what a stone makes for the mover and what it takes from the
     // other side, by cell level, and its line values weighed as here.
@@ -53,6 +87,9 @@ struct TSearchParameters {
     int32_t ReductionDepth = 3;
     int32_t ReductionMove = 3;
 };
+
+// The table as it is built, made once.
+const TSearchParameters& DefaultParameters();
 
 // The table's text: one "name value..." line per entry, in the table's order.
 std::string ParametersText(const TSearchParameters& parameters);

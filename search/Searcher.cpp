@@ -26,7 +26,8 @@ int64_t MsBetween(TClock::time_point from, TClock::time_point to) {
 }
 
 // Puts the position on the board; false when a move breaks the contract.
-bool Replay(TSearchBoard& board, const TSearchPosition& position) {
+bool Replay(TSearchBoard& board, const TSearchPosition& position, const TSearchParameters& params) {
+    board.SetCellValues(params);
     board.Reset(position.Rows, position.Cols, position.ConnectLength);
     for (int32_t i = 0; i < position.MoveCount; ++i) {
         const TSearchMove m = position.Moves[i];
@@ -98,7 +99,7 @@ int32_t TSearcher::Threads() const { return static_cast<int32_t>(workers_.size()
 bool TSearcher::WinsByFours(const TSearchPosition& position, int32_t maxFours) {
     assert(maxFours >= 0 && 2 * maxFours < TFourSearch::MaxPly);
     TSearchWorker& worker = *workers_[0];
-    [[maybe_unused]] const bool valid = Replay(worker.Board(), position);
+    [[maybe_unused]] const bool valid = Replay(worker.Board(), position, *params_);
     assert(valid);
     worker.Begin(0, TClock::now(), false, nullptr);
     return worker.FourSearch().Wins(0, 2 * maxFours) > 0;
@@ -110,7 +111,7 @@ void TSearcher::StartHelpers(const TSearchPosition& position, const TSearchLimit
     const TClock::time_point deadline = start_ + std::chrono::milliseconds(limits.TimeMs);
     for (size_t i = 1; i < workers_.size(); ++i) {
         TSearchWorker& worker = *workers_[i];
-        [[maybe_unused]] const bool valid = Replay(worker.Board(), position);
+        [[maybe_unused]] const bool valid = Replay(worker.Board(), position, *params_);
         assert(valid);
         worker.Begin(limits.MaxNodes, deadline, limits.TimeMs > 0, &helpersStop_);
         helpers_.emplace_back(RunHelper, std::ref(worker), static_cast<int32_t>(i),
@@ -243,7 +244,7 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
     start_ = TClock::now();  // putting the position on the board counts too
     TSearchWorker& worker = *workers_[0];
     TSearchBoard& board = worker.Board();
-    [[maybe_unused]] const bool valid = Replay(board, position);
+    [[maybe_unused]] const bool valid = Replay(board, position, *params_);
     assert(valid);
     assert(board.Recount());
     worker.Begin(limits.MaxNodes, start_ + std::chrono::milliseconds(limits.TimeMs),

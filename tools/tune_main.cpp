@@ -33,6 +33,7 @@ const char* const Usage =
     "                          [--nodes N] [--opening-stones N] [--skip-last N] [--seed N]\n"
     "                          [--threads N] [--parameters FILE]\n"
     "       gridmoor-tune fit --data FILE [--parameters FILE] [--out FILE] [--fix NAME]...\n"
+    "                         [--min-samples N] [--ridge N]\n"
     "       gridmoor-tune table [--parameters FILE]\n"
     "       gridmoor-tune --help | --version\n"
     "play: the strong level against itself at N nodes a move (5000), from seeded random\n"
@@ -40,7 +41,10 @@ const char* const Usage =
     "moves) as a line \"rows cols connect result score moves...\".\n"
     "fit: the logistic fit of the evaluation's weights to the results, from the defaults\n"
     "or the table read; the fitted table to FILE or standard output. --fix keeps a weight\n"
-    "(LineValue[1] to LineValue[9], OwnWeight, OtherWeight, ThreatBonus, ThreatPenalty).\n";
+    "(CellOwn[0] to CellOwn[714], CellOther[0] to CellOther[714], ThreatBonus,\n"
+    "ThreatPenalty, FirstMoverBonus); --min-samples keeps those fewer positions count (1); --ridge "
+    "adds\n"
+    "N * 1e-9 times each weight's squared distance from its start to the error (0).\n";
 
 [[noreturn]] void FailFile(const std::string& fileName, const std::string& why) {
     std::fprintf(stderr, "gridmoor-tune: %s: %s\n", fileName.c_str(), why.c_str());
@@ -79,6 +83,7 @@ struct TOptions {
     std::string Data;
     TSearchParameters Parameters;
     TTexelOptions Fit;
+    int32_t RidgeNanos = 0;  // the fit's ridge, in billionths
 };
 
 int32_t WeightNamed(std::string_view name) {
@@ -103,6 +108,8 @@ void AddModeOptions(TOptionReader& reader, TOptions& options) {
             if (weight < 0) throw Refused("no weight of the fit is named", name);
             options.Fit.Fixed[weight] = true;
         });
+        reader.Integer("--min-samples", options.Fit.MinSamples, 1, 1 << 30);
+        reader.Integer("--ridge", options.RidgeNanos, 0, 1 << 30);
         return;
     }
     TTuneGameOptions& g = options.Games;
@@ -208,7 +215,9 @@ int RunFit(const TOptions& options) {
         samples.push_back({FeaturesOf(*board), position.Result});
     }
     const auto start = std::chrono::steady_clock::now();
-    const TTexelFit fit = FitWeights(samples, options.Parameters, options.Fit);
+    TTexelOptions fitOptions = options.Fit;
+    fitOptions.Ridge = options.RidgeNanos * 1e-9;
+    const TTexelFit fit = FitWeights(samples, options.Parameters, fitOptions);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr,
@@ -217,8 +226,9 @@ int RunFit(const TOptions& options) {
     TSearchParameters before = options.Parameters;
     TSearchParameters after = fit.Parameters;
     for (int32_t i = 0; i < TexelWeightCount; ++i)
-        std::fprintf(stderr, "  %-16s %7d -> %7d\n", TexelWeightName(i).c_str(),
-                     TexelWeight(before, i), TexelWeight(after, i));
+        if (TexelWeight(before, i) != TexelWeight(after, i))
+            std::fprintf(stderr, "  %-16s %7d -> %7d\n", TexelWeightName(i).c_str(),
+                         TexelWeight(before, i), TexelWeight(after, i));
     const std::string table = ParametersText(fit.Parameters);
     if (options.Out.empty())
         std::fputs(table.c_str(), stdout);

@@ -22,6 +22,7 @@ public:
         : board_(std::make_unique<TSearchBoard>(1)),
           fours_(std::make_unique<TFourSearch>(*board_, stop_)),
           params_(params) {
+        board_->SetCellValues(params);
         board_->Reset(position.Rows, position.Cols, position.ConnectLength);
         for (int32_t i = 0; i < position.MoveCount; ++i)
             board_->Play(TSearchBoard::CellOf(position.Moves[i].Row, position.Moves[i].Col));

@@ -36,9 +36,17 @@ int32_t RandomMove(const TSearchBoard& board, TSearchRandom& random) {
 TEST(SearchBoard, KeptCountsMatchARecountAfterEveryMoveAndUndo) {
     auto board = std::make_unique<TSearchBoard>(7);
     TSearchRandom random(99);
+    // cell values of no pattern, so that a sum kept wrong cannot add up by chance
+    auto values = std::make_unique<TSearchParameters>();
+    for (int32_t i = 0; i < CombinationCount; ++i) {
+        values->CellOwn.Value[i] = static_cast<int32_t>(random.Next() % 2001) - 1000;
+        values->CellOther.Value[i] = static_cast<int32_t>(random.Next() % 2001) - 1000;
+    }
+    board->SetCellValues(*values);
     for (const TShape& shape : Shapes) {
         SCOPED_TRACE(testing::Message()
                      << shape.Rows << "x" << shape.Cols << " lines of " << shape.Connect);
+        board->SetCellValues(*values);
         board->Reset(shape.Rows, shape.Cols, shape.Connect);
         ASSERT_TRUE(board->Recount());
         const uint64_t emptyKey = board->Key();
@@ -48,6 +56,7 @@ TEST(SearchBoard, KeptCountsMatchARecountAfterEveryMoveAndUndo) {
                 board->Pass();
             else
                 board->Play(RandomMove(*board, random));
+            if (i == Moves / 2) board->SetCellValues(DefaultParameters());  // sums made again
             ASSERT_TRUE(board->Recount()) << "after move " << i + 1;
         }
         for (int32_t i = Moves; i > 0; --i) {

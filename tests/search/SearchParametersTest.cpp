@@ -14,6 +14,7 @@ TEST(SearchParameters, TextReadsBackToTheSameTable) {
     changed.LineValue[lcFlex3] = 77;
     changed.DefenceBonus[3] = -5;
     changed.BranchWidth = 30;
+    changed.CellOther.Value[CombinationCount - 1] = -12345;
     const std::string text = ParametersText(changed);
     TSearchParameters read;
     std::string error;
@@ -21,17 +22,19 @@ TEST(SearchParameters, TextReadsBackToTheSameTable) {
     EXPECT_EQ(ParametersText(read), text);
     EXPECT_EQ(read.LineValue[lcFlex3], 77);
     EXPECT_EQ(read.DefenceBonus[3], -5);
+    EXPECT_EQ(read.CellOther.Value[CombinationCount - 1], -12345);
 }
 
 TEST(SearchParameters, NamedEntriesChangeTheRestStays) {
     TSearchParameters read;
     std::string error;
     ASSERT_TRUE(
-        ReadParameters("# a tuner's result\n\nBranchWidth 20\r\n  OwnWeight\t7\n", read, error))
+        ReadParameters("# a tuner's result\n\nBranchWidth 20\r\n  ThreatBonus\t7\n", read, error))
         << error;
     TSearchParameters expected;
     expected.BranchWidth = 20;
-    expected.OwnWeight = 7;
+    expected.ThreatBonus = 7;
+    EXPECT_EQ(read.ThreatBonus, 7);
     EXPECT_EQ(ParametersText(read), ParametersText(expected));
 }
 
@@ -54,15 +57,17 @@ TEST_P(BadParameters, AreRefusedWithTheirLineAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Text, BadParameters,
-    testing::Values(TBadText{"BranchWidth 20\nWidth 3", "line 2: unknown name 'Width'"},
-                    TBadText{"OwnWeight", "line 1: OwnWeight needs 1 whole numbers"},
-                    TBadText{"OwnWeight 6x", "line 1: OwnWeight needs 1 whole numbers"},
-                    TBadText{"OwnWeight 99999999999", "line 1: OwnWeight needs 1 whole numbers"},
-                    TBadText{"LineValue 1 2 3", "line 1: LineValue needs 10 whole numbers"},
-                    TBadText{"OwnWeight 6 7", "line 1: OwnWeight has too many values"},
-                    TBadText{"BranchWidth 0", "line 1: BranchWidth takes values from 1 to 400"},
-                    TBadText{"HistoryDivisor -1",
-                             "line 1: HistoryDivisor takes values from 1 to 1048576"}));
+    testing::Values(
+        TBadText{"BranchWidth 20\nWidth 3", "line 2: unknown name 'Width'"},
+        TBadText{"ThreatBonus", "line 1: ThreatBonus needs 1 whole numbers"},
+        TBadText{"ThreatBonus 6x", "line 1: ThreatBonus needs 1 whole numbers"},
+        TBadText{"ThreatBonus 99999999999", "line 1: ThreatBonus needs 1 whole numbers"},
+        TBadText{"LineValue 1 2 3", "line 1: LineValue needs 10 whole numbers"},
+        TBadText{"ThreatBonus 6 7", "line 1: ThreatBonus has too many values"},
+        TBadText{"BranchWidth 0", "line 1: BranchWidth takes values from 1 to 400"},
+        TBadText{"CellOwn 1 2", "line 1: CellOwn needs 715 whole numbers"},
+        TBadText{"CellOther 70000", "line 1: CellOther takes values from -65536 to 65536"},
+        TBadText{"HistoryDivisor -1", "line 1: HistoryDivisor takes values from 1 to 1048576"}));
 
 }  // namespace
 }  // namespace gridmoor
