@@ -15,6 +15,14 @@
 namespace gridmoor {
 namespace {
 
+// Fits to thousands of noisy draws take minutes under the address sanitizer; the fit's code
+// still runs there, in the fit of labels without noise.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool SlowUnderSanitizer = true;
+#else
+constexpr bool SlowUnderSanitizer = false;
+#endif
+
 // Random stones around the centre of a 20x20 board, lines of five, none completing a line.
 void RandomPosition(TSearchRandom& random, TSearchBoard& board) {
     board.Reset(20, 20, 5);
@@ -90,6 +98,7 @@ protected:
 };
 
 TEST_F(TexelFit, FindsTheKnownPredictionsFromDrawnResults) {
+    if (SlowUnderSanitizer) GTEST_SKIP() << "minutes under the address sanitizer";
     const std::vector<TTexelSample> samples = Samples(3000, true);
     const TSearchParameters start;  // the defaults, far from the known table
     TTexelOptions options;
@@ -141,6 +150,7 @@ TEST_F(TexelFit, FitsLabelsWithoutNoiseAndKeepsTheRareWeights) {
 // The ridge trades error for nearness to the start: the stronger it is, the
 // nearer the weights stay and the less the error falls.
 TEST_F(TexelFit, ARidgeKeepsTheWeightsNearTheirStart) {
+    if (SlowUnderSanitizer) GTEST_SKIP() << "minutes under the address sanitizer";
     const std::vector<TTexelSample> samples = Samples(1500, true);
     const TSearchParameters start;
     auto distance = [&](const TTexelFit& fit) {
