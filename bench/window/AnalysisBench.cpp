@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/window/BenchWindow.h"
 #include "game/GameState.h"
 #include "platform/Application.h"
 #include "platform/PaintBox.h"
@@ -28,34 +29,7 @@
 namespace {
 
 using namespace gridmoor;
-using TClock = std::chrono::steady_clock;
-
-double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// The paint events of the board.
-class TPaintWatch : public QObject {
-public:
-    TClock::time_point Last;
-    double LongestGapMs = 0;
-    int Paints = 0;
-
-    void Reset() {
-        Last = TClock::now();
-        LongestGapMs = 0;
-        Paints = 0;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            const TClock::time_point now = TClock::now();
-            LongestGapMs = std::max(LongestGapMs, Ms(now - Last));
-            Last = now;
-            ++Paints;
-        }
-        return false;
-    }
-};
+using namespace gridmoor::bench;
 
 void RunEventsFor(int ms) {
     QElapsedTimer clock;
@@ -71,23 +45,12 @@ int main(int argc, char** argv) {
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString settings = dir.filePath("bench.INI");
-    qputenv("GRIDMOOR_SETTINGS", settings.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
-    QFile file(settings);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write("[OPTIONS]\nSizeY=32\nSizeX=64\nConnectLength=5\nPlayerType0=0\nPlayerType1=0\n");
-    file.close();
-
-    Application.SetTitle("Gridmoor");
-    CreateForms();
-    Form1->show();
-    QCoreApplication::processEvents();
+    if (!OpenBenchWindow(dir,
+                         "SizeY=32\nSizeX=64\nConnectLength=5\nPlayerType0=0\nPlayerType1=0\n"))
+        return 1;
     TPaintWatch watch;
-    Form1->PaintBox1->installEventFilter(&watch);
     QTimer animation;
-    QObject::connect(&animation, &QTimer::timeout, [] { Form1->PaintBox1->update(); });
-    animation.start(5);
+    AnimateBoard(watch, animation);
     TAnalysis& analysis = *Form1->Analysis();
     analysis.Analyse1->trigger();
 

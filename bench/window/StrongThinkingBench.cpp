@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "bench/window/BenchWindow.h"
 #include "game/GameState.h"
 #include "platform/Application.h"
 #include "platform/PaintBox.h"
@@ -25,39 +26,7 @@
 namespace {
 
 using namespace gridmoor;
-using TClock = std::chrono::steady_clock;
-
-double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// The paint events of the board, and when the board first showed the strong move.
-class TPaintWatch : public QObject {
-public:
-    TClock::time_point Last;
-    double LongestGapMs = 0;
-    int Paints = 0;
-    int32_t MovesBefore = 0;
-    TClock::time_point MoveShown;
-
-    void Reset() {
-        Last = TClock::now();
-        LongestGapMs = 0;
-        Paints = 0;
-        MovesBefore = Game.MoveCount;
-        MoveShown = {};
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            const TClock::time_point now = TClock::now();
-            LongestGapMs = std::max(LongestGapMs, Ms(now - Last));
-            Last = now;
-            ++Paints;
-            if (Game.MoveCount > MovesBefore && MoveShown == TClock::time_point{}) MoveShown = now;
-        }
-        return false;
-    }
-};
+using namespace gridmoor::bench;
 
 void WaitUntil(const std::function<bool()>& done) {
     while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -70,23 +39,12 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString settings = dir.filePath("bench.INI");
-    qputenv("GRIDMOOR_SETTINGS", settings.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
-    QFile file(settings);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write("[OPTIONS]\nSizeY=20\nSizeX=20\nConnectLength=5\nPlayerType0=0\nPlayerType1=0\n");
-    file.close();
-
-    Application.SetTitle("Gridmoor");
-    CreateForms();
-    Form1->show();
-    QCoreApplication::processEvents();
+    if (!OpenBenchWindow(dir,
+                         "SizeY=20\nSizeX=20\nConnectLength=5\nPlayerType0=0\nPlayerType1=0\n"))
+        return 1;
     TPaintWatch watch;
-    Form1->PaintBox1->installEventFilter(&watch);
     QTimer animation;
-    QObject::connect(&animation, &QTimer::timeout, [] { Form1->PaintBox1->update(); });
-    animation.start(5);
+    AnimateBoard(watch, animation);
     Form1->StrongLevel()->StrongTimeClick(10000);
 
     std::printf("run  search ms  paints  longest paint gap ms  search end to move ms\n");
