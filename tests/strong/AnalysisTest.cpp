@@ -115,10 +115,11 @@ private slots:
     void init() { UseEndlessSearches(); }
 
     // Off, as at first: nothing beside the menus, no mark, no search; the item is the last of
-    // Tools, and the strong seats' mark alone fills the corner as it always has.
+    // Tools but Review Game, and the strong seats' mark alone fills the corner as it always has.
     void offShowsNothing() {
         StartOnOpenThree();
-        QCOMPARE(Form1->Tools1->actions().last(), Analysis().Analyse1);
+        QCOMPARE(Form1->Tools1->actions().at(Form1->Tools1->actions().size() - 2),
+                 Analysis().Analyse1);
         QVERIFY(Analysis().Analyse1->isCheckable());
         QVERIFY(LetTicksPass(30));
         QVERIFY(!Analysis().Running());
@@ -307,7 +308,7 @@ private slots:
         QTRY_VERIFY2(Words().startsWith("Strong: "), qPrintable(Words()));
     }
 
-    // Keyboard users reach the item through the menu: Alt, then Tools, then the last item.
+    // Keyboard users reach the item through the menu: Alt, then Tools, then the last but one.
     void reachedByKeys() {
         StartOnOpenThree();
         QVERIFY(PressKey(Qt::Key_Alt));
@@ -315,6 +316,7 @@ private slots:
         QTest::keyClick(Form1->MainMenu1, Qt::Key_Down);
         QTRY_VERIFY(Form1->Tools1->isVisible());
         QTest::keyClick(Form1->Tools1, Qt::Key_Up);  // from the top to the bottom item
+        QTest::keyClick(Form1->Tools1, Qt::Key_Up);  // past Review Game
         QCOMPARE(Form1->Tools1->activeAction(), Analysis().Analyse1);
         QTest::keyClick(Form1->Tools1, Qt::Key_Return);
         QVERIFY(Analysis().Analyse1->isChecked());
