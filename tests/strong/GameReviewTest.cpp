@@ -66,7 +66,12 @@ bool Searched() {
 
 QListWidgetItem* Row(int move) { return Review().Moves1->item(move); }
 
-QString RowHeard(int move) { return Row(move)->data(Qt::AccessibleTextRole).toString(); }
+// What a screen reader hears of the row: the name of the list's cell.
+QString RowHeard(int move) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Review().Moves1);
+    QAccessibleInterface* cell = list->tableInterface()->cellAt(move, 0);
+    return cell != nullptr ? cell->text(QAccessible::Name) : QString();
+}
 
 void ClickRow(int move) {
     QListWidget* list = Review().Moves1;
@@ -175,6 +180,39 @@ private slots:
                                         .arg(Game.Moves[last].Col + 1));
         QCOMPARE(QAccessible::queryAccessibleInterface(Review().Marks1)->text(QAccessible::Name),
                  marks);
+        QCOMPARE(RowHeard(last), Row(last)->text());
+
+        // The finished game is shown at the losing move, in play, and given back won, with its
+        // result in the status line and no box to announce it again.
+        ModalBoxAnswer box("OK");
+        ClickRow(losing);
+        QCOMPARE(Game.MoveCount, losing + 1);
+        QCOMPARE(Game.Outcome, goPlaying);
+        QTRY_COMPARE(StatusText(), QString("Cross to play !"));
+        QTest::mouseClick(Review().Review1->findChild<QPushButton*>("Close1"), Qt::LeftButton);
+        QVERIFY(!Review().Open());
+        QCOMPARE(Game.Outcome, goWon);
+        QCOMPARE(StatusText(), QString("Cross wins !"));
+        QTest::qWait(50);
+        QVERIFY(!box.Answered());
+    }
+
+    // Another command that changes the game ends the review, which leaves the game as that
+    // command made it: here a move of Cross's own on a position the review showed.
+    void aGameChangedElsewhereEndsTheReview() {
+        QVERIFY(StartTwoPeople(16, 16, 5));
+        for (const TCellPos cell : {TCellPos{8, 8}, {8, 9}, {9, 9}}) {
+            ClickCell(cell.Row, cell.Col);
+        }
+        QVERIFY(Opens());
+        ClickRow(1);
+        QCOMPARE(Game.MoveCount, 2);
+        ClickCell(3, 3);
+        QTRY_VERIFY(!Review().Open());
+        QVERIFY(!Review().Review1->isVisible());
+        QCOMPARE(Game.MoveCount, 3);
+        QCOMPARE(Game.Moves[2], TCellPos({3, 3}));
+        QVERIFY(Form1->Timer1->isActive());
     }
 
     // A click on a row shows the position after that move, Enter on a row the keys chose shows
