@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -94,7 +95,7 @@ void TGameReview::CreateWindow() {
     Moves1 = new QListWidget(Review1);
     Moves1->setObjectName(QStringLiteral("Moves1"));
     Moves1->setAccessibleName(QStringLiteral("Moves"));
-    Moves1->setMinimumSize(340, 320);
+    Moves1->setMinimumSize(340, 120);
     Progress1 = new QProgressBar(Review1);
     Progress1->setObjectName(QStringLiteral("Progress1"));
     Progress1->setAccessibleName(QStringLiteral("Positions searched"));
@@ -143,7 +144,9 @@ void TGameReview::ReviewGame1Click() {
     search_.Start(*game_, outcome_, Limits);
     Fill();
     poll_->start();
+    // Beside the main window, as tall as it where the review's parts fit.
     Review1->adjustSize();
+    Review1->resize(Review1->width(), std::max(Review1->height(), host_.Window->height()));
     Review1->move(host_.Window->frameGeometry().topRight() + QPoint(8, 0));
     Review1->show();
     Review1->activateWindow();
@@ -233,6 +236,13 @@ void TGameReview::ShowMove(int row) {
     StepTo(moves);
     Game.HintShown = hintShown_ && moves == game_->MoveCount;
     host_.ShowPosition();
+}
+
+void TGameReview::ShowFirstMark() {
+    const std::vector<int32_t> marks = MarkedMoves(findings_, MostMarks);
+    if (marks.empty()) return;
+    Moves1->setCurrentRow(marks.front());
+    ShowMove(marks.front());
 }
 
 // Back through Step Back's list, forward through Step Forward's.

@@ -50,6 +50,12 @@ public:
 
     void ReviewGame1Click();
     bool Open() const { return open_; }
+    // Whether every position has been searched, or the searches were cancelled.
+    bool Ended() const { return open_ && ended_; }
+    // The position after the move in `row`, shown as a click on the row shows it.
+    void ShowMove(int row);
+    // The row of the first marked move, if any, chosen and its position shown.
+    void ShowFirstMark();
 
     // Each position's search: a fixed time, and the words' explanations.
     TSearchLimits Limits{.TimeMs = 300, .Explains = true};
@@ -70,7 +76,6 @@ private:
     void Poll();
     void ShowRows();
     void ShowMarks();
-    void ShowMove(int row);
     void StepTo(int32_t moves);
     bool GameIsReviewed() const;
     void Closed();
