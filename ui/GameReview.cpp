@@ -157,6 +157,7 @@ void TGameReview::ReviewGame1Click() {
 void TGameReview::Fill() {
     findings_.assign(static_cast<size_t>(game_->MoveCount) + 1, TPositionFinding{});
     ended_ = false;
+    marked_.clear();
     Moves1->clear();
     for (int32_t move = 0; move < game_->MoveCount; ++move) {
         Moves1->addItem(MoveText(move, game_->Moves[move]));
@@ -177,12 +178,13 @@ void TGameReview::Poll() {
     std::vector<TPositionFinding> findings;
     ended_ = search_.Found(findings);
     if (findings == findings_ && !ended_) return;
-    findings_ = std::move(findings);
-    ShowRows();
+    std::swap(findings, findings_);
+    ShowRows(findings);
     ShowMarks();
 }
 
-void TGameReview::ShowRows() {
+// The rows whose verdict the latest findings gave, and the bar.
+void TGameReview::ShowRows(const std::vector<TPositionFinding>& before) {
     int found = 0;
     for (const TPositionFinding& finding : findings_) {
         found += finding.Kind != TPositionFinding::TKind::Unknown ? 1 : 0;
@@ -190,33 +192,39 @@ void TGameReview::ShowRows() {
     Progress1->setValue(found);
     Cancel1->setEnabled(!ended_);
     for (int32_t move = 0; move < game_->MoveCount; ++move) {
+        if (findings_[move + 1] == before[move + 1]) continue;
         const std::string words =
             VerdictWords(findings_[move + 1], Name(MoverName(move)), Name(OtherName(move)));
         QString text = MoveText(move, game_->Moves[move]);
         if (!words.empty()) text += QStringLiteral(": ") + QString::fromStdString(words);
         QListWidgetItem* row = Moves1->item(move);
         row->setText(text);
-        QFont font = row->font();
-        font.setBold(false);
-        row->setFont(font);
         row->setData(Qt::AccessibleTextRole, text);
     }
 }
 
-// The marked moves above the list, and their rows in bold, the mark in their accessible text.
+// Marks a row in bold with its note in its tooltip and accessible text, or unmarks it.
+void TGameReview::MarkRow(int32_t move, const QString& mark) {
+    QListWidgetItem* row = Moves1->item(move);
+    QFont font = row->font();
+    font.setBold(!mark.isEmpty());
+    row->setFont(font);
+    row->setToolTip(mark);
+    row->setData(Qt::AccessibleTextRole,
+                 mark.isEmpty() ? row->text() : row->text() + QStringLiteral("; marked: ") + mark);
+}
+
+// The marked moves above the list, and their rows marked.
 void TGameReview::ShowMarks() {
+    for (const int32_t move : marked_) MarkRow(move, QString());
+    marked_ = MarkedMoves(findings_, MostMarks);
     QStringList lines;
-    for (const int32_t move : MarkedMoves(findings_, MostMarks)) {
+    for (const int32_t move : marked_) {
         const QString mark = QString::fromStdString(
             MarkWords(move, game_->Moves[move], findings_[move], findings_[move + 1],
                       Name(MoverName(move)), Name(OtherName(move))));
         lines << mark;
-        QListWidgetItem* row = Moves1->item(move);
-        QFont font = row->font();
-        font.setBold(true);
-        row->setFont(font);
-        row->setToolTip(mark);
-        row->setData(Qt::AccessibleTextRole, row->text() + QStringLiteral("; marked: ") + mark);
+        MarkRow(move, mark);
     }
     if (lines.isEmpty()) {
         lines << (ended_ ? QStringLiteral("No move changed the verdict.")
@@ -239,10 +247,9 @@ void TGameReview::ShowMove(int row) {
 }
 
 void TGameReview::ShowFirstMark() {
-    const std::vector<int32_t> marks = MarkedMoves(findings_, MostMarks);
-    if (marks.empty()) return;
-    Moves1->setCurrentRow(marks.front());
-    ShowMove(marks.front());
+    if (marked_.empty()) return;
+    Moves1->setCurrentRow(marked_.front());
+    ShowMove(marked_.front());
 }
 
 // Back through Step Back's list, forward through Step Forward's.

@@ -21,6 +21,7 @@
 class QAction;
 class QLabel;
 class QListWidget;
+class QString;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -74,7 +75,8 @@ private:
     void CreateWindow();
     void Fill();
     void Poll();
-    void ShowRows();
+    void ShowRows(const std::vector<TPositionFinding>& before);
+    void MarkRow(int32_t move, const QString& mark);
     void ShowMarks();
     void StepTo(int32_t moves);
     bool GameIsReviewed() const;
@@ -88,6 +90,7 @@ private:
     bool hintShown_ = false;
     int32_t lastMaxRun_ = 0;
     std::vector<TPositionFinding> findings_;  // the positions, the empty board first
+    std::vector<int32_t> marked_;             // the moves marked, in the order played
     bool ended_ = false;
     TGameReviewSearch search_;
 };
