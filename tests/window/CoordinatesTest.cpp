@@ -4,6 +4,7 @@
 // right and 9 above and below (times the zoom). The board keeps its pixels and
 // its cells; the window grows by the margin only while the item is checked.
 #include <QAccessible>
+#include <QClipboard>
 #include <QMenu>
 #include <QRegion>
 #include <QWindow>
@@ -25,6 +26,7 @@ using namespace gridmoor::test;
 namespace {
 
 constexpr int Left = 11, Top = 9, Right = 11, Bottom = 9;  // the margin at 1x
+constexpr QMargins MarginAt1(Left, Top, Right, Bottom);
 
 // A few numbers as the player sees them, '#' the ink.
 const std::map<int, std::vector<const char*>> NumberPictures = {
@@ -103,6 +105,39 @@ QString PictureDifference(const QImage& image, const QRect& box,
     return {};
 }
 
+// Empty when the frame shows the board as the paint box does and every number of a board of
+// `rows` by `cols` at `zoom` where it belongs, with no other ink in the margin; else the first
+// fault.
+QString NumbersDifference(int rows, int cols, int zoom) {
+    const QImage frame = GrabFrame();
+    const QRgb ink = Ink();
+    const QRect boardArea(QPoint(Left * zoom, Top * zoom), QSize(cols * 16, rows * 16) * zoom);
+    if (frame.copy(boardArea) != GrabBoard()) return "the board differs from the paint box's";
+    QRegion inked;
+    for (const Label& label : ExpectedLabels(rows, cols, zoom)) {
+        // The label's slot: its cell's side in its strip, which no other label shares.
+        const QRect slot = label.Box.adjusted(-2 * zoom, -2 * zoom, 2 * zoom, 2 * zoom);
+        if (InkBox(frame, slot, ink) != label.Box)
+            return QString("number %1 at %2,%3")
+                .arg(label.Number)
+                .arg(label.Box.x())
+                .arg(label.Box.y());
+        inked += label.Box;
+        const auto picture = NumberPictures.find(label.Number);
+        if (picture == NumberPictures.end()) continue;
+        const QString difference = PictureDifference(frame, label.Box, picture->second, zoom, ink);
+        if (!difference.isEmpty())
+            return QString("number %1: %2").arg(label.Number).arg(difference);
+    }
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QPoint at(x, y);
+            if (!boardArea.contains(at) && !inked.contains(at) && frame.pixel(at) == ink)
+                return QString("ink at %1,%2").arg(x).arg(y);
+        }
+    return {};
+}
+
 }  // namespace
 
 class CoordinatesTest : public WindowTest {
@@ -175,39 +210,25 @@ private slots:
         QFETCH(int, zoom);
         QVERIFY(Start(rows, cols, zoom));
         QVERIFY(ToggleCoordinates());
-        const QSize board(cols * 16 * zoom, rows * 16 * zoom);
-        const QRect boardArea(QPoint(Left * zoom, Top * zoom), board);
-        QTRY_COMPARE(Frame()->size(), board.grownBy(QMargins(Left, Top, Right, Bottom) * zoom));
-        const QImage frame = GrabFrame();
-        const QRgb ink = Ink();
-        QVERIFY(Frame()->palette().color(QPalette::Window).rgb() != ink);
-        QCOMPARE(frame.copy(boardArea), GrabBoard());
+        QTRY_COMPARE(Frame()->size(), QSize(cols * 16, rows * 16).grownBy(MarginAt1) * zoom);
+        QVERIFY(Frame()->palette().color(QPalette::Window).rgb() != Ink());
+        const QString difference = NumbersDifference(rows, cols, zoom);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
 
-        const std::vector<Label> labels = ExpectedLabels(rows, cols, zoom);
-        QCOMPARE(int(labels.size()), 2 * (rows + cols));
-        QRegion inked;
-        for (const Label& label : labels) {
-            // The label's slot: its cell's side in its strip, which no other label shares.
-            const QRect slot = label.Box.adjusted(-2 * zoom, -2 * zoom, 2 * zoom, 2 * zoom);
-            QVERIFY2(InkBox(frame, slot, ink) == label.Box, qPrintable(QString("number %1 at %2,%3")
-                                                                           .arg(label.Number)
-                                                                           .arg(label.Box.x())
-                                                                           .arg(label.Box.y())));
-            inked += label.Box;
-            const auto picture = NumberPictures.find(label.Number);
-            if (picture != NumberPictures.end()) {
-                const QString difference =
-                    PictureDifference(frame, label.Box, picture->second, zoom, ink);
-                QVERIFY2(difference.isEmpty(),
-                         qPrintable(QString("number %1: %2").arg(label.Number).arg(difference)));
-            }
-        }
-        for (int y = 0; y < frame.height(); ++y)
-            for (int x = 0; x < frame.width(); ++x) {
-                const QPoint at(x, y);
-                if (boardArea.contains(at) || inked.contains(at)) continue;
-                QVERIFY2(frame.pixel(at) != ink, qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
-            }
+    // A record of another board size, pasted while the numbers are on: the frame and the
+    // numbers follow the new board.
+    void theNumbersFollowANewBoard() {
+        QVERIFY(Start(16, 16, 1));
+        QVERIFY(ToggleCoordinates());
+        QGuiApplication::clipboard()->setText(
+            "gridmoor-record 1\nrows 20\ncolumns 24\nconnect 5\nresult unfinished\nmoves\n5,10\n");
+        QVERIFY(ClickMenuItem(Form1->Game1, Form1->GameFiles()->PasteGame1));
+        QTRY_COMPARE(Game.SizeX, 24);
+        QVERIFY(Game.Board[4][9] == tileCross);
+        QTRY_COMPARE(Frame()->size(), QSize(24 * 16, 20 * 16).grownBy(MarginAt1));
+        const QString difference = NumbersDifference(20, 24, 1);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // With the margin on, a click at the column of the number 10 and the row of the number 5
@@ -228,8 +249,7 @@ private slots:
         QVERIFY(Press(Qt::Key_Left));  // the keyboard cursor, next to the last move
         const QImage marked = GrabBoard();
         QVERIFY(ToggleCoordinates());
-        QTRY_COMPARE(Frame()->size(),
-                     Form1->PaintBox1->size().grownBy(QMargins(Left, Top, Right, Bottom) * zoom));
+        QTRY_COMPARE(Frame()->size(), Form1->PaintBox1->size().grownBy(MarginAt1 * zoom));
         QCOMPARE(GrabBoard(), marked);
         QVERIFY(Game.HintShown);
 
