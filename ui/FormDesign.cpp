@@ -60,7 +60,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setFixedSize(688, 407);
-    setCentralWidget(PaintBox1);
+    setCentralWidget(ViewMarks1->FrameBoard(PaintBox1));  // the board and its coordinates
     ConnectBoardEvents();
     BoardAccessibility1 = new TBoardAccessibility(PaintBox1);
     StrongLevel1->AttachBoard(PaintBox1, BoardAccessibility1);

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(BackBuffer.size(), QSize(width, height));
         QCOMPARE(Form1->PaintBox1->size(), QSize(width, height));
         // The board starts right under the menu bar, the status bar right under the board.
-        const QRect board = Form1->PaintBox1->geometry();
+        const QRect board(Form1->PaintBox1->mapTo(Form1, QPoint(0, 0)), Form1->PaintBox1->size());
         QCOMPARE(board.topLeft(), QPoint(0, Form1->MainMenu1->geometry().bottom() + 1));
         QCOMPARE(Form1->StatusBar1->geometry().top(), board.bottom() + 1);
         // Client area: the board and the status bar below it, nothing more.
@@ -71,7 +71,8 @@ private slots:
         Form1->SetClientDimExecute(nullptr);
         QCOMPARE(Form1->width(), 640);
         QCOMPARE(Form1->PaintBox1->size(), QSize(640, 320));
-        QCOMPARE(Form1->StatusBar1->geometry().top(), Form1->PaintBox1->geometry().bottom() + 1);
+        QCOMPARE(Form1->StatusBar1->geometry().top(),
+                 Form1->PaintBox1->mapTo(Form1, QPoint(0, 320)).y());
         QCOMPARE(Form1->maximumSize(), Form1->size());
         QCOMPARE(BackBuffer.size(), QSize(640, 320));
     }
@@ -102,7 +103,8 @@ private slots:
                          "Show Threats | Analyse"));
         QCOMPARE(MenuText(Form1->StrongLevel()->StrongTime1),
                  QString("Strong Time per Move: 0.3 s | 1 s | 3 s | 10 s"));
-        QCOMPARE(MenuText(Form1->View1), QString("View: Move Numbers | Zoom | Dead-Board Notice"));
+        QCOMPARE(MenuText(Form1->View1),
+                 QString("View: Move Numbers | Coordinates | Zoom | Dead-Board Notice"));
         QCOMPARE(MenuText(Form1->ViewMarks()->Zoom1), QString::fromUtf8("Zoom: 1× | 2× | 3×"));
         QCOMPARE(MenuText(Form1->N1), QString("?: About..."));
         QCOMPARE(Form1->MainMenu1->actions().at(2), Form1->View1->menuAction());
