@@ -231,7 +231,8 @@ private slots:
                 "gridmoor-record 1\nrows 16\ncolumns 20\nconnect 5\nresult unfinished\nmoves\n"
                 "3,4\n5,6\n");
             TModalScript script;
-            script.Then("the question", IsBox("Start a new game ?", QMessageBox::Question),
+            script.Then("the question",
+                        IsBox("Paste a game and end this one ?", QMessageBox::Question),
                         Click("Yes"));
             QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->PasteGame1, script));
         } else {

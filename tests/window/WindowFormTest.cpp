@@ -94,8 +94,9 @@ private slots:
         QVERIFY(StartOnSettingsText(QString()));  // no settings file
         QCOMPARE(Form1->MainMenu1->actions().size(), 4);
         QCOMPARE(MenuText(Form1->Game1),
-                 QString("Game: New[F2] | Open Game...[Ctrl+O] | Save Game...[Ctrl+S] | "
-                         "Copy Game[Ctrl+C] | Paste Game[Ctrl+V] | Options... | Quit"));
+                 QString("Game: New[F2] | New from an Opening[Shift+F2] | Open Game...[Ctrl+O] | "
+                         "Save Game...[Ctrl+S] | Copy Game[Ctrl+C] | Paste Game[Ctrl+V] | "
+                         "Options... | Quit"));
         QCOMPARE(MenuText(Form1->Tools1),
                  QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Undo Move[Ctrl+Z] | "
                          "Redo Move[Ctrl+Shift+Z] | Hint[F4] | Switch to COM1 | Switch to COM2 | "
