@@ -186,6 +186,8 @@ void TForm1::CreateMenu() {
             },
         .MoveTakenBack = [this](TCellPos cell) { MoveHistory1->MoveTakenBack(cell); },
         .MovePlayed = [this](TCellPos cell) { MoveHistory1->MovePlayed(cell); },
+        .OpeningStones = [this] { return MoveHistory1->OpeningStones(); },
+        .KeepOpening = [this](int32_t stones) { MoveHistory1->KeepOpening(stones); },
         .ShowPosition =
             [this] {
                 MakeBMPExecute(nullptr);

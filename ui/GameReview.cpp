@@ -141,6 +141,7 @@ void TGameReview::ReviewGame1Click() {
     outcome_ = Game.Outcome;
     hintShown_ = Game.HintShown;
     lastMaxRun_ = Game.LastMaxRun;
+    openingStones_ = host_.OpeningStones();
     search_.Start(*game_, outcome_, Limits);
     Fill();
     poll_->start();
@@ -289,6 +290,7 @@ void TGameReview::Closed() {
         // The walk leaves its own last update's figure, which only that update reads.
         Game.LastMaxRun = lastMaxRun_;
         Game.HintShown = hintShown_;
+        host_.KeepOpening(openingStones_);  // the walk took the opening's stones back, perhaps
         host_.ShowPosition();
     }
     host_.HoldTurns(false);

@@ -39,6 +39,9 @@ struct TGameReviewHost {
     // Step Back's and Step Forward's list: a move taken back, and one played again.
     std::function<void(TCellPos cell)> MoveTakenBack;
     std::function<void(TCellPos cell)> MovePlayed;
+    // The opening's stones, which Undo stops at, as found and as given back.
+    std::function<int32_t()> OpeningStones;
+    std::function<void(int32_t stones)> KeepOpening;
     // After the position changed: the picture, the status line and the move commands.
     std::function<void()> ShowPosition;
 };
@@ -89,6 +92,7 @@ private:
     int32_t outcome_ = goPlaying;
     bool hintShown_ = false;
     int32_t lastMaxRun_ = 0;
+    int32_t openingStones_ = 0;
     std::vector<TPositionFinding> findings_;  // the positions, the empty board first
     std::vector<int32_t> marked_;             // the moves marked, in the order played
     bool ended_ = false;

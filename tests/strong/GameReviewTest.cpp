@@ -23,6 +23,7 @@
 #include "tests/support/WindowTestSupport.h"
 #include "ui/GameReview.h"
 #include "ui/MoveHistory.h"
+#include "ui/OpeningGame.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -273,6 +274,27 @@ private slots:
         QCOMPARE(Game.MoveCount, 5);
         QVERIFY(std::equal(played, played + 5, Game.Moves));
         QTRY_COMPARE(Game.MoveCount, 6);
+    }
+
+    // A game from an opening: the review walks back into the opening's stones and gives the
+    // opening back with the position, so that Undo still stops at it.
+    void closingGivesTheOpeningBack() {
+        QVERIFY(StartTwoPeople(16, 16, 5));
+        Form1->OpeningGame()->Seed(11);
+        QVERIFY(PressKey(Qt::Key_F2, Qt::ShiftModifier));  // New from an Opening
+        const int32_t stones = Game.MoveCount;
+        QVERIFY(stones >= 3);
+        for (int32_t cell = 0; Game.MoveCount == stones; ++cell) {
+            if (Game.Board[0][cell] == tileEmpty) ClickCell(0, cell);
+        }
+        QVERIFY(Opens());
+        ClickRow(0);
+        QCOMPARE(Game.MoveCount, 1);
+        QTest::mouseClick(Review().Review1->findChild<QPushButton*>("Close1"), Qt::LeftButton);
+        QCOMPARE(Game.MoveCount, stones + 1);
+        QVERIFY(PressKey(Qt::Key_Z, Qt::ControlModifier));  // Undo: the move after the opening
+        QCOMPARE(Game.MoveCount, stones);
+        QVERIFY(!Form1->MoveHistory()->UndoMove1->isEnabled());
     }
 
     // Cancel stops the searches at once: the rows not reached stay unjudged, and the window
