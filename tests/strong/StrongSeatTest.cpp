@@ -1,15 +1,19 @@
-// A strong seat is a COM2 seat with its flag set in Qt's store: every command
-// that makes a seat human or gives it a level clears the flag, which the mark
-// beside the menu bar, the next moves and the store written at the end show.
+// A strong seat is a COM2 seat with its flag set in Qt's store: Switch to Strong
+// and Tools > Strong Seats set it; every command that makes a seat human or gives
+// it another level clears it; the mark beside the menu bar, the menu's check marks,
+// the next moves and the store written at the end show it.
+#include <QComboBox>
 #include <QtTest>
 #include <memory>
 
+#include "dialogs/Unit3.h"
 #include "game/GameState.h"
 #include "tests/strong/StrongSupport.h"
 #include "tests/support/TurnFlowSupport.h"
 #include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
 #include "ui/Preferences.h"
+#include "ui/TurnTexts.h"
 #include "ui/Unit1.h"
 
 using namespace gridmoor;
@@ -82,9 +86,9 @@ private slots:
         QCOMPARE(QuitAndReadFlags(), QString("0 0"));
     }
 
-    // A confirmed Options dialog sets every level by the settings alone: the
-    // seat it shows as COM2 plays COM2. A cancelled one changes nothing.
-    void confirmedOptionsClearTheFlags() {
+    // A confirmed Options dialog shows a strong seat as COM2: left COM2 it stays strong, made
+    // human it loses the flag, and made COM2 again it plays COM2. A cancelled one changes nothing.
+    void confirmedOptionsKeepAStrongSeatLeftCOM2() {
         QVERIFY(Start(ptHuman, ptCOM2, false, true));
         {
             ModalBoxAnswer cancel("Cancel");
@@ -92,17 +96,103 @@ private slots:
             QVERIFY(cancel.Answered());
         }
         QCOMPARE(StrongMark(), QString("Strong: Circle"));
-        ModalBoxAnswer ok("OK");
-        ModalBoxAnswer yes("Yes");
-        QVERIFY(Choose(Form1->Game1, Form1->Options1));
-        QVERIFY(ok.Answered() && yes.Answered());
-        QCOMPARE(Game.PlayerType[1], ptCOM2);
+        auto confirmOptions = [](int circleSeat) {
+            ModalBoxAnswer ok("OK");
+            ok.OnShown([circleSeat] { OKBottomDlg->ComboBox2->setCurrentIndex(circleSeat); });
+            ModalBoxAnswer yes("Yes");
+            return Choose(Form1->Game1, Form1->Options1) && ok.Answered() && yes.Answered();
+        };
+        QVERIFY(confirmOptions(ptCOM2));
+        QCOMPARE(StrongMark(), QString("Strong: Circle"));
+        QVERIFY(Form1->StrongLevel()->Plays(1));
+        TStrongForesight engine;
+        ClickCell(8, 8);
+        const TCellPos strong = engine.Next();
+        QTRY_COMPARE(Game.MoveCount, 2);
+        QCOMPARE(Game.Moves[1], strong);
+
+        QVERIFY(confirmOptions(ptHuman));
+        QCOMPARE(StrongMark(), QString());
+        QVERIFY(confirmOptions(ptCOM2));
         QCOMPARE(StrongMark(), QString());
         ClickCell(8, 8);
         const TCellPos choice = ForetoldChoice(ptCOM2, 99);
         QTRY_COMPARE(Game.MoveCount, 2);
         QCOMPARE(Game.Moves[1], choice);
         QCOMPARE(QuitAndReadFlags(), QString("0 0"));
+    }
+
+    // Tools > Strong Seats on a seat that is not strong: a person's seat to move becomes the
+    // strong computer seat as Switch to Strong makes it, and answers at once; a person's seat
+    // that is not to move, or a COM1 seat, becomes strong and plays its next turn strong.
+    void strongSeatsMakeASeatStrong_data() {
+        QTest::addColumn<int>("circleSeat");
+        QTest::addColumn<int>("tile");  // the item chosen: 0 Cross, 1 Circle
+        QTest::newRow("a person to move") << int(ptHuman) << 1;
+        QTest::newRow("a person not to move") << int(ptHuman) << 0;
+        QTest::newRow("COM1 not to move") << int(ptCOM1) << 1;
+    }
+    void strongSeatsMakeASeatStrong() {
+        QFETCH(int, circleSeat);
+        QFETCH(int, tile);
+        QVERIFY(Start(ptHuman, circleSeat, false, false));
+        TStrongForesight engine;
+        ClickCell(8, 8);
+        QTRY_COMPARE(Game.MoveCount, circleSeat == ptHuman ? 1 : 2);
+        const int32_t player = tile;  // cross begins
+        const bool toMove = Game.CurrentPlayer == player;
+        // The strong level's answer, told apart from COM2's.
+        auto foretell = [&engine] {
+            const TCellPos cell = engine.Next();
+            return ForetoldChoice(ptCOM2, 7) != cell ? cell : TCellPos{-1, -1};
+        };
+        TCellPos strong = toMove ? foretell() : TCellPos{};  // it answers at once
+        QVERIFY(ChooseStrongSeat(tile));
+        QCOMPARE(Game.PlayerType[player], ptCOM2);
+        QVERIFY(Form1->StrongLevel()->Plays(player));
+        QCOMPARE(StrongMark(), QString("Strong: ") + TileName[tile]);
+        QCOMPARE(CheckedSeats(), TileName[tile]);
+        const int32_t before = circleSeat == ptHuman ? 1 : 2;
+        if (!toMove) {
+            QVERIFY(LetTicksPass(10));
+            QCOMPARE(Game.MoveCount, before);  // the seat waits for its turn
+            ClickCell(3, 3);
+            strong = foretell();
+        }
+        QTRY_COMPARE(Game.MoveCount, before + (toMove ? 1 : 2));
+        QCOMPARE(Game.Moves[Game.MoveCount - 1], strong);
+        QCOMPARE(QuitAndReadFlags(), player == 0 ? QString("1 0") : QString("0 1"));
+        QVERIFY(settings_->Read().contains(QString("PlayerType%1=2\n").arg(player)));
+    }
+
+    // On the computer's turn: Circle, made strong while Cross thinks, keeps Cross thinking and
+    // plays its own next move strong; Cross, made plain while it thinks, drops its search and
+    // plays COM2 at once.
+    void strongSeatsOnTheComputersTurn() {
+        UseEndlessSearches();  // the first move, on the empty board, comes at once
+        QVERIFY(Start(ptCOM2, ptCOM2, true, false));
+        QTRY_COMPARE(Game.MoveCount, 2);  // Cross's first move, COM2's answer
+        QTRY_VERIFY(Form1->StrongLevel()->Thinking());
+        QCOMPARE(CheckedSeats(), QString("Cross"));
+
+        QVERIFY(ChooseStrongSeat(1));
+        QCOMPARE(StrongMark(), QString("Strong: Cross, Circle"));
+        QCOMPARE(CheckedSeats(), QString("Cross Circle"));
+        QVERIFY(LetTicksPass(10));
+        QCOMPARE(Game.MoveCount, 2);
+        QVERIFY(Form1->StrongLevel()->Thinking() && ShowsThinking());
+
+        const TCellPos com2 = ForetoldChoice(ptCOM2, 4242);
+        QVERIFY(ChooseStrongSeat(0));
+        QCOMPARE(Game.PlayerType[0], ptCOM2);
+        QVERIFY(!Form1->StrongLevel()->Plays(0));
+        QCOMPARE(CheckedSeats(), QString("Circle"));
+        QTRY_COMPARE(Game.MoveCount, 3);
+        QCOMPARE(Game.Moves[2], com2);
+        QTRY_VERIFY(Form1->StrongLevel()->Thinking());  // Circle's move, strong
+        QVERIFY(ShowsThinking());
+        QCOMPARE(StrongMark(), QString("Strong: Circle"));
+        QCOMPARE(QuitAndReadFlags(), QString("0 1"));
     }
 
     // "Stop game ?" asked while the strong level thinks: No gives both seats
