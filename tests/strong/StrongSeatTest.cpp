@@ -2,12 +2,17 @@
 // and Tools > Strong Seats set it; every command that makes a seat human or gives
 // it another level clears it; the mark beside the menu bar, the menu's check marks,
 // the next moves and the store written at the end show it.
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "dialogs/Unit3.h"
 #include "game/GameState.h"
+#include "tests/gamefiles/GameFilesSupport.h"
 #include "tests/strong/StrongSupport.h"
 #include "tests/support/TurnFlowSupport.h"
 #include "tests/support/WindowTest.h"
@@ -193,6 +198,68 @@ private slots:
         QVERIFY(ShowsThinking());
         QCOMPARE(StrongMark(), QString("Strong: Circle"));
         QCOMPARE(QuitAndReadFlags(), QString("0 1"));
+    }
+
+    // Copy and Save write the strong seat as its own word; after it was made COM2 again,
+    // Paste and Open give it back, strong, and it answers strong. A record that says COM2, as
+    // those written before the word did, opens as COM2.
+    void recordsKeepAStrongSeat_data() {
+        QTest::addColumn<bool>("clipboard");
+        QTest::newRow("Copy and Paste") << true;
+        QTest::newRow("Save and Open") << false;
+    }
+    void recordsKeepAStrongSeat() {
+        QFETCH(bool, clipboard);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("strong.gridmoor");
+        QVERIFY(Start(ptHuman, ptCOM2, false, true));
+        TStrongForesight engine;
+        ClickCell(8, 8);
+        const TCellPos first = engine.Next();
+        QTRY_COMPARE(Game.MoveCount, 2);
+        QCOMPARE(Game.Moves[1], first);
+
+        QString text;
+        if (clipboard) {
+            QVERIFY(PressKey(Qt::Key_C, Qt::ControlModifier));
+            text = QGuiApplication::clipboard()->text();
+        } else {
+            TModalScript save;
+            save.Then("the file dialog", IsFileDialog, TypePath(path));
+            QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->SaveGame1, save));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            text = QString::fromUtf8(file.readAll());
+        }
+        QVERIFY2(text.contains("\nseat1 human\nseat2 strong\n"), qPrintable(text));
+
+        QVERIFY(ChooseStrongSeat(1));
+        QCOMPARE(StrongMark(), QString());
+        QVERIFY(PressKey(Qt::Key_F2));  // no game in progress: no question comes
+        if (clipboard) {
+            QVERIFY(PressKey(Qt::Key_V, Qt::ControlModifier));
+        } else {
+            TModalScript open;
+            open.Then("the file dialog", IsFileDialog, TypePath(path));
+            QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->OpenGame1, open));
+        }
+        QCOMPARE(Game.MoveCount, 2);
+        QCOMPARE(Game.PlayerType[1], ptCOM2);
+        QCOMPARE(StrongMark(), QString("Strong: Circle"));
+        QCOMPARE(CheckedSeats(), QString("Circle"));
+        ClickCell(3, 3);
+        const TCellPos strong = engine.Next();
+        QVERIFY2(ForetoldChoice(ptCOM2, 5) != strong, "COM2 would play the same cell");
+        QTRY_COMPARE(Game.MoveCount, 4);
+        QCOMPARE(Game.Moves[3], strong);
+
+        QVERIFY(PressKey(Qt::Key_F2));
+        QGuiApplication::clipboard()->setText(text.replace("seat2 strong", "seat2 COM2"));
+        QVERIFY(PressKey(Qt::Key_V, Qt::ControlModifier));
+        QCOMPARE(Game.MoveCount, 2);
+        QCOMPARE(Game.PlayerType[1], ptCOM2);
+        QCOMPARE(StrongMark(), QString());
+        QCOMPARE(QuitAndReadFlags(), QString("0 0"));
     }
 
     // "Stop game ?" asked while the strong level thinks: No gives both seats
