@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "records/CentralOpening.h"  // the draw, and OpeningAreaSide
 
 namespace gridmoor {
 
@@ -21,13 +22,9 @@ uint64_t MixSeed(uint64_t seed, uint64_t a, uint64_t b = 0);
 // The seed handed to an engine for one game: 0 .. 2^31-1.
 uint32_t EngineSeed(uint64_t matchSeed, int32_t game, int32_t engine);
 
-// `stones` stones drawn in the central square of a sizeY x sizeX board, placed
-// alternately, no two of one side next to each other along a row, column or
-// diagonal (so no opening holds a line). Opening `index` of the match seed.
+// `stones` stones drawn in the centre of a sizeY x sizeX board (CentralOpening):
+// opening `index` of the match seed.
 TOpening RandomOpening(uint64_t matchSeed, int32_t index, int32_t stones, int32_t sizeY,
                        int32_t sizeX);
-
-// The side of the central square RandomOpening draws from: 5, or more for many stones.
-int32_t OpeningAreaSide(int32_t stones);
 
 }  // namespace gridmoor

@@ -1,6 +1,7 @@
 #include "ui/Analysis.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMargins>
 #include <QMenu>
@@ -54,10 +55,12 @@ void TAnalysis::Analyse1Click() {
 }
 
 // Not while a computer seat is to move or a strong hint is on its way: the computer's search
-// has the processor to itself. Nor behind a closed window, whose timer ticks on until it goes.
+// has the processor to itself. Nor behind a closed window, whose timer ticks on until it goes,
+// nor while a question waits: "Stop game ?" makes both seats human only until it is answered.
 bool TAnalysis::Wanted() const {
     return Analyse1->isChecked() && Game.Outcome == goPlaying && Game.MoveCount > 0 &&
-           HumanToMove() && !host_.ComputerThinks() && corner_->window()->isVisible();
+           HumanToMove() && !host_.ComputerThinks() && corner_->window()->isVisible() &&
+           QApplication::activeModalWidget() == nullptr;
 }
 
 void TAnalysis::Follow() {

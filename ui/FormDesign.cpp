@@ -60,7 +60,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, FixedWindowFlags) {
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setFixedSize(688, 407);
-    setCentralWidget(PaintBox1);
+    setCentralWidget(ViewMarks1->FrameBoard(PaintBox1));  // the board and its coordinates
     ConnectBoardEvents();
     BoardAccessibility1 = new TBoardAccessibility(PaintBox1);
     StrongLevel1->AttachBoard(PaintBox1, BoardAccessibility1);
@@ -122,6 +122,11 @@ void TForm1::CreateRooms() {
                 SS_ShowNextPlayerExecute(nullptr);
             },
     });
+    OpeningGame1 = std::make_unique<TOpeningGame>(TOpeningGameHost{
+        .DropSearch = [this] { StrongLevel1->DropSearch(); },
+        .ShowGame = [this] { ShowLoadedGame(); },
+        .KeepOpening = [this](int32_t stones) { MoveHistory1->KeepOpening(stones); },
+    });
     Analysis1 = std::make_unique<TAnalysis>(TAnalysisHost{
         .ComputerThinks = [this] { return StrongLevel1->Thinking(); },
         .LineChanged =
@@ -146,6 +151,7 @@ void TForm1::CreateMenu() {
     Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
     New1 = AddItem(
         Game1, "New", [this] { New1Click(New1); }, QKeySequence(Qt::Key_F2));
+    OpeningGame1->CreateItem(Game1);
     GameFiles1->CreateItems(Game1);
     Options1 = AddItem(Game1, "Options...", [this] { Options1Click(Options1); });
     Quit1 = AddItem(Game1, "Quit", [this] { Quit1Click(Quit1); });

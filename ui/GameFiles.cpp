@@ -125,6 +125,16 @@ TGameRecord LoadGame(std::string_view text, std::string_view source, int32_t gam
     }
 }
 
+// The same checks and error as LoadGame, with Game left as it is: for a text that is to be
+// found a game before the player is asked to end the one on the board.
+void CheckGame(std::string_view text, std::string_view source) {
+    try {
+        (void)ReadGameText(text);
+    } catch (const ERecordError& error) {
+        throw Exception(RecordErrorText(source, error));
+    }
+}
+
 // PSQ and SGF name the seats' programs, none of ours.
 bool NamesSeats(std::string_view text) { return !LooksLikePsq(text) && !LooksLikeSgf(text); }
 
@@ -161,7 +171,7 @@ void TGameFiles::CreateItems(QMenu* game) {
 }
 
 void TGameFiles::OpenGame1Click() {
-    if (GameInProgress() && !ConfirmNewGame()) {
+    if (GameInProgress() && !ConfirmOpenGame()) {
         return;
     }
     const TChosenFile chosen = ChooseFileToOpen(host_.Window);
@@ -188,11 +198,13 @@ void TGameFiles::CopyGame1Click() {
         QString::fromStdString(WriteRecordText(RecordOfWindow())));
 }
 
+// The clipboard is read and checked first: one that holds no game gives its error, not a question.
 void TGameFiles::PasteGame1Click() {
-    if (GameInProgress() && !ConfirmNewGame()) {
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    CheckGame(text, ClipboardSource);
+    if (GameInProgress() && !ConfirmPasteGame()) {
         return;
     }
-    const std::string text = QGuiApplication::clipboard()->text().toStdString();
     ShowOpenedGame(LoadGame(text, ClipboardSource), NamesSeats(text));
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -18,14 +19,15 @@ bool IsHuman(int32_t player) { return Game.PlayerType[player] == ptHuman; }
 // Players alternate and player 0 makes the even moves.
 int32_t MoverOf(int32_t move) { return move % 2; }
 
-bool LastMoveWasHuman() { return Game.MoveCount >= 1 && IsHuman(MoverOf(Game.MoveCount - 1)); }
-
-// One of the last two moves, if any, is a human seat's when any seat is.
-bool HumanMoveOnBoard() {
-    return LastMoveWasHuman() || (Game.MoveCount >= 2 && IsHuman(MoverOf(Game.MoveCount - 2)));
+// Whether the move `back` moves before the last is a human seat's, and not one of the first
+// `kept` moves of the game.
+bool HumanMoveBack(int32_t back, int32_t kept) {
+    const int32_t move = Game.MoveCount - 1 - back;
+    return move >= kept && IsHuman(MoverOf(move));
 }
 
-bool CanUndo() { return HumanMoveOnBoard(); }
+// One of the last two moves after the opening, if any, is a human seat's when any seat is.
+bool CanUndo(int32_t opening) { return HumanMoveBack(0, opening) || HumanMoveBack(1, opening); }
 
 }  // namespace
 
@@ -59,14 +61,14 @@ void TMoveHistory::StepForward1Click() {
 }
 
 void TMoveHistory::UndoMove1Click() {
-    if (!CanUndo()) {
+    if (!CanUndo(openingStones_)) {
         return;
     }
     host_.DropSearch();
     Game.HintShown = false;
     bool humanMoveGone = false;
-    while (!humanMoveGone) {
-        humanMoveGone = LastMoveWasHuman();
+    while (!humanMoveGone && Game.MoveCount > openingStones_) {
+        humanMoveGone = HumanMoveBack(0, openingStones_);
         redoList_.Push(Game.Moves[Game.MoveCount - 1]);
         TakeBack();
     }
@@ -83,9 +85,24 @@ void TMoveHistory::RedoMove1Click() {
     }
 }
 
+void TMoveHistory::MoveTakenBack(TCellPos cell) {
+    redoList_.Push(cell);
+    openingStones_ = std::min(openingStones_, Game.MoveCount - 1);
+}
+
+void TMoveHistory::NewGame() {
+    redoList_.Clear();
+    openingStones_ = 0;
+}
+
+void TMoveHistory::KeepOpening(int32_t stones) {
+    openingStones_ = stones;
+    UpdateMoveCommands();
+}
+
 void TMoveHistory::UpdateMoveCommands() {
     StepForward1->setEnabled(CanStepForward());
-    UndoMove1->setEnabled(CanUndo());
+    UndoMove1->setEnabled(CanUndo(openingStones_));
     RedoMove1->setEnabled(CanRedo());
 }
 

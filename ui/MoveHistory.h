@@ -39,10 +39,13 @@ public:
     // Enables each item where it can do anything now.
     void UpdateMoveCommands();
 
-    // What the turn flow tells the list of moves taken back.
+    // What the turn flow tells the list of moves taken back. Step Back may take the opening's
+    // stones back too: what it takes back is no longer the opening's.
     void MovePlayed(TCellPos cell) { redoList_.Played(cell); }
-    void MoveTakenBack(TCellPos cell) { redoList_.Push(cell); }
-    void NewGame() { redoList_.Clear(); }
+    void MoveTakenBack(TCellPos cell);
+    void NewGame();
+    // The game starts from the first `stones` moves on the board, an opening Undo stops at.
+    void KeepOpening(int32_t stones);
 
     QAction* StepForward1 = nullptr;
     QAction* UndoMove1 = nullptr;
@@ -53,7 +56,8 @@ private:
     bool CanStepForward() const;
 
     TMoveHistoryHost host_;
-    TRedoList redoList_;  // the moves Step Back took back, newest on top
+    TRedoList redoList_;         // the moves Step Back took back, newest on top
+    int32_t openingStones_ = 0;  // the moves Undo never takes back
 };
 
 }  // namespace gridmoor

@@ -4,6 +4,18 @@
 
 namespace gridmoor {
 
-bool ConfirmNewGame() { return MessageDlg("Start a new game ?", mtConfirmation, mbYesNo) == mrYes; }
+namespace {
+
+bool Confirm(const char* question) {
+    return MessageDlg(QString::fromLatin1(question), mtConfirmation, mbYesNo) == mrYes;
+}
+
+}  // namespace
+
+bool ConfirmNewGame() { return Confirm("Start a new game ?"); }
+
+bool ConfirmOpenGame() { return Confirm("Open a game and end this one ?"); }
+
+bool ConfirmPasteGame() { return Confirm("Paste a game and end this one ?"); }
 
 }  // namespace gridmoor

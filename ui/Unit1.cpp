@@ -109,10 +109,11 @@ void TForm1::SetClientDimExecute(QObject*) {
         BackBuffer.width() != Game.SizeX * TileSize || BackBuffer.height() != Game.SizeY * TileSize;
     const int width = Game.SizeX * TileSize;
     const int height = Game.SizeY * TileSize;
-    // The paint box fills the client area above the status bar, at the zoom;
-    // the picture stays at the board's own size.
+    // The paint box fills the client area above the status bar, at the zoom, within the
+    // coordinates' margin while they are shown; the picture stays at the board's own size.
     SetBoardZoom(ViewMarks1->ZoomToUse());
     PaintBox1->setFixedSize(width * BoardZoom(), height * BoardZoom());
+    ViewMarks1->FitBoardFrame();
     ViewMarks1->OfferZooms();
     BackBuffer = QImage(width, height, QImage::Format_RGB32);
     BackBuffer.fill(Qt::black);

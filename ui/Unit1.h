@@ -11,6 +11,7 @@
 #include "ui/Analysis.h"
 #include "ui/GameFiles.h"
 #include "ui/MoveHistory.h"
+#include "ui/OpeningGame.h"
 #include "ui/StrongLevel.h"
 #include "ui/TurnTexts.h"
 #include "ui/ViewMarks.h"
@@ -71,6 +72,7 @@ public:
     // The features added to the original game, each in a room of its own.
     gridmoor::TGameFiles* GameFiles() const { return GameFiles1.get(); }
     gridmoor::TMoveHistory* MoveHistory() const { return MoveHistory1.get(); }
+    gridmoor::TOpeningGame* OpeningGame() const { return OpeningGame1.get(); }
     gridmoor::TStrongLevel* StrongLevel() const { return StrongLevel1.get(); }
     gridmoor::TViewMarks* ViewMarks() const { return ViewMarks1.get(); }
     gridmoor::TAnalysis* Analysis() const { return Analysis1.get(); }
@@ -120,6 +122,7 @@ protected:
 private:
     std::unique_ptr<gridmoor::TGameFiles> GameFiles1;      // records in files, on the clipboard
     std::unique_ptr<gridmoor::TMoveHistory> MoveHistory1;  // Step Forward, Undo and Redo
+    std::unique_ptr<gridmoor::TOpeningGame> OpeningGame1;  // New from an Opening
     std::unique_ptr<gridmoor::TStrongLevel> StrongLevel1;  // its seats, hint, time and search
     std::unique_ptr<gridmoor::TViewMarks> ViewMarks1;      // threats, numbers, zoom, notice
     std::unique_ptr<gridmoor::TAnalysis> Analysis1;        // the strong level on the position

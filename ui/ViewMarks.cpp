@@ -10,6 +10,7 @@
 
 #include "game/GameState.h"
 #include "platform/Dispatch.h"
+#include "ui/BoardCoordinates.h"
 #include "ui/BoardZoom.h"
 #include "ui/DeadBoardNotice.h"
 #include "ui/MenuItems.h"
@@ -23,6 +24,7 @@ namespace {
 
 const QString ShowThreatsKey = QStringLiteral("View/ShowThreats");
 const QString MoveNumbersKey = QStringLiteral("View/MoveNumbers");
+const QString CoordinatesKey = QStringLiteral("View/Coordinates");
 const QString ZoomKey = QStringLiteral("View/Zoom");
 const QString DeadBoardNoticeKey = QStringLiteral("View/DeadBoardNotice");
 
@@ -36,6 +38,7 @@ void TViewMarks::CreateThreatsItem(QMenu* tools) {
 
 void TViewMarks::CreateViewItems(QMenu* view) {
     MoveNumbers1 = AddCheckItem(view, "Move Numbers", [this] { MoveNumbers1Click(); });
+    Coordinates1 = AddCheckItem(view, "Coordinates", [this] { Coordinates1Click(); });
     Zoom1 = view->addMenu(QStringLiteral("Zoom"));
     auto* zooms = new QActionGroup(Zoom1);
     for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
@@ -50,6 +53,13 @@ void TViewMarks::CreateViewItems(QMenu* view) {
     DeadBoardNotice1 = AddCheckItem(view, "Dead-Board Notice", [this] { DeadBoardNotice1Click(); });
 }
 
+QWidget* TViewMarks::FrameBoard(QWidget* board) {
+    coordinates_ = new TBoardCoordinates(board);
+    return coordinates_;
+}
+
+void TViewMarks::FitBoardFrame() { coordinates_->Fit(); }
+
 void TViewMarks::AttachBoard(QWidget* board) {
     board_ = board;
     deadBoard_ = new TDeadBoardNotice(board);
@@ -59,6 +69,8 @@ void TViewMarks::RestoreViewChoices() {
     ShowThreats1->setChecked(Preference(ShowThreatsKey, false).toBool());
     threatMarks_.SetShown(ShowThreats1->isChecked());
     MoveNumbers1->setChecked(Preference(MoveNumbersKey, false).toBool());
+    Coordinates1->setChecked(Preference(CoordinatesKey, false).toBool());
+    coordinates_->SetShown(Coordinates1->isChecked());
     DeadBoardNotice1->setChecked(Preference(DeadBoardNoticeKey, false).toBool());
     deadBoard_->SetEnabled(DeadBoardNotice1->isChecked());
 }
@@ -74,15 +86,16 @@ void TViewMarks::MoveNumbers1Click() {
     board_->update();
 }
 
-// The window at `zoom`: menu, board and status line, and the frame the
-// desktop puts around it, within the screen's free area.
+// The window at `zoom`: menu, board with its coordinates and status line, and
+// the frame the desktop puts around it, within the screen's free area.
 bool TViewMarks::ZoomFits(int zoom) const {
     const QWidget& window = *host_.Window;
     const QScreen* display = window.screen();
     if (display == nullptr) return zoom == MinZoom;
     const QSize frame = window.frameGeometry().size() - window.size();
-    const QSize size(Game.SizeX * TileSize * zoom + frame.width(),
-                     Game.SizeY * TileSize * zoom + host_.BarsHeight() + frame.height());
+    const QSize board(Game.SizeX * TileSize * zoom, Game.SizeY * TileSize * zoom);
+    const QSize size =
+        board.grownBy(coordinates_->Margin(zoom)) + frame + QSize(0, host_.BarsHeight());
     const QSize room = display->availableGeometry().size();
     return size.width() <= room.width() && size.height() <= room.height();
 }
@@ -99,6 +112,12 @@ void TViewMarks::OfferZooms() {
         item->setVisible(zoom == MinZoom || ZoomFits(zoom));
         item->setChecked(zoom == BoardZoom());
     }
+}
+
+void TViewMarks::Coordinates1Click() {
+    coordinates_->SetShown(Coordinates1->isChecked());
+    SetPreference(CoordinatesKey, Coordinates1->isChecked());
+    host_.Refit();
 }
 
 void TViewMarks::ZoomClick(int zoom) {

@@ -1,6 +1,6 @@
 // What the board can show besides the game, each choice kept in Qt's settings
 // store: the threats of the player to move (in Tools), the move numbers, the
-// zoom and the note on a dead board (in View).
+// coordinates, the zoom and the note on a dead board (in View).
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@ class QWidget;
 
 namespace gridmoor {
 
+class TBoardCoordinates;
 class TDeadBoardNotice;
 
 // What the view marks need of the window.
@@ -32,9 +33,13 @@ public:
 
     // "Show Threats", added to `tools`.
     void CreateThreatsItem(QMenu* tools);
-    // "Move Numbers", "Zoom" and "Dead-Board Notice", added to `view`; every item is off until
-    // chosen.
+    // "Move Numbers", "Coordinates", "Zoom" and "Dead-Board Notice", added to `view`; every
+    // item is off until chosen.
     void CreateViewItems(QMenu* view);
+    // The frame that holds the board and its coordinates, for the window's central widget.
+    QWidget* FrameBoard(QWidget* board);
+    // The frame fitted around the board at the zoom in use, after the board was sized.
+    void FitBoardFrame();
     // The board the marks are drawn over and the notice shows on.
     void AttachBoard(QWidget* board);
     // The choices as the settings store keeps them.
@@ -42,6 +47,8 @@ public:
 
     void ShowThreats1Click();
     void MoveNumbers1Click();
+    // The window grows by the coordinates' margin, or shrinks back.
+    void Coordinates1Click();
     // The window refitted, and the picture, which refitting clears, rendered again.
     void ZoomClick(int zoom);
     void DeadBoardNotice1Click();
@@ -60,6 +67,7 @@ public:
 
     QAction* ShowThreats1 = nullptr;
     QAction* MoveNumbers1 = nullptr;
+    QAction* Coordinates1 = nullptr;
     QMenu* Zoom1 = nullptr;
     QAction* ZoomItems1[3] = {};  // 1x, 2x, 3x
     QAction* DeadBoardNotice1 = nullptr;
@@ -71,6 +79,7 @@ private:
     QWidget* board_ = nullptr;
     TThreatMarks threatMarks_;
     TDeadBoardNotice* deadBoard_ = nullptr;
+    TBoardCoordinates* coordinates_ = nullptr;
 };
 
 }  // namespace gridmoor

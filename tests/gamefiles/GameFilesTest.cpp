@@ -33,7 +33,9 @@ using namespace gridmoor::test;
 
 namespace {
 
-const QString StartQuestion = QStringLiteral("Start a new game ?");
+// Asked before Open and Paste end a game in progress.
+const QString OpenQuestion = QStringLiteral("Open a game and end this one ?");
+const QString PasteQuestion = QStringLiteral("Paste a game and end this one ?");
 
 QString FileText(const QString& path) {
     QFile file(path);
@@ -338,13 +340,13 @@ private slots:
         const TGameCopy inProgress;
         const TWindowState inProgressShown;
         TModalScript declined;
-        declined.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("No"));
+        declined.Then("the question", IsBox(PasteQuestion, QMessageBox::Question), Click("No"));
         QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->PasteGame1, declined));
         QVERIFY(inProgress.SameBytes());
         QVERIFY(TWindowState() == inProgressShown);
 
         TModalScript accepted;
-        accepted.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
+        accepted.Then("the question", IsBox(PasteQuestion, QMessageBox::Question), Click("Yes"));
         QTest::keyClick(Form1, Qt::Key_V, Qt::ControlModifier);
         QTRY_VERIFY2(accepted.Done(), qPrintable(accepted.Failures()));
         accepted.Stop();
@@ -390,14 +392,70 @@ private slots:
         ClickCells({{3, 3}, {4, 4}});
         const TGameCopy before;
         const TWindowState shown;
+        const QString question = paste ? PasteQuestion : OpenQuestion;
         TModalScript script;
-        script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("No"));
+        script.Then("the question", IsBox(question, QMessageBox::Question), Click("No"));
         QVERIFY(ChooseScripted(
             Form1->Game1, paste ? Form1->GameFiles()->PasteGame1 : Form1->GameFiles()->OpenGame1,
             script));
-        QCOMPARE(script.BoxTexts, QStringList{StartQuestion});
+        QCOMPARE(script.BoxTexts, QStringList{question});
         QVERIFY(before.SameBytes());
         QVERIFY(TWindowState() == shown);
+    }
+
+    // Open and Paste ask only over a game in progress, in the words of the command; Paste
+    // reads the clipboard first, so one that holds no game gives the error box alone.
+    void asksOnlyOverAGameInProgress_data() {
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("board");  // "empty", "won" or "in progress"
+        QTest::addColumn<QString>("text");   // of the file or the clipboard
+        QTest::addColumn<QString>("question");
+        for (const bool paste : {false, true}) {
+            const char* how = paste ? "Paste" : "Open";
+            QTest::addRow("%s on an empty board", how) << paste << "empty" << ArchiveGame << "";
+            QTest::addRow("%s after a won game", how) << paste << "won" << ArchiveGame << "";
+            QTest::addRow("%s over a game in progress", how)
+                << paste << "in progress" << ArchiveGame << (paste ? PasteQuestion : OpenQuestion);
+        }
+        QTest::newRow("Paste of no game over a game in progress") << true << "in progress"
+                                                                  << "Hello\n"
+                                                                  << "";
+    }
+
+    void asksOnlyOverAGameInProgress() {
+        QFETCH(bool, paste);
+        QFETCH(QString, board);
+        QFETCH(QString, text);
+        QFETCH(QString, question);
+        if (board == "won") {
+            Play(CrossWinsCirclesFirst);
+        } else {
+            QVERIFY(StartOnSettings(Unfinished.Settings));
+            if (board == "in progress") ClickCells({{3, 3}, {4, 4}});
+        }
+        const bool isGame = text == ArchiveGame;
+        const QString path = GamePath("archive.psq");
+        WriteFile(path, text);
+        QGuiApplication::clipboard()->setText(text);
+        const TGameCopy before;
+        TModalScript script;
+        if (!question.isEmpty()) {
+            script.Then("the question", IsBox(question, QMessageBox::Question), Click("Yes"));
+        }
+        if (!paste) AddFileDialog(script, path);
+        if (!isGame) AddErrorBox(script);
+        QVERIFY(ChooseScripted(
+            Form1->Game1, paste ? Form1->GameFiles()->PasteGame1 : Form1->GameFiles()->OpenGame1,
+            script));
+        QCOMPARE(script.BoxTexts.size(), int{!question.isEmpty()} + int{!isGame});
+        if (isGame) {
+            QCOMPARE(Game.MoveCount, 9);
+            QCOMPARE(Game.SizeX, 20);
+        } else {
+            QVERIFY2(script.BoxTexts[0].startsWith("The clipboard, line 1: "),
+                     qPrintable(script.BoxTexts[0]));
+            QVERIFY(before.SameBytes());
+        }
     }
 
     // A record that fails gives the error box, naming the file and the line, and
@@ -439,7 +497,7 @@ private slots:
         const TGameCopy before;
         const TWindowState shown;
         TModalScript script;
-        script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
+        script.Then("the question", IsBox(OpenQuestion, QMessageBox::Question), Click("Yes"));
         AddFileDialog(script, path);
         AddErrorBox(script);
         QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->OpenGame1, script));

@@ -30,6 +30,12 @@ constexpr size_t RecentEvents = 12;
 constexpr int64_t PictureCheckEvery = 50;
 constexpr int64_t MaxFinishingSteps = 2000;
 
+// The questions before a command ends the game on the board: Options, Open and Paste.
+bool IsEndingQuestion(const QString& text) {
+    return text == "Start a new game ?" || text == "Open a game and end this one ?" ||
+           text == "Paste a game and end this one ?";
+}
+
 // The window the next event goes to: an open popup list first, then the
 // topmost visible modal window; nullptr for the main window.
 QWidget* TopWindow() {
@@ -395,14 +401,14 @@ void TMonkeyDriver::AnswerMessageBox(QMessageBox* box) {
     const bool finishing = mode_ != TMode::Running;
     QString button = QStringLiteral("OK");
     if (kind == "Stop game ?") button = Chance(0.3) ? "Yes" : "No";
-    if (kind == "Start a new game ?") button = !finishing && Chance(0.7) ? "Yes" : "No";
+    if (IsEndingQuestion(box->text())) button = !finishing && Chance(0.7) ? "Yes" : "No";
     ClickDialogButton(box, button, kind);
 }
 
 // The boxes the program shows, by name; empty for a box it should not show.
 std::string TMonkeyDriver::BoxKind(QMessageBox* box) {
     const QString text = box->text();
-    if (text == "Stop game ?" || text == "Start a new game ?") {
+    if (text == "Stop game ?" || IsEndingQuestion(text)) {
         return box->icon() == QMessageBox::Question ? text.toStdString() : std::string();
     }
     if (IsResultText(text) && box->icon() == QMessageBox::Information) return "result";

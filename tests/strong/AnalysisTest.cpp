@@ -231,7 +231,8 @@ private slots:
                 "gridmoor-record 1\nrows 16\ncolumns 20\nconnect 5\nresult unfinished\nmoves\n"
                 "3,4\n5,6\n");
             TModalScript script;
-            script.Then("the question", IsBox("Start a new game ?", QMessageBox::Question),
+            script.Then("the question",
+                        IsBox("Paste a game and end this one ?", QMessageBox::Question),
                         Click("Yes"));
             QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->PasteGame1, script));
         } else {
@@ -305,6 +306,27 @@ private slots:
         QVERIFY(!Form1->StrongLevel()->Thinking());
         QTRY_VERIFY(Analysis().Running());
         QTRY_VERIFY2(Words().startsWith("Strong: "), qPrintable(Words()));
+    }
+
+    // Between two computer seats a click asks "Stop game ?", which makes both seats human while
+    // it waits: the analysis does not start behind the question, and No leaves it off.
+    void waitsBehindTheStopGameQuestion() {
+        QVERIFY(StartOnSettings(
+            {{"SizeY", 32}, {"SizeX", 64}, {"PlayerType0", ptCOM1}, {"PlayerType1", ptCOM2}}));
+        TurnOn();
+        QTRY_VERIFY(Game.MoveCount >= 2);
+        ModalBoxAnswer box("No");
+        bool ranWhileAsked = false;
+        box.OnShown([&] {
+            QVERIFY(LetTicksPass(5));
+            ranWhileAsked = Analysis().Running() || !Words().isEmpty();
+        });
+        ClickCell(0, 0);
+        QVERIFY(box.Answered());
+        QCOMPARE(box.Text(), QString("Stop game ?"));
+        QVERIFY(!ranWhileAsked);
+        QVERIFY(LetTicksPass(5));
+        QVERIFY(!Analysis().Running());
     }
 
     // Keyboard users reach the item through the menu: Alt, then Tools, then the last item.

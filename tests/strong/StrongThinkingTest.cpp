@@ -27,6 +27,8 @@ const QString TwoMoves = QStringLiteral(
     "gridmoor-record 1\nrows 16\ncolumns 20\nconnect 5\nresult unfinished\nmoves\n3,4\n5,6\n");
 
 const QString StartQuestion = QStringLiteral("Start a new game ?");
+const QString OpenQuestion = QStringLiteral("Open a game and end this one ?");
+const QString PasteQuestion = QStringLiteral("Paste a game and end this one ?");
 
 }  // namespace
 
@@ -113,7 +115,7 @@ private slots:
             file.write(TwoMoves.toUtf8());
             file.close();
             TModalScript script;
-            script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
+            script.Then("the question", IsBox(OpenQuestion, QMessageBox::Question), Click("Yes"));
             script.Then("the file dialog", IsFileDialog, TypePath(path));
             QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->OpenGame1, script));
             QCOMPARE(Game.SizeX, 20);
@@ -122,7 +124,7 @@ private slots:
         } else if (command == "Paste") {
             QGuiApplication::clipboard()->setText(TwoMoves);
             TModalScript script;
-            script.Then("the question", IsBox(StartQuestion, QMessageBox::Question), Click("Yes"));
+            script.Then("the question", IsBox(PasteQuestion, QMessageBox::Question), Click("Yes"));
             QVERIFY(ChooseScripted(Form1->Game1, Form1->GameFiles()->PasteGame1, script));
             QCOMPARE(Game.SizeX, 20);
             QVERIFY(Dropped(2));

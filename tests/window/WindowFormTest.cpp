@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(BackBuffer.size(), QSize(width, height));
         QCOMPARE(Form1->PaintBox1->size(), QSize(width, height));
         // The board starts right under the menu bar, the status bar right under the board.
-        const QRect board = Form1->PaintBox1->geometry();
+        const QRect board(Form1->PaintBox1->mapTo(Form1, QPoint(0, 0)), Form1->PaintBox1->size());
         QCOMPARE(board.topLeft(), QPoint(0, Form1->MainMenu1->geometry().bottom() + 1));
         QCOMPARE(Form1->StatusBar1->geometry().top(), board.bottom() + 1);
         // Client area: the board and the status bar below it, nothing more.
@@ -71,7 +71,8 @@ private slots:
         Form1->SetClientDimExecute(nullptr);
         QCOMPARE(Form1->width(), 640);
         QCOMPARE(Form1->PaintBox1->size(), QSize(640, 320));
-        QCOMPARE(Form1->StatusBar1->geometry().top(), Form1->PaintBox1->geometry().bottom() + 1);
+        QCOMPARE(Form1->StatusBar1->geometry().top(),
+                 Form1->PaintBox1->mapTo(Form1, QPoint(0, 320)).y());
         QCOMPARE(Form1->maximumSize(), Form1->size());
         QCOMPARE(BackBuffer.size(), QSize(640, 320));
     }
@@ -93,8 +94,9 @@ private slots:
         QVERIFY(StartOnSettingsText(QString()));  // no settings file
         QCOMPARE(Form1->MainMenu1->actions().size(), 4);
         QCOMPARE(MenuText(Form1->Game1),
-                 QString("Game: New[F2] | Open Game...[Ctrl+O] | Save Game...[Ctrl+S] | "
-                         "Copy Game[Ctrl+C] | Paste Game[Ctrl+V] | Options... | Quit"));
+                 QString("Game: New[F2] | New from an Opening[Shift+F2] | Open Game...[Ctrl+O] | "
+                         "Save Game...[Ctrl+S] | Copy Game[Ctrl+C] | Paste Game[Ctrl+V] | "
+                         "Options... | Quit"));
         QCOMPARE(MenuText(Form1->Tools1),
                  QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Undo Move[Ctrl+Z] | "
                          "Redo Move[Ctrl+Shift+Z] | Hint[F4] | Switch to COM1 | Switch to COM2 | "
@@ -104,7 +106,8 @@ private slots:
                  QString("Strong Time per Move: 0.3 s | 1 s | 3 s | 10 s"));
         QCOMPARE(MenuText(Form1->StrongLevel()->StrongSeatsMenu1),
                  QString("Strong Seats: Cross | Circle"));
-        QCOMPARE(MenuText(Form1->View1), QString("View: Move Numbers | Zoom | Dead-Board Notice"));
+        QCOMPARE(MenuText(Form1->View1),
+                 QString("View: Move Numbers | Coordinates | Zoom | Dead-Board Notice"));
         QCOMPARE(MenuText(Form1->ViewMarks()->Zoom1), QString::fromUtf8("Zoom: 1× | 2× | 3×"));
         QCOMPARE(MenuText(Form1->N1), QString("?: About..."));
         QCOMPARE(Form1->MainMenu1->actions().at(2), Form1->View1->menuAction());

@@ -1,0 +1,25 @@
+# Writes OUT, the C++ array of the balanced-opening lists in the folder LISTS, for the window
+# to have them built in: each file COLUMNSxROWS-CONNECT.txt, an opening list for that board
+# and line length, becomes its shape and its text.
+file(GLOB lists "${LISTS}/*.txt")
+list(SORT lists)
+if(NOT lists)
+  message(FATAL_ERROR "no opening lists in ${LISTS}")
+endif()
+set(text "// Written by ui/BalancedOpeningLists.cmake from ${LISTS}; do not edit.\n")
+string(APPEND text "constexpr TBuiltInList BuiltInLists[] = {\n")
+foreach(list ${lists})
+  get_filename_component(name "${list}" NAME)
+  if(NOT name MATCHES "^([0-9]+)x([0-9]+)-([0-9]+)\\.txt$")
+    message(FATAL_ERROR "${list}: an opening list is named COLUMNSxROWS-CONNECT.txt")
+  endif()
+  file(READ "${list}" openings)
+  string(FIND "${openings}" ")opening-list\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${list}: holds the literal's closing delimiter")
+  endif()
+  string(APPEND text "    {${CMAKE_MATCH_2}, ${CMAKE_MATCH_1}, ${CMAKE_MATCH_3}, "
+                     "R\"opening-list(${openings})opening-list\"},\n")
+endforeach()
+string(APPEND text "};\n")
+file(WRITE "${OUT}" "${text}")
