@@ -52,6 +52,16 @@ void TMenuBarCorner::ShowWords(QLabel* label, QStringList forms) {
     } else {
         kept->second = std::move(forms);
     }
+    FitAll();
+}
+
+void TMenuBarCorner::FitAll() {
+    for (int i = row_->count() - 1; i >= 0; --i) {
+        auto* label = static_cast<QLabel*>(row_->itemAt(i)->widget());
+        const auto kept = std::find_if(words_.begin(), words_.end(),
+                                       [label](const auto& entry) { return entry.first == label; });
+        if (kept != words_.end() && label->isVisibleTo(this)) Fit(label, kept->second);
+    }
 }
 
 // The text is set once, and only when it changes, so that fitting again at the same room asks
@@ -83,16 +93,15 @@ bool TMenuBarCorner::event(QEvent* event) {
     return handled;
 }
 
-// A label shown or hidden shows or hides the corner with it; a bar of another width gives the
-// labels another room.
+// A label shown or hidden shows or hides the corner with it and leaves the others another room,
+// as a bar of another width does.
 bool TMenuBarCorner::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget()) {
-        if (event->type() == QEvent::Resize) {
-            for (const auto& [label, forms] : words_) Fit(label, forms);
-        }
+        if (event->type() == QEvent::Resize) FitAll();
         return false;
     }
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        FitAll();
         bool any = false;
         for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
             any = any || label->isVisibleTo(this);

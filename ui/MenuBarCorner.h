@@ -26,8 +26,9 @@ public:
     // The width `label` may take without pushing a menu off the bar, beside the labels added
     // before it, as the bar is laid out while the label is hidden.
     int RoomFor(const QLabel* label) const;
-    // `label` shows the first of `forms` that fits in its room, else the last shortened, and
-    // is fitted again whenever the bar's width changes; its accessible name is the first.
+    // `label` shows the first of `forms` that fits in its room, else the last shortened; it is
+    // fitted again whenever the bar's width or a label's words change or a label shows or
+    // hides. Its accessible name is the first form.
     void ShowWords(QLabel* label, QStringList forms);
 
 protected:
@@ -36,6 +37,8 @@ protected:
 
 private:
     void Fit(QLabel* label, const QStringList& forms) const;
+    // Each shown label fitted, those added first first, as they take their room first.
+    void FitAll();
     void RelayoutBar();
 
     QHBoxLayout* row_;

@@ -143,6 +143,7 @@ private slots:
         QVERIFY(Start(ptHuman, circleSeat, false, false));
         TStrongForesight engine;
         ClickCell(8, 8);
+        (void)ForetoldChoice(ptCOM1, 11);  // COM1's answer the same in every run
         QTRY_COMPARE(Game.MoveCount, circleSeat == ptHuman ? 1 : 2);
         const int32_t player = tile;  // cross begins
         const bool toMove = Game.CurrentPlayer == player;
