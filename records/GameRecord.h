@@ -51,6 +51,8 @@ struct TGameRecord {
     std::vector<TCellPos> Moves;        // counted from 0, as in Game
     std::vector<std::string> Comments;  // kept as read, written back as comments
     TPsqFooter Psq;
+    // A COM2 seat that the strong level played; our format alone keeps it.
+    bool Strong[2] = {false, false};
 
     bool operator==(const TGameRecord&) const = default;
 };

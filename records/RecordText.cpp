@@ -148,11 +148,14 @@ private:
                                        "begin must be cross or circle, not " + Quoted(value));
                 break;
             case keySeat1:
-            case keySeat2:
-                if (!ParseSeat(value, record_.PlayerType[key == keySeat1 ? 0 : 1]))
+            case keySeat2: {
+                const int32_t player = key == keySeat1 ? 0 : 1;
+                if (!ParseSeat(value, record_.PlayerType[player], record_.Strong[player]))
                     throw ERecordError(
-                        Line(), Name(key) + " must be human, COM1 or COM2, not " + Quoted(value));
+                        Line(),
+                        Name(key) + " must be human, COM1, COM2 or strong, not " + Quoted(value));
                 break;
+            }
             default:
                 if (!ParseResult(value, record_.Result))
                     throw ERecordError(
@@ -235,8 +238,8 @@ std::string WriteRecordText(const TGameRecord& record) {
     WriteKey(out, keyColumns, std::to_string(record.SizeX));
     WriteKey(out, keyConnect, std::to_string(record.ConnectLength));
     WriteKey(out, keyBegin, TileWord(record.BeginTile));
-    WriteKey(out, keySeat1, SeatWord(record.PlayerType[0]));
-    WriteKey(out, keySeat2, SeatWord(record.PlayerType[1]));
+    WriteKey(out, keySeat1, SeatWord(record.PlayerType[0], record.Strong[0]));
+    WriteKey(out, keySeat2, SeatWord(record.PlayerType[1], record.Strong[1]));
     WriteKey(out, keyResult, ResultWord(record.Result));
     out.append("moves\n");
     for (const TCellPos cell : record.Moves) {

@@ -11,6 +11,7 @@ namespace gridmoor {
 namespace {
 
 constexpr std::string_view SeatWords[] = {"human", "COM1", "COM2"};
+constexpr std::string_view StrongSeatWord = "strong";
 constexpr std::string_view TileWords[] = {"cross", "circle"};
 constexpr std::string_view ResultWords[] = {"unfinished", "cross wins", "circle wins", "draw"};
 
@@ -45,13 +46,20 @@ std::string SingleSpaced(std::string_view text) {
 
 }  // namespace
 
-std::string_view SeatWord(int32_t playerType) { return WordOf(SeatWords, playerType); }
+std::string_view SeatWord(int32_t playerType, bool strong) {
+    return strong && playerType == ptCOM2 ? StrongSeatWord : WordOf(SeatWords, playerType);
+}
 std::string_view TileWord(int32_t beginTile) { return WordOf(TileWords, beginTile); }
 std::string_view ResultWord(TRecordResult result) {
     return WordOf(ResultWords, static_cast<int64_t>(result));
 }
 
-bool ParseSeat(std::string_view word, int32_t& playerType) {
+bool ParseSeat(std::string_view word, int32_t& playerType, bool& strong) {
+    strong = EqualsNoCase(word, StrongSeatWord);
+    if (strong) {
+        playerType = ptCOM2;
+        return true;
+    }
     return FindWord(SeatWords, word, playerType);
 }
 
@@ -81,6 +89,12 @@ void CheckRecordSettings(const TGameRecord& record) {
     CheckRange("begin", record.BeginTile, MinBeginTile, MaxBeginTile, 0);
     CheckRange("seat1", record.PlayerType[0], MinPlayerType, MaxPlayerType, 0);
     CheckRange("seat2", record.PlayerType[1], MinPlayerType, MaxPlayerType, 0);
+    for (const int32_t player : {0, 1}) {
+        if (record.Strong[player] && record.PlayerType[player] != ptCOM2)
+            throw ERecordError(0, "seat" + std::to_string(player + 1) +
+                                      " is strong, so it must be COM2, not " +
+                                      std::string(SeatWord(record.PlayerType[player])));
+    }
     CheckRange("result", static_cast<int64_t>(record.Result),
                static_cast<int32_t>(TRecordResult::Unfinished),
                static_cast<int32_t>(TRecordResult::Draw), 0);

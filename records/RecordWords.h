@@ -10,12 +10,14 @@
 
 namespace gridmoor {
 
-std::string_view SeatWord(int32_t playerType);      // "human", "COM1", "COM2"
+// "human", "COM1", "COM2", or "strong" for a COM2 seat that the strong level plays.
+std::string_view SeatWord(int32_t playerType, bool strong = false);
 std::string_view TileWord(int32_t beginTile);       // "cross", "circle"
 std::string_view ResultWord(TRecordResult result);  // "unfinished", "cross wins", ...
 
-// The word's value, matched without case; false when it is none of them.
-bool ParseSeat(std::string_view word, int32_t& playerType);
+// The word's value, matched without case; false when it is none of them. A strong seat
+// is a COM2 seat with `strong` set.
+bool ParseSeat(std::string_view word, int32_t& playerType, bool& strong);
 bool ParseTile(std::string_view word, int32_t& beginTile);
 bool ParseResult(std::string_view words, TRecordResult& result);
 

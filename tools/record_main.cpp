@@ -29,8 +29,8 @@ void PrintSummary(const TGameRecord& record, bool psq) {
     std::printf("line length %d\n", record.ConnectLength);
     std::printf("begins %.*s\n", static_cast<int>(TileWord(record.BeginTile).size()),
                 TileWord(record.BeginTile).data());
-    const std::string_view seat1 = SeatWord(record.PlayerType[0]);
-    const std::string_view seat2 = SeatWord(record.PlayerType[1]);
+    const std::string_view seat1 = SeatWord(record.PlayerType[0], record.Strong[0]);
+    const std::string_view seat2 = SeatWord(record.PlayerType[1], record.Strong[1]);
     std::printf("seats %.*s, %.*s\n", static_cast<int>(seat1.size()), seat1.data(),
                 static_cast<int>(seat2.size()), seat2.data());
     std::printf("moves %zu\n", record.Moves.size());

@@ -94,12 +94,8 @@ void TAnalysis::Show(const TAnalysisFinding& finding) {
     // The words are shortened where the menus would otherwise be pushed off a narrow bar; the
     // tooltip and the accessible name keep them whole.
     const QString text = AnalysisText(finding.Result);
-    if (Analysis1->isHidden()) room_ = corner_->RoomFor(Analysis1);
-    const QMargins margins = Analysis1->contentsMargins();
-    const int width = room_ - margins.left() - margins.right();
-    Analysis1->setText(Analysis1->fontMetrics().elidedText(text, Qt::ElideRight, width));
+    corner_->ShowWords(Analysis1, {text});
     Analysis1->setToolTip(text);
-    Analysis1->setAccessibleName(text);
     Analysis1->show();
     AnalysisLine.Length = finding.Result.PvLength;
     for (int32_t i = 0; i < AnalysisLine.Length; ++i) {

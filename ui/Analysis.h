@@ -62,7 +62,6 @@ private:
 
     TAnalysisHost host_;
     TMenuBarCorner* corner_ = nullptr;
-    int room_ = 0;  // the words' width beside the menus
     std::unique_ptr<TSearchPosition> analysed_;
     bool running_ = false;
     uint64_t shownSerial_ = 0;

@@ -102,16 +102,15 @@ void TForm1::CreateRooms() {
         .PlayMove = [this](TCellPos cell) { ComputerMove(cell.Row, cell.Col); },
         .ShowHint = [this] { ShowHint(); },
         .SwitchToStrong = [this] { SwitchToLevel(TLevel::Strong); },
+        .SeatsChanged = [this] { MoveHistory1->UpdateMoveCommands(); },
         .WindowShown = [this] { return isVisible(); },
     });
     GameFiles1 = std::make_unique<TGameFiles>(TGameFilesHost{
         .Window = this,
         .DropSearch = [this] { StrongLevel1->DropSearch(); },
-        .ClearStrongSeats =
-            [this] {
-                StrongLevel1->ClearSeat(0);
-                StrongLevel1->ClearSeat(1);
-            },
+        .PlaysStrong = [this](int32_t player) { return StrongLevel1->Plays(player); },
+        .SetStrongSeat = [this](int32_t player,
+                                bool strong) { StrongLevel1->SetSeat(player, strong); },
         .ShowGame = [this] { ShowLoadedGame(); },
     });
     MoveHistory1 = std::make_unique<TMoveHistory>(TMoveHistoryHost{

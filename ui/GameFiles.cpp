@@ -186,7 +186,7 @@ void TGameFiles::OpenGameFile(const QString& path, int32_t game) {
 }
 
 void TGameFiles::SaveGame1Click() {
-    const TGameRecord record = RecordOfGame();
+    const TGameRecord record = RecordOfWindow();
     const TChosenFile chosen = ChooseFileToSave(host_.Window);
     if (!chosen.Path.isEmpty()) {
         SaveGameFile(record, chosen);
@@ -194,7 +194,8 @@ void TGameFiles::SaveGame1Click() {
 }
 
 void TGameFiles::CopyGame1Click() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(WriteRecordText(RecordOfGame())));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(WriteRecordText(RecordOfWindow())));
 }
 
 // The clipboard is read and checked first: one that holds no game gives its error, not a question.
@@ -209,10 +210,14 @@ void TGameFiles::PasteGame1Click() {
 
 namespace {
 
+bool TwoComputers(const TGameRecord& record) {
+    return record.PlayerType[0] != ptHuman && record.PlayerType[1] != ptHuman;
+}
+
 // The seats the record names: a game against a computer goes on against it, but a
 // game of two computers opens between two people rather than playing itself out at once.
 void TakeSeatsOf(const TGameRecord& record) {
-    const bool twoComputers = record.PlayerType[0] != ptHuman && record.PlayerType[1] != ptHuman;
+    const bool twoComputers = TwoComputers(record);
     Game.PlayerType[0] = twoComputers ? ptHuman : record.PlayerType[0];
     Game.PlayerType[1] = twoComputers ? ptHuman : record.PlayerType[1];
 }
@@ -220,15 +225,25 @@ void TakeSeatsOf(const TGameRecord& record) {
 }  // namespace
 
 // After the record is loaded: its settings as a confirmed Options dialog would set them, its
-// seats when it names them (a PSQ game names none of ours: the window's stay), and its
-// position with its marker; Step Back takes its moves back.
+// seats when it names them, strong ones with their flags (a PSQ game names none of ours: the
+// window's stay), and its position with its marker; Step Back takes its moves back.
 void TGameFiles::ShowOpenedGame(const TGameRecord& record, bool namesSeats) {
     host_.DropSearch();
     if (namesSeats) {
         TakeSeatsOf(record);
-        host_.ClearStrongSeats();
+        for (const int32_t player : {0, 1}) {
+            host_.SetStrongSeat(player, record.Strong[player] && !TwoComputers(record));
+        }
     }
     host_.ShowGame();
+}
+
+TGameRecord TGameFiles::RecordOfWindow() const {
+    TGameRecord record = RecordOfGame();
+    for (const int32_t player : {0, 1}) {
+        record.Strong[player] = host_.PlaysStrong(player);
+    }
+    return record;
 }
 
 }  // namespace gridmoor

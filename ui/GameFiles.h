@@ -20,8 +20,10 @@ struct TGameFilesHost {
     QWidget* Window = nullptr;
     // A record was loaded into Game: the strong level's search was for the game it replaced.
     std::function<void()> DropSearch;
-    // A record that names the seats names their levels by the settings alone.
-    std::function<void()> ClearStrongSeats;
+    // Whether the strong level plays the seat of `player`, which a record keeps.
+    std::function<bool(int32_t player)> PlaysStrong;
+    // The strong flag of the seat of `player`, set as a record that names the seats says.
+    std::function<void(int32_t player, bool strong)> SetStrongSeat;
     // The loaded game shown as a new game is, over whatever showed the old one.
     std::function<void()> ShowGame;
 };
@@ -51,6 +53,8 @@ public:
 private:
     // After LoadGameText; `namesSeats` for a record that says who played.
     void ShowOpenedGame(const TGameRecord& record, bool namesSeats);
+    // The game in Game with the strong seats the window keeps beside it.
+    TGameRecord RecordOfWindow() const;
 
     TGameFilesHost host_;
 };

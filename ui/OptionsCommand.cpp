@@ -62,10 +62,10 @@ void TForm1::Options1Click(QObject* /*Sender*/) {
     if (OKBottomDlg->exec() != QDialog::Accepted) return;
     if (!gridmoor::ConfirmNewGame()) return;
     const TNumbers numbers = ConvertNumbers(*OKBottomDlg);
+    const int32_t typesBefore[2] = {Game.PlayerType[0], Game.PlayerType[1]};
     StoreOptions(numbers, *OKBottomDlg);
-    StrongLevel1->ClearSeat(0);  // the dialog names levels by the settings alone
-    StrongLevel1->ClearSeat(1);
     gridmoor::ClampSettings();
+    StrongLevel1->KeepSeatsLeftCOM2(typesBefore);  // the dialog shows a strong seat as COM2
     SetClientDimExecute(nullptr);
     New1Click(nullptr);
 }

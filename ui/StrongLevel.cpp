@@ -55,6 +55,9 @@ QString MoveTimeCaption(int64_t moveMs) {
 
 TCellPos CellOf(const TSearchResult& result) { return {result.Move.Row, result.Move.Col}; }
 
+// The player index of the tile named by TileName[tile], which the beginning tile decides.
+int32_t PlayerOfTile(int32_t tile) { return TileOf(0) == tileCross + tile ? 0 : 1; }
+
 }  // namespace
 
 TStrongLevel::TStrongLevel(TStrongLevelHost host)
@@ -66,6 +69,9 @@ void TStrongLevel::CreateItems(QMenu* tools, TMenuBarCorner* corner) {
         tools, "Strong Hint", [this] { StrongHint1Click(); }, QKeySequence(Qt::SHIFT | Qt::Key_F4));
     StrongTime1 = tools->addMenu(QStringLiteral("Strong Time per Move"));
     CreateTimeItems();
+    StrongSeatsMenu1 = tools->addMenu(QStringLiteral("Strong Seats"));
+    CreateSeatItems();
+    corner_ = corner;
     StrongSeats1 = new QLabel(corner);
     StrongSeats1->setObjectName(QStringLiteral("StrongSeats1"));
     StrongSeats1->setContentsMargins(4, 0, 4, 0);
@@ -88,6 +94,21 @@ void TStrongLevel::CreateTimeItems() {
         QObject::connect(item, &QAction::triggered, StrongTime1,
                          Dispatch([this, moveMs] { StrongTimeClick(moveMs); }));
     }
+}
+
+// By tile, as the mark beside the menu bar names the seats; the check marks are set again
+// whenever the menu opens, so that they show the seats as every other command left them.
+void TStrongLevel::CreateSeatItems() {
+    for (int32_t tile = 0; tile < 2; ++tile) {
+        QAction* item = StrongSeatsMenu1->addAction(TileName[tile]);
+        item->setCheckable(true);
+        QObject::connect(item, &QAction::triggered, StrongSeatsMenu1, Dispatch([this, tile, item] {
+                             StrongSeatClick(tile, item->isChecked());
+                         }));
+        StrongSeatItems1[tile] = item;
+    }
+    QObject::connect(StrongSeatsMenu1, &QMenu::aboutToShow, StrongSeatsMenu1,
+                     Dispatch([this] { ShowSeats(); }));
 }
 
 bool TStrongLevel::Plays(int32_t player) const {
@@ -117,17 +138,54 @@ void TStrongLevel::SetSeat(int32_t player, bool strong) {
     ShowSeats();
 }
 
-// Beside the menu bar, by the tiles of the seats, as the status line names players.
+void TStrongLevel::KeepSeatsLeftCOM2(const int32_t (&before)[2]) {
+    for (int32_t player = 0; player < 2; ++player) {
+        const bool leftCOM2 = before[player] == ptCOM2 && Game.PlayerType[player] == ptCOM2;
+        SetSeat(player, flag_[player] && leftCOM2);
+    }
+}
+
+// Beside the menu bar, by the tiles of the seats, as the status line names players; where a
+// narrow bar leaves no room for both names, "both" stands for them.
 void TStrongLevel::ShowSeats() {
     QStringList seats;
     for (int32_t player = 0; player < 2; ++player) {
         if (Plays(player)) seats << PlayerName(player);
     }
-    StrongSeats1->setText(QStringLiteral("Strong: ") + seats.join(QStringLiteral(", ")));
+    if (!seats.isEmpty()) {
+        QStringList forms{QStringLiteral("Strong: ") + seats.join(QStringLiteral(", "))};
+        if (seats.size() == 2) forms << QStringLiteral("Strong: both");
+        corner_->ShowWords(StrongSeats1, forms);
+    }
     StrongSeats1->setVisible(!seats.isEmpty());
+    for (int32_t tile = 0; tile < 2; ++tile) {
+        StrongSeatItems1[tile]->setChecked(Plays(PlayerOfTile(tile)));
+    }
 }
 
 void TStrongLevel::SwitchtoStrong1Click() { host_.SwitchToStrong(); }
+
+// Only the seat to move can have a search of its own under way: a person's strong hint, or a
+// strong seat's move, which goes with the flag. The other seat's search goes on.
+void TStrongLevel::StrongSeatClick(int32_t tile, bool strong) {
+    const int32_t player = PlayerOfTile(tile);
+    if (strong == Plays(player)) {
+        ShowSeats();
+        return;
+    }
+    if (strong && player == Game.CurrentPlayer && HumanToMove()) {
+        host_.SwitchToStrong();
+        return;
+    }
+    if (player == Game.CurrentPlayer) {
+        StopThinking();
+    }
+    if (strong) {
+        Game.PlayerType[player] = PlayerTypeOf(TLevel::Strong);
+    }
+    SetSeat(player, strong);
+    host_.SeatsChanged();
+}
 
 void TStrongLevel::StrongHint1Click() {
     if (!HumanToMove() || Game.Outcome != goPlaying || Game.HintType == htNone) {

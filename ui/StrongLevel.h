@@ -41,6 +41,8 @@ struct TStrongLevelHost {
     std::function<void()> ShowHint;
     // "Switch to Strong": the seat to move switched as the other levels' commands switch it.
     std::function<void()> SwitchToStrong;
+    // A seat's player type was changed: the commands that depend on the seats follow.
+    std::function<void()> SeatsChanged;
     // Whether the window is shown: a closed one starts no search.
     std::function<bool()> WindowShown;
 };
@@ -49,8 +51,8 @@ class TStrongLevel {
 public:
     explicit TStrongLevel(TStrongLevelHost host);
 
-    // "Switch to Strong", "Strong Hint" and "Strong Time per Move", added to
-    // `tools`, and the mark naming the seats it plays, in the menu bar's corner.
+    // "Switch to Strong", "Strong Hint", "Strong Time per Move" and "Strong Seats", added
+    // to `tools`, and the mark naming the seats it plays, in the menu bar's corner.
     void CreateItems(QMenu* tools, TMenuBarCorner* corner);
     // The board that shows while the computer is busy, to the eye and to assistive technology.
     void AttachBoard(QWidget* board, TBoardAccessibility* accessibility);
@@ -61,6 +63,10 @@ public:
     void StrongHint1Click();
     // The next search takes the new time; one under way keeps its own.
     void StrongTimeClick(int64_t moveMs);
+    // "Strong Seats" > Cross or Circle, at any time: the seat of `tile` made strong becomes
+    // the strong computer seat (on its turn a person's seat does as Switch to Strong does,
+    // a computer's plays strong from its next move); made plain it stays COM2.
+    void StrongSeatClick(int32_t tile, bool strong);
 
     // Whether it plays the seat of `player`, and the seat to move.
     bool Plays(int32_t player) const;
@@ -77,6 +83,9 @@ public:
     void WriteSeats() const;
     void SetSeat(int32_t player, bool strong);
     void ClearSeat(int32_t player) { SetSeat(player, false); }
+    // After a command set both seats' types anew (the Options dialog): a strong seat left
+    // COM2 stays strong, every other flag is cleared. `before`: the types it found.
+    void KeepSeatsLeftCOM2(const int32_t (&before)[2]);
     void ShowSeats();
 
     // Its part of the timer tick, for a strong seat to move, and for a human to move.
@@ -90,6 +99,9 @@ public:
     QAction* SwitchtoStrong1 = nullptr;
     QAction* StrongHint1 = nullptr;
     QMenu* StrongTime1 = nullptr;
+    // "Strong Seats", its items by tile: [0] Cross, [1] Circle.
+    QMenu* StrongSeatsMenu1 = nullptr;
+    QAction* StrongSeatItems1[2] = {nullptr, nullptr};
     QLabel* StrongSeats1 = nullptr;
 
 private:
@@ -97,12 +109,14 @@ private:
     enum class TPurpose { Move, Hint };
 
     void CreateTimeItems();
+    void CreateSeatItems();
     void StartSearch(bool forHint);
     void ShowThinking(bool thinking);
 
     TStrongLevelHost host_;
     QWidget* board_ = nullptr;
     TBoardAccessibility* accessibility_ = nullptr;
+    TMenuBarCorner* corner_ = nullptr;
     // Per seat: the strong level plays it while it is a COM2 seat.
     bool flag_[2] = {false, false};
     int64_t moveMs_ = DefaultStrongMoveMs;

@@ -79,7 +79,7 @@ const TBadRecord BadRecords[] = {
     {"BadBeginTile", "gridmoor-record 1\nbegin x\n",
      "game.gridmoor, line 2: begin must be cross or circle, not \"x\""},
     {"BadSeat", "gridmoor-record 1\nseat2 COM3\n",
-     "game.gridmoor, line 2: seat2 must be human, COM1 or COM2, not \"COM3\""},
+     "game.gridmoor, line 2: seat2 must be human, COM1, COM2 or strong, not \"COM3\""},
     {"BadResult", "gridmoor-record 1\nresult cross won\n",
      "game.gridmoor, line 2: result must be unfinished, cross wins, circle wins or draw, not "
      "\"cross won\""},

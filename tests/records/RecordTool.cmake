@@ -1,5 +1,5 @@
-# gridmoor-record's exit statuses and texts: a good record, a good PSQ file and
-# an SGF collection give 0 and their summary, a bad record 1 and its error, no argument 2;
+# gridmoor-record's exit statuses and texts: a good record (of strong seats too), a good PSQ
+# file and an SGF collection give 0 and their summary, a bad record 1 and its error, no argument 2;
 # what is not a plain file, and a file above the size bound, are refused before a byte is read.
 # Each run has a time limit, so that a reader that waits on a pipe fails the test.
 function(run_tool expected_status)
@@ -20,6 +20,8 @@ endfunction()
 
 run_tool(0 ${DATA}/short-win.gridmoor)
 expect("${out}" "board 16 rows x 20 columns\nline length 4\nbegins cross\nseats human, COM1\nmoves 7\nresult cross wins\n")
+run_tool(0 ${DATA}/strong-seats.gridmoor)
+expect("${out}" "begins circle\nseats strong, strong\nmoves 3\n")
 run_tool(0 ${DATA}/freestyle-20x20.psq)
 expect("${out}" "format PSQ\nboard 20 rows x 20 columns\nline length 5\n.*moves 53\nresult cross wins\nprograms moorbrain-a, moorbrain-b\nend code 0\n")
 run_tool(0 ${DATA}/match-games.sgf)

@@ -114,6 +114,35 @@ class AnalysisTest : public WindowTest {
 private slots:
     void init() { UseEndlessSearches(); }
 
+    // A seat made strong while the words show: its mark takes its room beside the menus first,
+    // whole, and the words are shortened to what is left, on the narrowest bar too; every menu
+    // stays on the bar and the window keeps its width.
+    void theStrongSeatsMarkTakesItsRoomFirst() {
+        StartOnOpenThree();
+        TurnOn();
+        ShowsTheWin();
+        QVERIFY(ChooseStrongSeat(1));  // Circle, not to move
+        const QLabel* mark = Form1->StrongLevel()->StrongSeats1;
+        const QLabel* words = Analysis().Analysis1;
+        QCOMPARE(mark->text(), QString("Strong: Circle"));
+        QMenuBar* bar = Form1->MainMenu1;
+        const QWidget* corner = bar->cornerWidget(Qt::TopRightCorner);
+        auto labelsFit = [&] {
+            bool menusShown = true;
+            for (QAction* menu : bar->actions()) {
+                const QRect place = bar->actionGeometry(menu);
+                menusShown = menusShown && place.isValid() && place.right() < corner->x();
+            }
+            return menusShown && corner->geometry().right() < bar->width() &&
+                   mark->width() == mark->sizeHint().width() &&
+                   words->width() == words->sizeHint().width();
+        };
+        QTRY_VERIFY(labelsFit());
+        QVERIFY(Words().startsWith("Strong: wins by fours in 3 moves, "));  // heard whole
+        QVERIFY(words->text() != Words());
+        QCOMPARE(Form1->size().width(), Form1->PaintBox1->width());
+    }
+
     // Off, as at first: nothing beside the menus, no mark, no search; the item is the last of
     // Tools but Review Game, and the strong seats' mark alone fills the corner as it always has.
     void offShowsNothing() {

@@ -249,9 +249,10 @@ private slots:
     }
 
     // COM2 against COM2 on the frozen run's seed: the first game keeps its hash;
-    // the strong level then plays the end of that game, both seats in turn; a
-    // confirmed Options dialog gives both seats back to COM2, and the second
-    // game keeps its hash too: the strong level drew no random number.
+    // the strong level then plays the end of that game, both seats in turn;
+    // Strong Seats gives both seats back to COM2, a confirmed Options dialog
+    // starts anew, and the second game keeps its hash too: the strong level
+    // drew no random number.
     void frozenGamesKeepTheirHashesWithTheStrongLevelBetween() {
         const FrozenRun& run = FrozenRuns[8];
         QVERIFY(run.Settings.PlayerType[0] == ptCOM2 && run.Settings.PlayerType[1] == ptCOM2);
@@ -273,6 +274,12 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(results.Count(), 2, 30000);
 
+        for (int tile = 0; tile < 2; ++tile) {
+            if (Form1->StrongLevel()->StrongSeatItems1[tile]->isChecked()) {
+                QVERIFY(ChooseStrongSeat(tile));
+            }
+        }
+        QCOMPARE(StrongMark(), QString());
         ModalBoxAnswer yes("Yes");
         QVERIFY(Choose(Form1->Game1, Form1->Options1));
         QVERIFY(yes.Answered());

@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QString>
+#include <QStringList>
 #include <QtTest>
 
 #include "game/GameState.h"
@@ -62,10 +64,37 @@ inline bool ShowsThinking() {
            BoardBusy();
 }
 
-// The mark beside the menu bar: its text while shown, the empty text while hidden.
+// The mark beside the menu bar, its words whole as a screen reader hears them, while shown (a
+// narrow bar may show them shortened); the empty text while hidden.
 inline QString StrongMark() {
     const QLabel* mark = Form1->StrongLevel()->StrongSeats1;
-    return mark->isVisible() ? mark->text() : QString();
+    return mark->isVisible() ? QAccessible::queryAccessibleInterface(const_cast<QLabel*>(mark))
+                                   ->text(QAccessible::Name)
+                             : QString();
+}
+
+// Picks Tools > Strong Seats > Cross (tile 0) or Circle (tile 1) with the mouse, as a person
+// does, and gives activation back to the main window as Choose does.
+inline bool ChooseStrongSeat(int tile) {
+    QMenu* seats = Form1->StrongLevel()->StrongSeatsMenu1;
+    QAction* item = Form1->StrongLevel()->StrongSeatItems1[tile];
+    if (!ClickMenuItem(Form1->Tools1, seats->menuAction()) ||
+        !QTest::qWaitFor([seats] { return seats->isVisible(); })) {
+        return false;
+    }
+    QTest::mouseClick(seats, Qt::LeftButton, Qt::NoModifier, seats->actionGeometry(item).center());
+    if (!QTest::qWaitFor([] { return !Form1->Tools1->isVisible(); })) return false;
+    Form1->activateWindow();
+    return QTest::qWaitForWindowActive(Form1);
+}
+
+// The check marks of Strong Seats as the menu shows them: "Cross Circle", "Cross", "".
+inline QString CheckedSeats() {
+    QStringList checked;
+    for (const QAction* item : Form1->StrongLevel()->StrongSeatItems1) {
+        if (item->isChecked()) checked << item->text();
+    }
+    return checked.join(' ');
 }
 
 }  // namespace gridmoor::test

@@ -7,9 +7,11 @@
 
 #include "game/GameState.h"
 #include "platform/PaintBox.h"
+#include "tests/strong/StrongSupport.h"
 #include "tests/support/TurnFlowSupport.h"
 #include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestSupport.h"
+#include "ui/HintReason.h"
 #include "ui/MoveReasonText.h"
 #include "ui/Unit1.h"
 
@@ -104,6 +106,64 @@ private slots:
         QCOMPARE(QToolTip::text(), QString("COM2: blocks Cross's line of 4"));
         askToolTipAt({3, 3});
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The pointer rests on the hinted cell until its tooltip shows; then the hint changes
+    // without the pointer moving: another level's hint, Undo, Step Back, New. The old tooltip
+    // goes. The same hint asked again keeps it.
+    void hintToolTipGoesWithItsHint_data() {
+        QTest::addColumn<bool>("strongFirst");  // the tooltip tells of the strong hint
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("hintAfter");  // the level of the hint after it; "" for none
+        QTest::newRow("Shift+F4 on COM2's hint")
+            << false << int(Qt::Key_F4) << int(Qt::ShiftModifier) << "Strong: ";
+        QTest::newRow("F4 on the strong hint")
+            << true << int(Qt::Key_F4) << int(Qt::NoModifier) << "COM2: ";
+        QTest::newRow("Undo") << false << int(Qt::Key_Z) << int(Qt::ControlModifier) << "";
+        QTest::newRow("Step Back") << false << int(Qt::Key_F3) << int(Qt::NoModifier) << "";
+        QTest::newRow("New") << false << int(Qt::Key_F2) << int(Qt::NoModifier) << "";
+        QTest::newRow("F4 again: the same hint")
+            << false << int(Qt::Key_F4) << int(Qt::NoModifier) << "COM2: ";
+    }
+
+    void hintToolTipGoesWithItsHint() {
+        QFETCH(bool, strongFirst);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, hintAfter);
+        UseQuickSearches();
+        QVERIFY(StartTwoPeople(16, 16, 4, htCOM2));
+        for (const TCellPos cell : {TCellPos{0, 0}, {5, 5}, {0, 1}, {5, 7}, {0, 2}}) {
+            ClickCell(cell.Row, cell.Col);
+        }
+        const QString levelFirst = strongFirst ? "Strong: " : "COM2: ";
+        QVERIFY(PressKey(Qt::Key_F4, strongFirst ? Qt::ShiftModifier : Qt::NoModifier));
+        QTRY_VERIFY(Game.HintShown && MoveReasonText(HintReason).startsWith(levelFirst));
+        const QString reason = MoveReasonText(HintReason);
+        const TCellPos hinted = Game.HintCell;
+
+        // Qt's own tooltip timer, after the pointer comes to rest on the cell.
+        const QPoint centre = CellCentre(hinted.Row, hinted.Col);
+        QTest::mouseMove(Form1->PaintBox1, centre - QPoint(2, 2));
+        QTest::mouseMove(Form1->PaintBox1, centre);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+        QCOMPARE(QToolTip::text(), reason);
+
+        QVERIFY(PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
+        if (hintAfter.isEmpty()) {
+            QVERIFY(!Game.HintShown);
+        } else {
+            QTRY_VERIFY(Game.HintShown && MoveReasonText(HintReason).startsWith(hintAfter));
+        }
+        if (MoveReasonText(HintReason) == reason && Game.HintShown) {
+            QCOMPARE(Game.HintCell, hinted);
+            QTest::qWait(500);  // longer than a tooltip takes to go
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), reason);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);  // well before it expires
+        }
     }
 
     void reasonsInWords_data() {

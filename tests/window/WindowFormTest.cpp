@@ -101,9 +101,11 @@ private slots:
                  QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Undo Move[Ctrl+Z] | "
                          "Redo Move[Ctrl+Shift+Z] | Hint[F4] | Switch to COM1 | Switch to COM2 | "
                          "Switch to Strong | Strong Hint[Shift+F4] | Strong Time per Move | "
-                         "Show Threats | Analyse | Review Game..."));
+                         "Strong Seats | Show Threats | Analyse | Review Game..."));
         QCOMPARE(MenuText(Form1->StrongLevel()->StrongTime1),
                  QString("Strong Time per Move: 0.3 s | 1 s | 3 s | 10 s"));
+        QCOMPARE(MenuText(Form1->StrongLevel()->StrongSeatsMenu1),
+                 QString("Strong Seats: Cross | Circle"));
         QCOMPARE(MenuText(Form1->View1),
                  QString("View: Move Numbers | Coordinates | Zoom | Dead-Board Notice"));
         QCOMPARE(MenuText(Form1->ViewMarks()->Zoom1), QString::fromUtf8("Zoom: 1× | 2× | 3×"));
