@@ -21,4 +21,9 @@ constexpr int32_t StrongEvenBand = 50;
 // every stone placed from now, both sides', up to the one that makes the line.
 std::string StrongWords(const TMoveReason& reason, std::string_view mover, std::string_view other);
 
+// The same finding as a verdict in a list of positions, its subject always named: "Cross wins
+// by fours in 7 moves", "Cross stops Circle's win by fours", "Circle is ahead (depth 9)".
+std::string StrongVerdict(const TMoveReason& reason, std::string_view mover,
+                          std::string_view other);
+
 }  // namespace gridmoor

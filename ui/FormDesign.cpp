@@ -170,6 +170,34 @@ void TForm1::CreateMenu() {
     StrongLevel1->CreateItems(Tools1, corner);
     ViewMarks1->CreateThreatsItem(Tools1);
     Analysis1->CreateItems(Tools1, corner);
+    GameReview1 = std::make_unique<TGameReview>(TGameReviewHost{
+        .Window = this,
+        .Tools = Tools1,
+        .HoldTurns =
+            [this](bool held) {
+                if (held) {
+                    Timer1->stop();
+                    StrongLevel1->StopThinking();
+                    Analysis1->Stop();
+                } else {
+                    Timer1->start();
+                }
+            },
+        .MoveTakenBack = [this](TCellPos cell) { MoveHistory1->MoveTakenBack(cell); },
+        .MovePlayed = [this](TCellPos cell) { MoveHistory1->MovePlayed(cell); },
+        .OpeningStones = [this] { return MoveHistory1->OpeningStones(); },
+        .KeepOpening = [this](int32_t stones) { MoveHistory1->KeepOpening(stones); },
+        .ShowPosition =
+            [this] {
+                MakeBMPExecute(nullptr);
+                if (Game.Outcome == goPlaying) {
+                    SS_ShowNextPlayerExecute(nullptr);
+                } else {
+                    SetSimpleText(StatusBar1, ResultText());
+                }
+                MoveHistory1->UpdateMoveCommands();
+            },
+    });
 
     CreateViewMenu();
 

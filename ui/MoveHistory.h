@@ -46,6 +46,7 @@ public:
     void NewGame();
     // The game starts from the first `stones` moves on the board, an opening Undo stops at.
     void KeepOpening(int32_t stones);
+    int32_t OpeningStones() const { return openingStones_; }
 
     QAction* StepForward1 = nullptr;
     QAction* UndoMove1 = nullptr;

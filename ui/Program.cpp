@@ -39,7 +39,14 @@ constexpr const char* ApplicationId = "io.github.gridmoor.Gridmoor";
 // What the screenshot hook needs of the main window, when there is one.
 TScreenshotWindow ScreenshotWindow() {
     if (Form1 == nullptr) return {};
-    return {Form1, Form1->PaintBox1, [] { Form1->Hint1Click(nullptr); }};
+    return {Form1, Form1->PaintBox1, [] { Form1->Hint1Click(nullptr); },
+            []() -> QWidget* {
+                TGameReview& review = *Form1->GameReview1;
+                if (!review.Open()) review.ReviewGame1Click();
+                if (!review.Ended()) return nullptr;
+                review.ShowFirstMark();
+                return review.Review1;
+            }};
 }
 
 std::vector<std::string_view> Arguments(int argc, char** argv) {

@@ -35,6 +35,13 @@ QPixmap HintPicture(const TScreenshotWindow& window) {
     return window.Window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
 }
 
+// The screen around both windows, once the review's has been painted.
+QPixmap ReviewPicture(const TScreenshotWindow& window, QWidget& review) {
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
+    const QRect area = window.Window->frameGeometry().united(review.frameGeometry());
+    return window.Window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
 }  // namespace
 
 void InstallScreenshotHook(const TScreenshotWindow& window) {
@@ -44,14 +51,26 @@ void InstallScreenshotHook(const TScreenshotWindow& window) {
     }
     const int moves = qEnvironmentVariableIntValue("GRIDMOOR_SCREENSHOT_MOVES");
     const bool hint = qEnvironmentVariableIntValue("GRIDMOOR_SCREENSHOT_HINT") == 1;
+    const bool review = qEnvironmentVariableIntValue("GRIDMOOR_SCREENSHOT_REVIEW") == 1;
+    const int waitMs = qEnvironmentVariableIntValue("GRIDMOOR_SCREENSHOT_WAIT");
     auto* poll = new QTimer(window.Window);
     poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, window.Window, [poll, window, fileName, moves, hint] {
+    QObject::connect(poll, &QTimer::timeout, window.Window, [=, waited = 0]() mutable {
         if (!WindowOnScreen(*window.Window) || Game.MoveCount < moves) {
             return;
         }
+        if (waited < waitMs) {
+            waited += poll->interval();
+            return;
+        }
+        QWidget* reviewed = review ? window.Review() : nullptr;
+        if (review && reviewed == nullptr) {
+            return;
+        }
         poll->stop();
-        const QPixmap picture = hint ? HintPicture(window) : window.Window->grab();
+        const QPixmap picture = reviewed != nullptr ? ReviewPicture(window, *reviewed)
+                                : hint              ? HintPicture(window)
+                                                    : window.Window->grab();
         if (!picture.save(fileName, "PNG")) {
             std::fprintf(stderr, "gridmoor: cannot save %s\n", qPrintable(fileName));
         }

@@ -10,6 +10,7 @@
 #include "levels/Level.h"
 #include "ui/Analysis.h"
 #include "ui/GameFiles.h"
+#include "ui/GameReview.h"
 #include "ui/MoveHistory.h"
 #include "ui/OpeningGame.h"
 #include "ui/StrongLevel.h"
@@ -76,6 +77,8 @@ public:
     gridmoor::TStrongLevel* StrongLevel() const { return StrongLevel1.get(); }
     gridmoor::TViewMarks* ViewMarks() const { return ViewMarks1.get(); }
     gridmoor::TAnalysis* Analysis() const { return Analysis1.get(); }
+    // Tools → Review Game..., made with the Tools menu.
+    std::unique_ptr<gridmoor::TGameReview> GameReview1;
 
     // Event handlers, grouped by the file that defines them; the sender is ignored everywhere.
 

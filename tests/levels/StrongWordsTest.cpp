@@ -64,5 +64,21 @@ TEST(StrongWords, NamesTheSidesAsGiven) {
               "Strong: Circle is ahead (depth 5)");
 }
 
+// As a verdict in a list, every finding names its subject, and says nothing else differently.
+TEST(StrongWords, VerdictsNameTheirSubject) {
+    for (const TWordsCase& c : Cases) {
+        TSearchResult result;
+        result.Score = c.Score;
+        result.Depth = c.Depth;
+        result.WinByFours = c.WinByFours;
+        result.StopsFours = c.StopsFours;
+        const std::string words = std::string(c.Words).substr(std::string("Strong: ").size());
+        const bool own = words.starts_with("wins") || words.starts_with("stops");
+        EXPECT_EQ(StrongVerdict(StrongReason(result), "Cross", "Circle"),
+                  own ? "Cross " + words : words)
+            << "score " << c.Score;
+    }
+}
+
 }  // namespace
 }  // namespace gridmoor

@@ -69,10 +69,12 @@ std::string HintFault() {
 }
 
 // Busy is only ever seen set from inside the event loop of a box that a
-// tick opened; the timer runs at 10 ms from start-up to shut-down.
+// tick opened; the timer runs at 10 ms from start-up to shut-down, but while
+// a review of the game holds the turns.
 std::string TimerFault(bool insideBox) {
     if (Game.Busy && !insideBox) return "Busy is set outside every box";
-    if (!Form1->Timer1->isActive() || Form1->Timer1->interval() != 10) {
+    const bool held = Form1->GameReview1->Open();
+    if (Form1->Timer1->isActive() == held || Form1->Timer1->interval() != 10) {
         return "Timer1 is not running at 10 ms";
     }
     return {};

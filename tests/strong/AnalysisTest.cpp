@@ -144,10 +144,11 @@ private slots:
     }
 
     // Off, as at first: nothing beside the menus, no mark, no search; the item is the last of
-    // Tools, and the strong seats' mark alone fills the corner as it always has.
+    // Tools but Review Game, and the strong seats' mark alone fills the corner as it always has.
     void offShowsNothing() {
         StartOnOpenThree();
-        QCOMPARE(Form1->Tools1->actions().last(), Analysis().Analyse1);
+        QCOMPARE(Form1->Tools1->actions().at(Form1->Tools1->actions().size() - 2),
+                 Analysis().Analyse1);
         QVERIFY(Analysis().Analyse1->isCheckable());
         QVERIFY(LetTicksPass(30));
         QVERIFY(!Analysis().Running());
@@ -358,7 +359,7 @@ private slots:
         QVERIFY(!Analysis().Running());
     }
 
-    // Keyboard users reach the item through the menu: Alt, then Tools, then the last item.
+    // Keyboard users reach the item through the menu: Alt, then Tools, then the last but one.
     void reachedByKeys() {
         StartOnOpenThree();
         QVERIFY(PressKey(Qt::Key_Alt));
@@ -366,6 +367,7 @@ private slots:
         QTest::keyClick(Form1->MainMenu1, Qt::Key_Down);
         QTRY_VERIFY(Form1->Tools1->isVisible());
         QTest::keyClick(Form1->Tools1, Qt::Key_Up);  // from the top to the bottom item
+        QTest::keyClick(Form1->Tools1, Qt::Key_Up);  // past Review Game
         QCOMPARE(Form1->Tools1->activeAction(), Analysis().Analyse1);
         QTest::keyClick(Form1->Tools1, Qt::Key_Return);
         QVERIFY(Analysis().Analyse1->isChecked());

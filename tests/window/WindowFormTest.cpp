@@ -101,7 +101,7 @@ private slots:
                  QString("Tools: Step Back[F3] | Step Forward[Shift+F3] | Undo Move[Ctrl+Z] | "
                          "Redo Move[Ctrl+Shift+Z] | Hint[F4] | Switch to COM1 | Switch to COM2 | "
                          "Switch to Strong | Strong Hint[Shift+F4] | Strong Time per Move | "
-                         "Strong Seats | Show Threats | Analyse"));
+                         "Strong Seats | Show Threats | Analyse | Review Game..."));
         QCOMPARE(MenuText(Form1->StrongLevel()->StrongTime1),
                  QString("Strong Time per Move: 0.3 s | 1 s | 3 s | 10 s"));
         QCOMPARE(MenuText(Form1->StrongLevel()->StrongSeatsMenu1),
