@@ -77,10 +77,11 @@ struct TSearchParameters {
 
     // The search of threats at the root, before the main search, where the
     // other side has no four: at most RootThreatThrees threes on a line of
-    // play, RootThreatPlies plies and RootThreatNodes nodes.
+    // play, RootThreatPlies plies and RootThreatNodes nodes (none: not run;
+    // 8000 lost to the main search alone, -6 Elo).
     int32_t RootThreatThrees = 3;
     int32_t RootThreatPlies = 30;
-    int32_t RootThreatNodes = 8000;
+    int32_t RootThreatNodes = 0;
 
     // A leaf's static score where the side to move has no four and the
     // other side wins by fours after a pass, within LeafThreatPlies, is

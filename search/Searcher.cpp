@@ -293,7 +293,7 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
     assert(count > 0);
     if (const int32_t win = fours.FirstFour(params_->RootFourPlies); win >= 0)
         return finish(MoveOf(win), WinIn(3), true);
-    if (board.CountAtLeast(1 - me, clFour) == 0) {
+    if (params_->RootThreatNodes > 0 && board.CountAtLeast(1 - me, clFour) == 0) {
         int32_t score = 0;
         const int32_t win = worker.ThreatSearch().FirstMove(
             params_->RootThreatThrees, params_->RootThreatPlies, params_->RootThreatNodes, score);
