@@ -47,22 +47,9 @@ const TRootResult& TSearchWorker::SearchRoot(int32_t depth) {
     return root_;
 }
 
-namespace {
-
-// Whether a stone of side makes a four and a three, or two threes, on one
-// cell: where the other side has no four to answer with, the threat search's
-// quickest wins.
-bool HasCombination(const TSearchBoard& board, int32_t side) {
-    return board.CountAtLeast(side, clFourThree) > 0 ||
-           board.CountAtLeast(side, clDoubleThree) > board.CountAtLeast(side, clFour);
-}
-
-}  // namespace
-
 // Positions the next plies decide: a line to complete wins, two lines of the
 // other side to stop lose, an open four of ours that no line of theirs
-// answers wins, and so does a four-three or a double three of ours where
-// they have no four at all; a full board is drawn.
+// answers wins, a full board is drawn.
 bool TSearchWorker::Decided(int32_t ply, int32_t& score) const {
     const int32_t me = board_.SideToMove();
     const int32_t opp = 1 - me;
@@ -73,8 +60,6 @@ bool TSearchWorker::Decided(int32_t ply, int32_t& score) const {
         score = -WinIn(ply + 2);
     else if (oppWins == 0 && board_.CountAtLeast(me, clFlex4) > 0)
         score = WinIn(ply + 3);
-    else if (board_.Fours(opp).Size() == 0 && HasCombination(board_, me))
-        score = WinIn(ply + 5);
     else if (board_.Full())
         score = 0;
     else

@@ -39,11 +39,6 @@ public:
             if (theirLines > 1) return -(SearchWinScore - (ply + 2));
             if (theirLines == 0 && board.CountAtLeast(me, clFlex4) > 0)
                 return SearchWinScore - (ply + 3);
-            const bool fourThree = board.CountAtLeast(me, clFourThree) > 0;
-            const bool twoThrees =
-                board.CountAtLeast(me, clDoubleThree) > board.CountAtLeast(me, clFour);
-            if (board.Fours(1 - me).Size() == 0 && (fourThree || twoThrees))
-                return SearchWinScore - (ply + 5);
             if (board.Full()) return 0;
         }
         if (theirLines == 1) ++depth;
