@@ -60,16 +60,28 @@ int32_t TThreatSearch::AttackMoves(int32_t forced, int32_t threes, int32_t three
     for (const int32_t cell : board_.Fours(me))
         if (count < MaxMoves) moves[count++] = static_cast<int16_t>(cell);
     std::sort(moves, moves + count);
-    if (threes <= 0) return count;
+    const int32_t doubles = board_.CountAtLeast(me, clDoubleThree) - board_.Fours(me).Size();
+    const int32_t singles = board_.CountAtLeast(me, clThree) - board_.Fours(me).Size() - doubles;
+    if (threes <= 0 || doubles + singles == 0) return count;
+    // One pass over the cells near the stones: double threes from the front
+    // of what is left of the list, single ones after them.
+    const int32_t room = std::min(doubles + singles, MaxMoves - count);
+    const int32_t doubleEnd = count + std::min(doubles, room);
+    int32_t nextDouble = count;
+    int32_t nextSingle = doubleEnd;
     const TSearchBoard::TArea area = board_.Area();
-    for (const TCellLevel wanted : {clDoubleThree, clThree})
-        for (int32_t r = area.Top; r <= area.Bottom; ++r)
-            for (int32_t c = area.Left; c <= area.Right; ++c) {
-                const int32_t cell = TSearchBoard::CellOf(r, c);
-                if (board_.IsEmpty(cell) && board_.Level(cell, me) == wanted && count < MaxMoves)
-                    moves[count++] = static_cast<int16_t>(cell);
-            }
-    return count;
+    for (int32_t r = area.Top; r <= area.Bottom; ++r)
+        for (int32_t c = area.Left; c <= area.Right; ++c) {
+            const int32_t cell = TSearchBoard::CellOf(r, c);
+            if (!board_.IsEmpty(cell)) continue;
+            const TCellLevel level = board_.Level(cell, me);
+            if (level == clDoubleThree && nextDouble < doubleEnd)
+                moves[nextDouble++] = static_cast<int16_t>(cell);
+            else if (level == clThree && nextSingle < count + room)
+                moves[nextSingle++] = static_cast<int16_t>(cell);
+        }
+    std::copy(moves + doubleEnd, moves + nextSingle, moves + nextDouble);  // fewer than counted
+    return nextDouble + nextSingle - doubleEnd;
 }
 
 // The attacker's move on cell: a four and its block, a block of the other
