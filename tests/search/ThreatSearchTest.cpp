@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "search/FourSearch.h"
+#include "search/Random.h"
 #include "search/SearchBoard.h"
 #include "search/SearchStop.h"
 #include "search/ThreatSearch.h"
@@ -139,6 +140,99 @@ TEST(ThreatSearch, StopsAtItsNodeLimit) {
     EXPECT_EQ(t.threats->FirstMove(3, 30, 0, score), -1);
     EXPECT_TRUE(t.board->Recount());
     EXPECT_GE(t.FirstMove(3, score), 0);
+}
+
+// Whether the side to move wins with one three at most, every reply of the
+// other side tried: its moves are its fours and threes (the block alone where
+// the other side has a line to complete), and with no three left, the search
+// of fours, which WinByFoursTest holds to an exhaustive search of its own.
+class TExhaustive {
+public:
+    TExhaustive(TSearchBoard& board, TFourSearch& fours) : board_(board), fours_(fours) {}
+
+    bool Attack(int32_t threes) {
+        const int32_t me = board_.SideToMove();
+        const int32_t opp = 1 - me;
+        if (board_.Fives(me).Size() > 0) return true;
+        if (board_.Fives(opp).Size() > 1) return false;
+        const int32_t forced = board_.Fives(opp).First();
+        if (forced < 0 && board_.CountAtLeast(me, clFlex4) > 0) return true;
+        if (forced < 0 && threes == 0) return fours_.Wins(0, 40) > 0;
+        std::vector<int32_t> moves;
+        if (forced >= 0) moves.push_back(forced);
+        for (int32_t cell = 0; forced < 0 && cell < TSearchBoard::CellCount; ++cell)
+            if (board_.IsEmpty(cell) && board_.Level(cell, me) >= clThree) moves.push_back(cell);
+        for (const int32_t cell : moves) {
+            const TCellLevel level = board_.Level(cell, me);
+            const bool three = level == clThree || level == clDoubleThree;
+            if (three && cell != forced && threes == 0) continue;
+            TTrialMove move(board_, cell);
+            if (Defend(three && cell != forced ? threes - 1 : threes)) return true;
+        }
+        return false;
+    }
+
+    bool Defend(int32_t threes) {
+        const int32_t me = board_.SideToMove();
+        if (board_.Fives(me).Size() > 0) return false;
+        if (board_.Fives(1 - me).Size() > 1) return true;
+        for (int32_t cell = 0; cell < TSearchBoard::CellCount; ++cell) {
+            if (!board_.IsEmpty(cell)) continue;
+            TTrialMove reply(board_, cell);
+            if (!Attack(threes)) return false;
+        }
+        return true;
+    }
+
+private:
+    TSearchBoard& board_;
+    TFourSearch& fours_;
+};
+
+// On small random positions of every line length, each win the search of
+// threats finds with one three holds against every reply, and so does its
+// first move; with one three it finds the exhaustive search's wins.
+TEST(ThreatSearch, WinsHoldAgainstEveryReply) {
+    TThreats t;
+    TExhaustive exhaustive(*t.board, *t.fours);
+    TSearchRandom random(31);
+    int32_t found = 0, exhaustiveWins = 0;
+    for (int32_t trial = 0; trial < 300; ++trial) {
+        const auto connect = static_cast<int32_t>(4 + trial % 5);
+        t.board->Reset(16, 16, connect);
+        // Stones in a small square, three in five the side to move's, with
+        // passes between, none making a line to complete.
+        const auto stones = static_cast<int32_t>(8 + random.Next() % 12);
+        for (int32_t tries = 0; t.board->MoveCount() < stones && tries < 500; ++tries) {
+            const auto r = static_cast<int32_t>(5 + random.Next() % 6);
+            const auto c = static_cast<int32_t>(5 + random.Next() % 6);
+            const int32_t side = random.Next() % 5 < 3 ? 0 : 1;
+            const int32_t cell = TSearchBoard::CellOf(r, c);
+            if (!t.board->IsEmpty(cell) || t.board->Level(cell, side) == clWin) continue;
+            if (t.board->SideToMove() != side) t.board->Pass();
+            t.board->Play(cell);
+            if (t.board->Fives(0).Size() + t.board->Fives(1).Size() > 0) t.board->Undo();
+        }
+        if (t.board->SideToMove() != 0) t.board->Pass();
+        t.fours->Clear();
+        if (t.fours->Wins(0, 40) > 0) continue;  // fours alone: not what is tested
+        t.threats->Clear();
+        int32_t score = 0;
+        const int32_t move = t.FirstMove(1, score);
+        const bool wins = exhaustive.Attack(1);
+        exhaustiveWins += wins ? 1 : 0;
+        if (move < 0) continue;
+        ++found;
+        EXPECT_TRUE(wins) << "trial " << trial << ", lines of " << connect;
+        const bool three = t.board->Level(move, t.board->SideToMove()) < clFour;  // else a four
+        TTrialMove first(*t.board, move);
+        EXPECT_TRUE(exhaustive.Defend(three ? 0 : 1))
+            << "trial " << trial << ": the first move " << TSearchBoard::RowOf(move) << ","
+            << TSearchBoard::ColOf(move);
+    }
+    // Here it misses none, and wins are common enough to mean something.
+    EXPECT_EQ(found, exhaustiveWins);
+    EXPECT_GE(found, 10);
 }
 
 }  // namespace
