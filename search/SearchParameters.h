@@ -78,10 +78,16 @@ struct TSearchParameters {
     // The search of threats at the root, before the main search, where the
     // other side has no four: at most RootThreatThrees threes on a line of
     // play, RootThreatPlies plies and RootThreatNodes nodes (none: not run;
-    // 8000 lost to the main search alone, -6 Elo).
+    // against the main search alone 8000 lost, -6 Elo, and 2000 gained nothing).
     int32_t RootThreatThrees = 3;
     int32_t RootThreatPlies = 30;
     int32_t RootThreatNodes = 0;
+
+    // The search of threats at a leaf below beta, where the side to move has
+    // a three and the other side no four: at most LeafThreatThrees threes and
+    // LeafThreatNodes nodes (none: not run).
+    int32_t LeafThreatThrees = 2;
+    int32_t LeafThreatNodes = 0;
 
     // A leaf's static score where the side to move has no four and the
     // other side wins by fours after a pass, within LeafThreatPlies, is
