@@ -38,8 +38,6 @@ constexpr TEntry Entries[] = {
     {"RootThreatThrees", &TSearchParameters::RootThreatThrees, nullptr, nullptr, nullptr, 0, 20},
     {"RootThreatPlies", &TSearchParameters::RootThreatPlies, nullptr, nullptr, nullptr, 0, 44},
     {"RootThreatNodes", &TSearchParameters::RootThreatNodes, nullptr, nullptr, nullptr, 0, Big},
-    {"LeafThreatThrees", &TSearchParameters::LeafThreatThrees, nullptr, nullptr, nullptr, 0, 20},
-    {"LeafThreatNodes", &TSearchParameters::LeafThreatNodes, nullptr, nullptr, nullptr, 0, Big},
     {"LeafThreatPlies", &TSearchParameters::LeafThreatPlies, nullptr, nullptr, nullptr, 0, 60},
     {"LeafThreatPenalty", &TSearchParameters::LeafThreatPenalty, nullptr, nullptr, nullptr, 0, Big},
     {"ReductionDepth", &TSearchParameters::ReductionDepth, nullptr, nullptr, nullptr, 1, 100},

@@ -83,12 +83,6 @@ struct TSearchParameters {
     int32_t RootThreatPlies = 30;
     int32_t RootThreatNodes = 0;
 
-    // The search of threats at a leaf below beta, where the side to move has
-    // a three and the other side no four: at most LeafThreatThrees threes and
-    // LeafThreatNodes nodes (none: not run).
-    int32_t LeafThreatThrees = 2;
-    int32_t LeafThreatNodes = 0;
-
     // A leaf's static score where the side to move has no four and the
     // other side wins by fours after a pass, within LeafThreatPlies, is
     // lowered by LeafThreatPenalty.

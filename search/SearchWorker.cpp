@@ -67,23 +67,14 @@ bool TSearchWorker::Decided(int32_t ply, int32_t& score) const {
     return true;
 }
 
-// The score at a leaf: the static score, or a win where one can matter and
-// the static score does not already reach beta: by fours where the side to
-// move has a four to start it, by threats (a short search, LeafThreatNodes)
-// where it has a three and the other side no four.
+// The score at a leaf: the static score, or a win by fours where one can
+// matter: the side to move has a four to start it, and the static score
+// does not already reach beta.
 int32_t TSearchWorker::Leaf(int32_t beta, int32_t ply) {
     const int32_t score = Evaluate(board_, params_);
-    if (score >= beta) return score;
-    const int32_t me = board_.SideToMove();
-    const int32_t fours = board_.Fours(me).Size();
-    if (fours > 0)
-        if (const int32_t win = fours_.Wins(ply, params_.LeafFourPlies); win > 0) return win;
-    if (params_.LeafThreatNodes == 0 || board_.Fours(1 - me).Size() > 0 ||
-        board_.CountAtLeast(me, clThree) == fours)
-        return score;
-    const int32_t win = threats_.Wins(ply, params_.LeafThreatThrees, params_.LeafFourPlies,
-                                      params_.LeafThreatNodes);
-    return win > 0 ? win : score;
+    if (score >= beta || board_.Fours(board_.SideToMove()).Size() == 0) return score;
+    const int32_t fours = fours_.Wins(ply, params_.LeafFourPlies);
+    return fours > 0 ? fours : score;
 }
 
 // The score at the horizon: the leaf's, but where the side to move has no
