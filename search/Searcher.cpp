@@ -287,8 +287,8 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
         return finish(MoveOf(block), board.Fives(1 - me).Size() > 1 ? -WinIn(2) : 0);
     }
 
-    // A win by fours, a win by threats where the other side has no four to
-    // answer with, then the search proper.
+    // A win by fours, a win by threats where the table asks for one and the
+    // other side has no four to answer with, then the search proper.
     const int32_t count = worker.RootMoves();
     assert(count > 0);
     if (const int32_t win = fours.FirstFour(params_->RootFourPlies); win >= 0)
