@@ -1,5 +1,6 @@
 #include "search/LinePattern.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cstring>
@@ -76,6 +77,52 @@ TLineClass ClassifyCode(uint32_t code, int32_t length) {
 
 namespace {
 
+// Whether an empty cell of the line (cells[0 .. 2*length], the centre
+// included) makes at least threat for its own side, with the cells past it
+// taken as blocked.
+bool MakesAtLeast(const TLineCell* line, int32_t length, TLineClass threat) {
+    const int32_t n = 2 * length + 1;
+    for (int32_t j = 0; j < n; ++j) {
+        if (line[j] != lnEmpty) continue;
+        TLineCell around[2 * 8 + 1];
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t k = j - length + i;
+            around[i] = k >= 0 && k < n ? line[k] : lnBlocked;
+        }
+        if (ClassifyLine(around, length) >= threat) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TLineStops StopsOfLine(const TLineCell* cells, int32_t length) {
+    const TLineClass made = ClassifyLine(cells, length);
+    if (made != lcFlex3 && made != lcBlock4) return {made, 0};
+    const TLineClass threat = made == lcFlex3 ? lcFlex4 : lcWin;
+    TLineCell line[2 * 8 + 1];
+    std::copy(cells, cells + 2 * length + 1, line);
+    line[length] = lnOwn;
+    uint32_t stops = 0;
+    for (int32_t i = 0; i <= 2 * length; ++i) {
+        if (line[i] != lnEmpty) continue;
+        line[i] = lnBlocked;
+        if (!MakesAtLeast(line, length, threat)) stops |= 1u << (i < length ? i : i - 1);
+        line[i] = lnEmpty;
+    }
+    return {made, stops};
+}
+
+TLineStops StopsOfCode(uint32_t code, int32_t length) {
+    TLineCell cells[2 * 8 + 1];
+    for (int32_t place = 0; place < 2 * length; ++place, code /= 3)
+        cells[place < length ? place : place + 1] = static_cast<TLineCell>(code % 3);
+    cells[length] = lnEmpty;
+    return StopsOfLine(cells, length);
+}
+
+namespace {
+
 uint32_t CodeCount(int32_t length) {
     uint32_t codes = 1;
     for (int32_t i = 0; i < 2 * length; ++i) codes *= 3;
@@ -125,8 +172,11 @@ void PrepareFullClassTable(int32_t length) {
     if (length >= 4 && length <= FullTableMaxLength) FullClassTable(length);
 }
 
-TLineClass ClassifyPicture(const char* picture, int32_t length) {
-    TLineCell cells[2 * 8 + 1];
+namespace {
+
+// A picture's cells around its centre, padded with blocked cells; the
+// centre's place in the picture.
+int32_t CellsOfPicture(const char* picture, int32_t length, TLineCell* cells) {
     const int32_t size = static_cast<int32_t>(std::strlen(picture));
     const char* centre = std::strchr(picture, '?');
     assert(centre != nullptr);
@@ -136,7 +186,28 @@ TLineClass ClassifyPicture(const char* picture, int32_t length) {
         const char c = k >= 0 && k < size ? picture[k] : '|';
         cells[i] = c == 'X' ? lnOwn : c == '_' || c == '?' ? lnEmpty : lnBlocked;
     }
+    return at;
+}
+
+}  // namespace
+
+TLineClass ClassifyPicture(const char* picture, int32_t length) {
+    TLineCell cells[2 * 8 + 1];
+    CellsOfPicture(picture, length, cells);
     return ClassifyLine(cells, length);
+}
+
+std::string StopsPicture(const char* picture, int32_t length) {
+    TLineCell cells[2 * 8 + 1];
+    const int32_t at = CellsOfPicture(picture, length, cells);
+    const uint32_t stops = StopsOfLine(cells, length).Cells;
+    std::string shown = picture;
+    for (int32_t i = 0; i <= 2 * length; ++i) {
+        const int32_t k = at - length + i;
+        if (i == length || k < 0 || k >= static_cast<int32_t>(shown.size())) continue;
+        if ((stops >> (i < length ? i : i - 1) & 1u) != 0) shown[static_cast<size_t>(k)] = '*';
+    }
+    return shown;
 }
 
 }  // namespace gridmoor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace gridmoor {
 
@@ -53,8 +54,44 @@ constexpr int32_t FullTableMaxLength = 6;
 // Starts making a length's table, so that it is ready when a board needs it.
 void PrepareFullClassTable(int32_t length);
 
+// The cells that stop the threat a stone on a line's empty centre makes,
+// with the class it makes: for a three (lcFlex3), every cell where the other
+// side's stone leaves the line no open four; for a four (lcBlock4), the cell
+// that completes it; none for any other class. Bit i is place i of the
+// line's code (see ClassifyCode). Cells past the 2*length around the centre
+// count as blocked, so that a cell is left out only where it surely fails.
+struct TLineStops {
+    TLineClass Class;
+    uint32_t Cells;
+};
+TLineStops StopsOfLine(const TLineCell* cells, int32_t length);
+TLineStops StopsOfCode(uint32_t code, int32_t length);
+
+// The stops of the codes asked for, kept as they are found: a fixed table
+// beside the classes, for a search's hot path.
+class TStopTable {
+public:
+    TLineStops Stops(uint32_t code, int32_t length) {
+        const uint32_t key = code | static_cast<uint32_t>(length) << 27;
+        TEntry& entry = entries_[(key * 0x9E3779B1u) >> (32 - SizeBits)];
+        if (entry.Key != key) entry = {key, StopsOfCode(code, length)};
+        return entry.Stops;
+    }
+
+private:
+    struct TEntry {
+        uint32_t Key = ~uint32_t{0};
+        TLineStops Stops = {lcNone, 0};
+    };
+    static constexpr int32_t SizeBits = 12;
+    TEntry entries_[1 << SizeBits];
+};
+
 // The class of a picture such as "X_X?XX" ('X' own, '_' empty, 'O' or '|'
 // blocked, '?' the centre), padded with blocked cells: for tests and tables.
 TLineClass ClassifyPicture(const char* picture, int32_t length);
+// The stops of the stone on a picture's centre, as the picture with each stop
+// shown as '*': "_XX?__" gives "*XX?**" on a line of five.
+std::string StopsPicture(const char* picture, int32_t length);
 
 }  // namespace gridmoor

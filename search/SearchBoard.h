@@ -90,6 +90,9 @@ public:
     TLineClass Class(int32_t cell, int32_t dir, int32_t side) const {
         return static_cast<TLineClass>(class_[cell][dir][side]);
     }
+    // The line through any cell as the base-3 code of the 2*connect cells
+    // around it for a side (see ClassifyCode); the cell itself is not in it.
+    uint32_t Code(int32_t cell, int32_t dir, int32_t side) const { return code_[cell][dir][side]; }
     TCellLevel Level(int32_t cell, int32_t side) const {
         return static_cast<TCellLevel>(level_[cell][side]);
     }

@@ -75,6 +75,14 @@ struct TSearchParameters {
     int32_t LeafFourPlies = 12;
     int32_t RootFourPlies = 40;
 
+    // The search of threats at the root, before the main search, where the
+    // other side has no four: at most RootThreatThrees threes on a line of
+    // play, RootThreatPlies plies and RootThreatNodes nodes (none: not run;
+    // against the main search alone 8000 lost, -6 Elo, and 2000 gained nothing).
+    int32_t RootThreatThrees = 3;
+    int32_t RootThreatPlies = 30;
+    int32_t RootThreatNodes = 0;
+
     // A leaf's static score where the side to move has no four and the
     // other side wins by fours after a pass, within LeafThreatPlies, is
     // lowered by LeafThreatPenalty.

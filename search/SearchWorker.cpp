@@ -23,7 +23,11 @@ int32_t FromTable(int32_t score, int32_t ply) {
 
 TSearchWorker::TSearchWorker(uint64_t seed, TTranspositionTable& table,
                              const TSearchParameters& params)
-    : board_(seed), table_(table), params_(params), fours_(board_, stop_) {}
+    : board_(seed),
+      table_(table),
+      params_(params),
+      fours_(board_, stop_),
+      threats_(board_, stop_, fours_) {}
 
 void TSearchWorker::Begin(int64_t maxNodes, TSearchStop::TClock::time_point deadline, bool timed,
                           const std::atomic<bool>* stop) {

@@ -12,6 +12,7 @@
 #include "search/SearchBoard.h"
 #include "search/SearchParameters.h"
 #include "search/SearchStop.h"
+#include "search/ThreatSearch.h"
 #include "search/TranspositionTable.h"
 
 namespace gridmoor {
@@ -33,6 +34,7 @@ public:
 
     TSearchBoard& Board() { return board_; }
     TFourSearch& FourSearch() { return fours_; }
+    TThreatSearch& ThreatSearch() { return threats_; }
     TSearchStop& Stop() { return stop_; }
 
     // Before a search of the position on the board: fresh counters and history.
@@ -71,6 +73,7 @@ private:
     const TSearchParameters& params_;
     TSearchStop stop_;
     TFourSearch fours_;
+    TThreatSearch threats_;
     int32_t history_[2][TSearchBoard::CellCount] = {};
     TStackEntry stack_[MaxPly];
     TRootResult root_;

@@ -79,7 +79,10 @@ int64_t TSearcher::TableBytes() const { return table_->Bytes(); }
 
 void TSearcher::Clear() {
     table_->Clear();
-    for (auto& worker : workers_) worker->FourSearch().Clear();
+    for (auto& worker : workers_) {
+        worker->FourSearch().Clear();
+        worker->ThreatSearch().Clear();
+    }
     explainer_->Clear();
 }
 
@@ -284,11 +287,18 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
         return finish(MoveOf(block), board.Fives(1 - me).Size() > 1 ? -WinIn(2) : 0);
     }
 
-    // A win by fours, then the search proper.
+    // A win by fours, a win by threats where the table asks for one and the
+    // other side has no four to answer with, then the search proper.
     const int32_t count = worker.RootMoves();
     assert(count > 0);
     if (const int32_t win = fours.FirstFour(params_->RootFourPlies); win >= 0)
         return finish(MoveOf(win), WinIn(3), true);
+    if (params_->RootThreatNodes > 0 && board.CountAtLeast(1 - me, clFour) == 0) {
+        int32_t score = 0;
+        const int32_t win = worker.ThreatSearch().FirstMove(
+            params_->RootThreatThrees, params_->RootThreatPlies, params_->RootThreatNodes, score);
+        if (win >= 0) return finish(MoveOf(win), score);
+    }
     if (count == 1 || worker.Stop().Stopped()) return finish(MoveOf(worker.FirstRootMove()), 0);
     StartHelpers(position, limits);
     const TSearchMove move = Iterate(result, limits, count);
