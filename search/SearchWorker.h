@@ -38,8 +38,10 @@ public:
     // Before a search of the position on the board: fresh counters and history.
     void Begin(int64_t maxNodes, TSearchStop::TClock::time_point deadline, bool timed,
                const std::atomic<bool>* stop);
-    // One iteration of the given depth from the root; its result.
-    const TRootResult& SearchRoot(int32_t depth);
+    // One iteration of the given depth from the root; its result. firstCell, when not -1,
+    // is tried first (the last iteration's best, which the table may have lost), so that a
+    // move that beats it proves better even when the iteration is stopped on the way.
+    const TRootResult& SearchRoot(int32_t depth, int32_t firstCell = -1);
     // The root's moves, best first by the order alone: their count, and the first.
     int32_t RootMoves();
     int32_t FirstRootMove() const { return stack_[0].Moves[0].Cell; }
@@ -74,6 +76,7 @@ private:
     int32_t history_[2][TSearchBoard::CellCount] = {};
     TStackEntry stack_[MaxPly];
     TRootResult root_;
+    int32_t rootFirst_ = -1;
     int64_t probes_ = 0;
     int64_t hits_ = 0;
 };

@@ -145,7 +145,7 @@ TSearchMove TSearcher::Iterate(TSearchResult& result, const TSearchLimits& limit
     TClock::time_point iterationStart = TClock::now();
     for (int32_t depth = 1; depth <= MaxDepthOf(limits); ++depth) {
         const int32_t previousCell = bestCell;
-        const TRootResult& root = worker.SearchRoot(depth);
+        const TRootResult& root = worker.SearchRoot(depth, depth > 1 ? bestCell : -1);
         const bool stopped = worker.Stop().Stopped();
         if (root.Move >= 0 && (!stopped || root.Index > 0 || depth == 1)) {
             bestCell = root.Move;
