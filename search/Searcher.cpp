@@ -142,7 +142,6 @@ TSearchMove TSearcher::Iterate(TSearchResult& result, const TSearchLimits& limit
     int32_t scoreOfParity[2] =
         {};  // odd and even depths score apart: each is compared with its own
     int32_t bestCell = worker.FirstRootMove();
-    TClock::time_point iterationStart = TClock::now();
     for (int32_t depth = 1; depth <= MaxDepthOf(limits); ++depth) {
         const int32_t previousCell = bestCell;
         const TRootResult& root = worker.SearchRoot(depth, depth > 1 ? bestCell : -1);
@@ -156,15 +155,11 @@ TSearchMove TSearcher::Iterate(TSearchResult& result, const TSearchLimits& limit
         }
         if (!stopped) ReportSoFar(result, limits, bestCell);
         if (stopped || IsDecisive(result.Score)) break;
-        const TClock::time_point now = TClock::now();
-        iterations.ElapsedMs = MsBetween(start_, now);
-        iterations.BeforeLastMs = iterations.LastMs;
-        iterations.LastMs = MsBetween(iterationStart, now);
+        iterations.ElapsedMs = MsBetween(start_, TClock::now());
         iterations.StableIterations =
             depth > 1 && bestCell == previousCell ? iterations.StableIterations + 1 : 0;
         iterations.ScoreFall = depth > 2 ? scoreOfParity[depth % 2] - result.Score : 0;
         scoreOfParity[depth % 2] = result.Score;
-        iterationStart = now;
         if (!StartsNextIteration(limits.OptimumMs, limits.TimeMs, iterations)) break;
     }
     return MoveOf(bestCell);
