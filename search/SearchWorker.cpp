@@ -37,10 +37,11 @@ int32_t TSearchWorker::RootMoves() {
                          stack_[0].Moves);
 }
 
-const TRootResult& TSearchWorker::SearchRoot(int32_t depth, int32_t firstCell) {
+const TRootResult& TSearchWorker::SearchRoot(int32_t depth, int32_t firstCell, int32_t alpha,
+                                             int32_t beta) {
     root_.Move = -1;
     rootFirst_ = firstCell;
-    Search<ndRoot>(depth, -SearchWinScore, SearchWinScore, 0);
+    Search<ndRoot>(depth, alpha, beta, 0);
     return root_;
 }
 

@@ -38,10 +38,12 @@ public:
     // Before a search of the position on the board: fresh counters and history.
     void Begin(int64_t maxNodes, TSearchStop::TClock::time_point deadline, bool timed,
                const std::atomic<bool>* stop);
-    // One iteration of the given depth from the root; its result. firstCell, when not -1,
-    // is tried first (the last iteration's best, which the table may have lost), so that a
+    // One iteration of the given depth from the root, within the window (alpha, beta); its
+    // result, no move when every move scores at most alpha. firstCell, when not -1, is
+    // tried first (the last iteration's best, which the table may have lost), so that a
     // move that beats it proves better even when the iteration is stopped on the way.
-    const TRootResult& SearchRoot(int32_t depth, int32_t firstCell = -1);
+    const TRootResult& SearchRoot(int32_t depth, int32_t firstCell = -1,
+                                  int32_t alpha = -SearchWinScore, int32_t beta = SearchWinScore);
     // The root's moves, best first by the order alone: their count, and the first.
     int32_t RootMoves();
     int32_t FirstRootMove() const { return stack_[0].Moves[0].Cell; }
