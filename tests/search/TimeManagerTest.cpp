@@ -101,30 +101,30 @@ TEST_P(IterationTest, StartsOrNot) {
 }
 
 // Most rows come in pairs that differ in one thing, which turns the answer.
-// The next iteration starts while 0.6 of the target has gone: under a turn of
-// 250 ms alone while 150 ms have; under a game's optimum of 100 ms (maximum
-// 300) while 60 ms have when the move is steady, more or less as it is in doubt.
+// The next iteration starts while 0.8 of the target has gone: under a turn of
+// 250 ms alone while 200 ms have; under a game's optimum of 100 ms (maximum
+// 300) while 80 ms have when the move is steady, more or less as it is in doubt.
 INSTANTIATE_TEST_SUITE_P(
     Situations, IterationTest,
     testing::Values(
         TIterationCase{"NoTimeLimitGoesOn", 0, 0, {100000, 9, 0, 40}, true},
-        TIterationCase{"TurnStartsWithinItsShare", 250, 250, {149, 0, 0, 40}, true},
-        TIterationCase{"TurnStopsPastItsShare", 250, 250, {151, 0, 0, 40}, false},
-        TIterationCase{"TurnSettledMoveStillUsesIt", 250, 250, {140, 9, 0, 40}, true},
-        TIterationCase{"TurnFewMovesStillUseIt", 250, 250, {140, 0, 0, 2}, true},
-        TIterationCase{"TurnRisingScoreStillUsesIt", 250, 250, {140, 2, -300, 40}, true},
-        TIterationCase{"NoOptimumIsTheMaximum", 0, 250, {140, 9, 0, 40}, true},
-        TIterationCase{"OptimumBeyondMaximumIsTheMaximum", 900, 250, {151, 0, 0, 40}, false},
-        TIterationCase{"SteadyScoreKeepsToOptimum", 100, 300, {59, 2, 0, 40}, true},
-        TIterationCase{"SteadyScorePastOptimumShare", 100, 300, {61, 2, 0, 40}, false},
-        TIterationCase{"ChangingMoveTakesMore", 100, 300, {90, 0, 0, 40}, true},
-        TIterationCase{"SettledMoveTakesLess", 100, 300, {90, 5, 0, 40}, false},
-        TIterationCase{"SettledMoveWithinItsShare", 100, 300, {35, 5, 0, 40}, true},
-        TIterationCase{"FallingScoreTakesMore", 100, 300, {61, 2, 300, 40}, true},
-        TIterationCase{"RisingScoreTakesNoMore", 100, 300, {61, 2, -300, 40}, false},
-        TIterationCase{"InDoubtWithinMaximum", 100, 300, {179, 0, 600, 40}, true},
-        TIterationCase{"InDoubtNeverPastMaximum", 100, 300, {181, 0, 600, 40}, false},
-        TIterationCase{"FewMovesHalveIt", 100, 300, {40, 0, 0, 2}, false},
+        TIterationCase{"TurnStartsWithinItsShare", 250, 250, {199, 0, 0, 40}, true},
+        TIterationCase{"TurnStopsPastItsShare", 250, 250, {201, 0, 0, 40}, false},
+        TIterationCase{"TurnSettledMoveStillUsesIt", 250, 250, {190, 9, 0, 40}, true},
+        TIterationCase{"TurnFewMovesStillUseIt", 250, 250, {190, 0, 0, 2}, true},
+        TIterationCase{"TurnRisingScoreStillUsesIt", 250, 250, {190, 2, -300, 40}, true},
+        TIterationCase{"NoOptimumIsTheMaximum", 0, 250, {190, 9, 0, 40}, true},
+        TIterationCase{"OptimumBeyondMaximumIsTheMaximum", 900, 250, {201, 0, 0, 40}, false},
+        TIterationCase{"SteadyScoreKeepsToOptimum", 100, 300, {79, 2, 0, 40}, true},
+        TIterationCase{"SteadyScorePastOptimumShare", 100, 300, {81, 2, 0, 40}, false},
+        TIterationCase{"ChangingMoveTakesMore", 100, 300, {120, 0, 0, 40}, true},
+        TIterationCase{"SettledMoveTakesLess", 100, 300, {120, 5, 0, 40}, false},
+        TIterationCase{"SettledMoveWithinItsShare", 100, 300, {47, 5, 0, 40}, true},
+        TIterationCase{"FallingScoreTakesMore", 100, 300, {81, 2, 300, 40}, true},
+        TIterationCase{"RisingScoreTakesNoMore", 100, 300, {81, 2, -300, 40}, false},
+        TIterationCase{"InDoubtWithinMaximum", 100, 300, {239, 0, 600, 40}, true},
+        TIterationCase{"InDoubtNeverPastMaximum", 100, 300, {241, 0, 600, 40}, false},
+        TIterationCase{"FewMovesHalveIt", 100, 300, {50, 0, 0, 2}, false},
         TIterationCase{"ElapsedPastMaximum", 0, 270, {280, 0, 0, 40}, false}),
     [](const testing::TestParamInfo<TIterationCase>& info) { return info.param.Name; });
 
