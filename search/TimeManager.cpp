@@ -15,7 +15,7 @@ constexpr int64_t MaximumShares = 3;
 // The next iteration is started while this share of its target has gone: its
 // first move, the last one's best, takes about half of it, and a later move
 // that proves better is kept even when the stop comes before it ends.
-constexpr double StartShare = 1.0;
+constexpr double StartShare = 0.8;
 
 // A fall of this much doubles the time; of the root's moves this few is as
 // good as forced.
