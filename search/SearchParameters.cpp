@@ -42,6 +42,8 @@ constexpr TEntry Entries[] = {
     {"LeafThreatPenalty", &TSearchParameters::LeafThreatPenalty, nullptr, nullptr, nullptr, 0, Big},
     {"ReductionDepth", &TSearchParameters::ReductionDepth, nullptr, nullptr, nullptr, 1, 100},
     {"ReductionMove", &TSearchParameters::ReductionMove, nullptr, nullptr, nullptr, 1, 400},
+    {"AspirationDepth", &TSearchParameters::AspirationDepth, nullptr, nullptr, nullptr, 1, 100},
+    {"AspirationWindow", &TSearchParameters::AspirationWindow, nullptr, nullptr, nullptr, 1, Big},
 };
 
 struct TValues {

@@ -94,6 +94,10 @@ struct TSearchParameters {
     // they beat alpha).
     int32_t ReductionDepth = 3;
     int32_t ReductionMove = 3;
+    // From AspirationDepth on, the root searches AspirationWindow either side of
+    // the last iteration's score first, twice as wide on the side it fails each time.
+    int32_t AspirationDepth = 5;
+    int32_t AspirationWindow = 150;
 };
 
 // The table as it is built, made once.

@@ -41,9 +41,11 @@ int32_t TSearchWorker::RootMoves() {
                          stack_[0].Moves);
 }
 
-const TRootResult& TSearchWorker::SearchRoot(int32_t depth) {
+const TRootResult& TSearchWorker::SearchRoot(int32_t depth, int32_t firstCell, int32_t alpha,
+                                             int32_t beta) {
     root_.Move = -1;
-    Search<ndRoot>(depth, -SearchWinScore, SearchWinScore, 0);
+    rootFirst_ = firstCell;
+    Search<ndRoot>(depth, alpha, beta, 0);
     return root_;
 }
 
@@ -148,6 +150,7 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
     int32_t ttMove = -1;
     if (int32_t ttScore = 0; ProbeTable(ply, depth, alpha, beta, pvNode, ttMove, ttScore))
         return ttScore;
+    if (rootNode && rootFirst_ >= 0) ttMove = rootFirst_;
 
     // 6. The moves, best first, the table's move before the others are made;
     // below the root only the widest few of a quiet node.

@@ -40,8 +40,12 @@ public:
     // Before a search of the position on the board: fresh counters and history.
     void Begin(int64_t maxNodes, TSearchStop::TClock::time_point deadline, bool timed,
                const std::atomic<bool>* stop);
-    // One iteration of the given depth from the root; its result.
-    const TRootResult& SearchRoot(int32_t depth);
+    // One iteration of the given depth from the root, within the window (alpha, beta); its
+    // result, no move when every move scores at most alpha. firstCell, when not -1, is
+    // tried first (the last iteration's best, which the table may have lost), so that a
+    // move that beats it proves better even when the iteration is stopped on the way.
+    const TRootResult& SearchRoot(int32_t depth, int32_t firstCell = -1,
+                                  int32_t alpha = -SearchWinScore, int32_t beta = SearchWinScore);
     // The root's moves, best first by the order alone: their count, and the first.
     int32_t RootMoves();
     int32_t FirstRootMove() const { return stack_[0].Moves[0].Cell; }
@@ -77,6 +81,7 @@ private:
     int32_t history_[2][TSearchBoard::CellCount] = {};
     TStackEntry stack_[MaxPly];
     TRootResult root_;
+    int32_t rootFirst_ = -1;
     int64_t probes_ = 0;
     int64_t hits_ = 0;
 };

@@ -134,9 +134,45 @@ void TSearcher::StopHelpers(TSearchResult& result) {
     }
 }
 
-// The main worker's iterative deepening: each completed iteration gives the
-// move, and one stopped on the way gives a move that proved better than the
-// first; the clock is asked before each new iteration.
+// One iteration of the main worker, within a window about the last score from
+// AspirationDepth on, widened on the side it fails until the score is inside.
+// What it proves goes into bestCell and result: the move of a pass that ends
+// inside the window or above it, or of one stopped on the way that beat the
+// first move tried, the best so far (any move at depth 1). Whether it ended.
+bool TSearcher::SearchDepth(int32_t depth, int32_t& bestCell, TSearchResult& result) {
+    TSearchWorker& worker = *workers_[0];
+    auto take = [&](const TRootResult& root) {
+        bestCell = root.Move;
+        result.Score = root.Score;
+        result.PvLength = root.PvLength;
+        for (int32_t k = 0; k < root.PvLength; ++k) result.Pv[k] = MoveOf(root.Pv[k]);
+    };
+    const bool aspires = depth >= params_->AspirationDepth && !IsDecisive(result.Score);
+    int32_t delta = params_->AspirationWindow;
+    int32_t alpha = aspires ? std::max(result.Score - delta, -SearchWinScore) : -SearchWinScore;
+    int32_t beta = aspires ? std::min(result.Score + delta, SearchWinScore) : SearchWinScore;
+    for (;;) {
+        const TRootResult& root = worker.SearchRoot(depth, depth > 1 ? bestCell : -1, alpha, beta);
+        if (worker.Stop().Stopped()) {
+            if (root.Move >= 0 && (root.Index > 0 || depth == 1)) take(root);
+            return false;
+        }
+        delta = std::min(2 * delta, SearchWinScore);
+        if (root.Move < 0) {  // every move scores above the loss of the widest window
+            assert(alpha > -SearchWinScore);
+            alpha = std::max(alpha - delta, -SearchWinScore);
+            continue;
+        }
+        take(root);
+        if (root.Score < beta) break;
+        beta = std::min(root.Score + delta, SearchWinScore);
+    }
+    result.Depth = depth;
+    return true;
+}
+
+// The main worker's iterative deepening: each iteration gives the move it
+// proves, and the clock is asked before each new one.
 TSearchMove TSearcher::Iterate(TSearchResult& result, const TSearchLimits& limits,
                                int32_t rootMoves) {
     TSearchWorker& worker = *workers_[0];
@@ -145,29 +181,16 @@ TSearchMove TSearcher::Iterate(TSearchResult& result, const TSearchLimits& limit
     int32_t scoreOfParity[2] =
         {};  // odd and even depths score apart: each is compared with its own
     int32_t bestCell = worker.FirstRootMove();
-    TClock::time_point iterationStart = TClock::now();
     for (int32_t depth = 1; depth <= MaxDepthOf(limits); ++depth) {
         const int32_t previousCell = bestCell;
-        const TRootResult& root = worker.SearchRoot(depth);
-        const bool stopped = worker.Stop().Stopped();
-        if (root.Move >= 0 && (!stopped || root.Index > 0 || depth == 1)) {
-            bestCell = root.Move;
-            result.Score = root.Score;
-            result.PvLength = root.PvLength;
-            for (int32_t k = 0; k < root.PvLength; ++k) result.Pv[k] = MoveOf(root.Pv[k]);
-            if (!stopped) result.Depth = depth;
-        }
-        if (!stopped) ReportSoFar(result, limits, bestCell);
-        if (stopped || IsDecisive(result.Score)) break;
-        const TClock::time_point now = TClock::now();
-        iterations.ElapsedMs = MsBetween(start_, now);
-        iterations.BeforeLastMs = iterations.LastMs;
-        iterations.LastMs = MsBetween(iterationStart, now);
+        const bool ended = SearchDepth(depth, bestCell, result);
+        if (ended) ReportSoFar(result, limits, bestCell);
+        if (!ended || IsDecisive(result.Score)) break;
+        iterations.ElapsedMs = MsBetween(start_, TClock::now());
         iterations.StableIterations =
             depth > 1 && bestCell == previousCell ? iterations.StableIterations + 1 : 0;
         iterations.ScoreFall = depth > 2 ? scoreOfParity[depth % 2] - result.Score : 0;
         scoreOfParity[depth % 2] = result.Score;
-        iterationStart = now;
         if (!StartsNextIteration(limits.OptimumMs, limits.TimeMs, iterations)) break;
     }
     return MoveOf(bestCell);

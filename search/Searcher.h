@@ -147,6 +147,7 @@ public:
 
 private:
     TSearchMove Iterate(TSearchResult& result, const TSearchLimits& limits, int32_t rootMoves);
+    bool SearchDepth(int32_t depth, int32_t& bestCell, TSearchResult& result);
     void StartHelpers(const TSearchPosition& position, const TSearchLimits& limits);
     void StopHelpers(TSearchResult& result);
     void Explain(TSearchResult& result, const TSearchLimits& limits, const std::atomic<bool>* stop,

@@ -12,12 +12,10 @@ constexpr int32_t MovesToShare = 25;
 // A move in doubt may take this many shares of the game's time left.
 constexpr int64_t MaximumShares = 3;
 
-// An iteration takes this many times the one before when the last ones tell
-// nothing; what they tell is kept within the bounds.
-constexpr double DefaultGrowth = 3.0;
-constexpr double MinGrowth = 1.5;
-constexpr double MaxGrowth = 6.0;
-constexpr double FirstMoveShare = 0.5;
+// The next iteration is started while this share of its target has gone: its
+// first move, the last one's best, takes about half of it, and a later move
+// that proves better is kept even when the stop comes before it ends.
+constexpr double StartShare = 0.8;
 
 // A fall of this much doubles the time; of the root's moves this few is as
 // good as forced.
@@ -27,12 +25,6 @@ constexpr int32_t FewRootMoves = 2;
 double StabilityScale(int32_t stableIterations) {
     constexpr double Scale[] = {1.6, 1.2, 1.0, 0.8};
     return stableIterations < 4 ? Scale[std::max(stableIterations, 0)] : 0.6;
-}
-
-double Growth(const TIterationState& state) {
-    // Below a few milliseconds the clock's steps are the most of what is measured.
-    if (state.BeforeLastMs < 2 || state.LastMs < 2) return DefaultGrowth;
-    return std::clamp(double(state.LastMs) / double(state.BeforeLastMs), MinGrowth, MaxGrowth);
 }
 
 }  // namespace
@@ -63,15 +55,16 @@ TMoveTime TTimeManager::ForMove(int32_t emptyCells, int64_t spentMs) const {
 bool StartsNextIteration(int64_t optimumMs, int64_t maximumMs, const TIterationState& state) {
     if (maximumMs <= 0) return true;
     const int64_t optimum = optimumMs > 0 ? std::min(optimumMs, maximumMs) : maximumMs;
-    double scale = StabilityScale(state.StableIterations);
-    if (state.ScoreFall > 0) scale *= 1.0 + std::min(state.ScoreFall / FallForDouble, 1.0);
-    if (state.RootMoves <= FewRootMoves) scale = std::min(scale, 0.5);
-    const double target = std::min(double(maximumMs), double(optimum) * scale);
-    // The first move of an iteration, which proves the best move or finds it
-    // wanting, takes about half of it; a later move that proves better is kept
-    // even when the stop comes before the iteration ends.
-    const double predicted = double(state.LastMs) * Growth(state);
-    return double(state.ElapsedMs) + predicted * FirstMoveShare <= target;
+    // Time saved counts only where the game's clock gives it to later moves;
+    // a turn's time left unused is lost.
+    double target = double(maximumMs);
+    if (optimum < maximumMs) {
+        double scale = StabilityScale(state.StableIterations);
+        if (state.ScoreFall > 0) scale *= 1.0 + std::min(state.ScoreFall / FallForDouble, 1.0);
+        if (state.RootMoves <= FewRootMoves) scale = std::min(scale, 0.5);
+        target = std::min(target, double(optimum) * scale);
+    }
+    return double(state.ElapsedMs) <= target * StartShare;
 }
 
 }  // namespace gridmoor

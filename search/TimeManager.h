@@ -53,16 +53,16 @@ private:
 // What the search knows after an iteration it completed.
 struct TIterationState {
     int64_t ElapsedMs = 0;         // since the search began
-    int64_t LastMs = 0;            // the iteration just completed
-    int64_t BeforeLastMs = 0;      // the one before it; 0 when there was none
     int32_t StableIterations = 0;  // iterations in a row the best move has stayed the same
     int32_t ScoreFall = 0;  // how much the score fell in the last iteration; 0 or less: it did not
     int32_t RootMoves = 0;  // the moves tried at the root
 };
 
-// Whether to start the next iteration: the first half of the one predicted
-// from the last ones must end within the optimum, stretched when the best move
-// is in doubt and shrunk when it is settled or forced, never beyond the maximum.
+// Whether to start the next iteration, which runs until it ends or the maximum
+// stops it: while less than a share of the target has gone. Under a game's
+// clock the target is the optimum, stretched when the best move is in doubt and
+// shrunk when it is settled or forced, never beyond the maximum; where the turn
+// alone bounds the move (the optimum is the maximum) it is the maximum.
 // maximumMs 0: no time limit; optimumMs 0: the maximum is the optimum too.
 bool StartsNextIteration(int64_t optimumMs, int64_t maximumMs, const TIterationState& state);
 

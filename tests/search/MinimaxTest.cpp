@@ -81,20 +81,30 @@ constexpr TCase Cases[] = {
     {{32, 32, 6, "16,16 18,18 18,14 14,18 16,12 16,20 16,14 16,15 18,12 17,13"}, 2},
 };
 
+// The root's window about the last score, none, a narrow one that fails at
+// nearly every depth and is widened, and a wider one, changes nothing either.
 TEST(Minimax, SearchScoreIsTheMinimaxOfEveryCandidate) {
     TSearchParameters params;
     params.BranchWidth = 400;  // every candidate, in any order
     params.ReductionMove = 400;
+    const struct { int32_t Depth, Window; } windows[] = {{100, 1}, {1, 1}, {2, 60}};
     auto position = std::make_unique<TSearchPosition>();
     for (const TCase& c : Cases) {
         ParsePosition(c.Position, *position);
         for (int32_t depth = 1; depth <= c.MaxDepth; ++depth) {
-            SCOPED_TRACE(testing::Message() << c.Position.Moves << " to depth " << depth);
-            TSearcher searcher(1);
-            searcher.SetParameters(params);
-            const TSearchResult result = searcher.Think(*position, {0, 0, depth}, nullptr);
-            if (result.Depth < depth) continue;  // decided before the search
-            EXPECT_EQ(result.Score, TMinimax(*position, params).Score(depth));
+            const int32_t expected = TMinimax(*position, params).Score(depth);
+            for (const auto& window : windows) {
+                SCOPED_TRACE(testing::Message()
+                             << c.Position.Moves << " to depth " << depth << ", window "
+                             << window.Window << " from depth " << window.Depth);
+                params.AspirationDepth = window.Depth;
+                params.AspirationWindow = window.Window;
+                TSearcher searcher(1);
+                searcher.SetParameters(params);
+                const TSearchResult result = searcher.Think(*position, {0, 0, depth}, nullptr);
+                if (result.Depth < depth) continue;  // decided before the search
+                EXPECT_EQ(result.Score, expected);
+            }
         }
     }
 }

@@ -89,7 +89,7 @@ struct TIterationCase {
     const char* Name;
     int64_t OptimumMs;
     int64_t MaximumMs;
-    TIterationState State;  // elapsed, last, before last, stable, fall, root moves
+    TIterationState State;  // elapsed, stable iterations, score fall, root moves
     bool Starts;
 };
 
@@ -101,25 +101,31 @@ TEST_P(IterationTest, StartsOrNot) {
 }
 
 // Most rows come in pairs that differ in one thing, which turns the answer.
-// An iteration of 40 ms after one of 10 predicts one of 160, half of it 80.
+// The next iteration starts while 0.8 of the target has gone: under a turn of
+// 250 ms alone while 200 ms have; under a game's optimum of 100 ms (maximum
+// 300) while 80 ms have when the move is steady, more or less as it is in doubt.
 INSTANTIATE_TEST_SUITE_P(
     Situations, IterationTest,
     testing::Values(
-        TIterationCase{"NoTimeLimitGoesOn", 0, 0, {100000, 90000, 1000, 9, 0, 40}, true},
-        TIterationCase{"ChangingMoveTakesMoreThanOptimum", 100, 300, {50, 40, 10, 0, 0, 40}, true},
-        TIterationCase{"SettledMoveStopsBeforeOptimum", 100, 300, {50, 40, 10, 5, 0, 40}, false},
-        TIterationCase{"SteadyScoreKeepsToOptimum", 100, 300, {50, 40, 10, 2, 0, 40}, false},
-        TIterationCase{"FallingScoreTakesMore", 100, 300, {50, 40, 10, 2, 300, 40}, true},
-        TIterationCase{"RisingScoreTakesNoMore", 100, 300, {50, 40, 10, 2, -300, 40}, false},
-        TIterationCase{"InDoubtWithinMaximum", 100, 300, {190, 100, 50, 0, 600, 40}, true},
-        TIterationCase{"InDoubtNeverPastMaximum", 100, 300, {210, 100, 50, 0, 600, 40}, false},
-        TIterationCase{"ManyMovesUseTheTurn", 270, 270, {60, 40, 10, 0, 0, 40}, true},
-        TIterationCase{"FewMovesHalveIt", 270, 270, {60, 40, 10, 0, 0, 2}, false},
-        TIterationCase{"NoOptimumIsTheMaximum", 0, 270, {60, 40, 10, 0, 0, 40}, true},
-        TIterationCase{"SlowGrowthStarts", 270, 270, {160, 40, 20, 0, 0, 40}, true},
-        TIterationCase{"FastGrowthStops", 270, 270, {160, 40, 5, 0, 0, 40}, false},
-        TIterationCase{"GrowthBoundedAbove", 270, 270, {140, 40, 2, 0, 0, 40}, true},
-        TIterationCase{"ElapsedPastMaximum", 0, 270, {280, 0, 0, 0, 0, 40}, false}),
+        TIterationCase{"NoTimeLimitGoesOn", 0, 0, {100000, 9, 0, 40}, true},
+        TIterationCase{"TurnStartsWithinItsShare", 250, 250, {199, 0, 0, 40}, true},
+        TIterationCase{"TurnStopsPastItsShare", 250, 250, {201, 0, 0, 40}, false},
+        TIterationCase{"TurnSettledMoveStillUsesIt", 250, 250, {190, 9, 0, 40}, true},
+        TIterationCase{"TurnFewMovesStillUseIt", 250, 250, {190, 0, 0, 2}, true},
+        TIterationCase{"TurnRisingScoreStillUsesIt", 250, 250, {190, 2, -300, 40}, true},
+        TIterationCase{"NoOptimumIsTheMaximum", 0, 250, {190, 9, 0, 40}, true},
+        TIterationCase{"OptimumBeyondMaximumIsTheMaximum", 900, 250, {201, 0, 0, 40}, false},
+        TIterationCase{"SteadyScoreKeepsToOptimum", 100, 300, {79, 2, 0, 40}, true},
+        TIterationCase{"SteadyScorePastOptimumShare", 100, 300, {81, 2, 0, 40}, false},
+        TIterationCase{"ChangingMoveTakesMore", 100, 300, {120, 0, 0, 40}, true},
+        TIterationCase{"SettledMoveTakesLess", 100, 300, {120, 5, 0, 40}, false},
+        TIterationCase{"SettledMoveWithinItsShare", 100, 300, {47, 5, 0, 40}, true},
+        TIterationCase{"FallingScoreTakesMore", 100, 300, {81, 2, 300, 40}, true},
+        TIterationCase{"RisingScoreTakesNoMore", 100, 300, {81, 2, -300, 40}, false},
+        TIterationCase{"InDoubtWithinMaximum", 100, 300, {239, 0, 600, 40}, true},
+        TIterationCase{"InDoubtNeverPastMaximum", 100, 300, {241, 0, 600, 40}, false},
+        TIterationCase{"FewMovesHalveIt", 100, 300, {50, 0, 0, 2}, false},
+        TIterationCase{"ElapsedPastMaximum", 0, 270, {280, 0, 0, 40}, false}),
     [](const testing::TestParamInfo<TIterationCase>& info) { return info.param.Name; });
 
 }  // namespace
