@@ -28,13 +28,13 @@ TSearchWorker::TSearchWorker(uint64_t seed, TTranspositionTable& table,
 void TSearchWorker::Begin(int64_t maxNodes, TSearchStop::TClock::time_point deadline, bool timed,
                           const std::atomic<bool>* stop) {
     stop_.Begin(maxNodes, deadline, timed, stop);
+    reductions_.Make(params_);
     std::fill(&history_[0][0], &history_[0][0] + 2 * TSearchBoard::CellCount, 0);
     probes_ = hits_ = 0;
 }
 
 int32_t TSearchWorker::RootMoves() {
-    return GenerateMoves(board_, params_, history_[board_.SideToMove()], -1, false,
-                         stack_[0].Moves);
+    return GenerateMoves(board_, params_, history_[board_.SideToMove()], -1, 0, stack_[0].Moves);
 }
 
 const TRootResult& TSearchWorker::SearchRoot(int32_t depth) {
@@ -146,29 +146,31 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
         return ttScore;
 
     // 6. The moves, best first, the table's move before the others are made;
-    // below the root only the widest few of a quiet node.
-    TMovePicker picker(board_, params_, history_[me], ttMove, !rootNode, stack_[ply].Moves);
+    // below the root only the widest few of a quiet node, more the deeper it is.
+    const int32_t width = rootNode ? 0 : BranchWidthAt(params_, depth);
+    TMovePicker picker(board_, params_, history_[me], ttMove, width, stack_[ply].Moves);
+    const bool forced = board_.Fives(1 - me).Size() > 0 || board_.CountAtLeast(1 - me, clFlex4) > 0;
 
     // 7. Each move: the first with the full window, the others with a null
-    // window, late quiet ones two plies less first (so that the horizon keeps
-    // its side to move), each searched again in full when it beats alpha.
+    // window, late quiet ones of a node that is not forced fewer plies first
+    // (by the reduction table), each searched again in full when it beats alpha.
     const int32_t alphaStart = alpha;
     int32_t best = -SearchWinScore;
     int32_t bestCell = -1;
     int32_t tried = 0;
     for (int32_t cell; (cell = picker.Next()) >= 0;) {
         const int32_t i = tried++;
-        const bool reduced = depth >= params_.ReductionDepth && i >= params_.ReductionMove &&
-                             board_.Level(cell, me) < clThree &&
-                             board_.Level(cell, 1 - me) < clThree;
+        const bool quiet =
+            !forced && board_.Level(cell, me) < clThree && board_.Level(cell, 1 - me) < clThree;
+        const int32_t reduction = quiet ? reductions_.Plies(depth, i) : 0;
         int32_t score;
         {
             TTrialMove trial(board_, cell);
             if (i == 0) {
                 score = -Search<ChildPv>(depth - 1, -beta, -alpha, ply + 1);
             } else {
-                score = -SearchLate(depth - 1 - (reduced ? 2 : 0), alpha, ply + 1);
-                if (reduced && score > alpha) score = -SearchLate(depth - 1, alpha, ply + 1);
+                score = -SearchLate(depth - 1 - reduction, alpha, ply + 1);
+                if (reduction > 0 && score > alpha) score = -SearchLate(depth - 1, alpha, ply + 1);
                 if (pvNode && score > alpha && score < beta)
                     score = -Search<ChildPv>(depth - 1, -beta, -alpha, ply + 1);
             }

@@ -71,6 +71,7 @@ private:
     const TSearchParameters& params_;
     TSearchStop stop_;
     TFourSearch fours_;
+    TReductionTable reductions_;
     int32_t history_[2][TSearchBoard::CellCount] = {};
     TStackEntry stack_[MaxPly];
     TRootResult root_;
