@@ -7,16 +7,14 @@ namespace gridmoor {
 namespace {
 
 int32_t ScoreCell(const TSearchBoard& board, const TSearchParameters& params,
-                  const TOrderHints& hints, int32_t cell, int32_t me) {
+                  const int32_t* history, int32_t cell, int32_t me) {
     const int32_t opp = 1 - me;
     int32_t score =
         params.AttackBonus[board.Level(cell, me)] + params.DefenceBonus[board.Level(cell, opp)];
     for (int32_t d = 0; d < 4; ++d)
         score += params.OwnLineOrder * params.LineValue[board.Class(cell, d, me)] +
                  params.OtherLineOrder * params.LineValue[board.Class(cell, d, opp)];
-    if (cell == hints.Killers[0] || cell == hints.Killers[1]) score += params.KillerBonus;
-    if (cell == hints.Counter) score += params.CounterBonus;
-    return score + hints.History[cell] / params.HistoryDivisor;
+    return score + history[cell] / params.HistoryDivisor;
 }
 
 // Whether a cell answers the other side's open four: one of its blocks, or
@@ -48,7 +46,7 @@ bool Answers(const TSearchBoard& board, TThreats threats, int32_t cell) {
 }  // namespace
 
 int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
-                      const TOrderHints& hints, int32_t skip, int32_t width, TScoredMove* moves) {
+                      const int32_t* history, int32_t skip, int32_t width, TScoredMove* moves) {
     const int32_t me = board.SideToMove();
     const TThreats threats = ThreatsOf(board);
     int32_t count = 0;
@@ -58,7 +56,7 @@ int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params
             const int32_t cell = TSearchBoard::CellOf(r, c);
             if (!board.IsEmpty(cell) || !board.Near(cell) || cell == skip) continue;
             if (!Answers(board, threats, cell)) continue;
-            moves[count++] = {cell, ScoreCell(board, params, hints, cell, me)};
+            moves[count++] = {cell, ScoreCell(board, params, history, cell, me)};
         }
     auto better = [](const TScoredMove& a, const TScoredMove& b) { return a.Score > b.Score; };
     const int32_t generated = width - (skip >= 0 ? 1 : 0);
@@ -89,8 +87,8 @@ int32_t TMovePicker::Next() {
     }
     if (stage_ == 1) {
         stage_ = 2;
-        count_ =
-            GenerateMoves(board_, params_, hints_, triedTableMove_ ? ttMove_ : -1, width_, moves_);
+        count_ = GenerateMoves(board_, params_, history_, triedTableMove_ ? ttMove_ : -1, width_,
+                               moves_);
     }
     return next_ < count_ ? moves_[next_++].Cell : -1;
 }

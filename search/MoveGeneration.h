@@ -1,8 +1,7 @@
 // The moves a node tries, best first: against a line to complete only its
 // block, against an open four its blocks and our own fours, else every
 // empty cell near the stones, ordered by what a stone there makes for both
-// sides, by the history of cut-offs and by the node's killer and counter
-// moves. The table's move comes first, before
+// sides and by the history of cut-offs. The table's move comes first, before
 // the others are generated: when it cuts off, they never are.
 #pragma once
 
@@ -18,20 +17,11 @@ struct TScoredMove {
     int32_t Score;
 };
 
-// What the search has learnt for a node's order: the side to move's history
-// by cell, the two cells that last cut off at its ply (killers) and the one
-// that last cut off after the move before it (counter), -1 where none.
-struct TOrderHints {
-    const int32_t* History;
-    int32_t Killers[2] = {-1, -1};
-    int32_t Counter = -1;
-};
-
 // The moves into moves, best first; at most width of them (with skip) when
-// width > 0 and the position is quiet. skip: a cell left out (the table's
-// move, tried already), or -1.
+// width > 0 and the position is quiet. history: the side to move's, by cell.
+// skip: a cell left out (the table's move, tried already), or -1.
 int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
-                      const TOrderHints& hints, int32_t skip, int32_t width, TScoredMove* moves);
+                      const int32_t* history, int32_t skip, int32_t width, TScoredMove* moves);
 
 // The width of a quiet node below the root at depth.
 int32_t BranchWidthAt(const TSearchParameters& params, int32_t depth);
@@ -40,11 +30,11 @@ int32_t BranchWidthAt(const TSearchParameters& params, int32_t depth);
 // then the generated ones (width as for GenerateMoves).
 class TMovePicker {
 public:
-    TMovePicker(const TSearchBoard& board, const TSearchParameters& params,
-                const TOrderHints& hints, int32_t ttMove, int32_t width, TScoredMove* moves)
+    TMovePicker(const TSearchBoard& board, const TSearchParameters& params, const int32_t* history,
+                int32_t ttMove, int32_t width, TScoredMove* moves)
         : board_(board),
           params_(params),
-          hints_(hints),
+          history_(history),
           ttMove_(ttMove),
           width_(width),
           moves_(moves) {}
@@ -57,7 +47,7 @@ private:
 
     const TSearchBoard& board_;
     const TSearchParameters& params_;
-    TOrderHints hints_;
+    const int32_t* history_;
     int32_t ttMove_;
     int32_t width_;
     TScoredMove* moves_;

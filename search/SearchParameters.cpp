@@ -33,8 +33,6 @@ constexpr TEntry Entries[] = {
     {"OwnLineOrder", &TSearchParameters::OwnLineOrder, nullptr, nullptr, nullptr, -64, 64},
     {"OtherLineOrder", &TSearchParameters::OtherLineOrder, nullptr, nullptr, nullptr, -64, 64},
     {"HistoryDivisor", &TSearchParameters::HistoryDivisor, nullptr, nullptr, nullptr, 1, Big},
-    {"KillerBonus", &TSearchParameters::KillerBonus, nullptr, nullptr, nullptr, -Big, Big},
-    {"CounterBonus", &TSearchParameters::CounterBonus, nullptr, nullptr, nullptr, -Big, Big},
     {"BranchWidth", &TSearchParameters::BranchWidth, nullptr, nullptr, nullptr, 1, 400},
     {"WidthDepth", &TSearchParameters::WidthDepth, nullptr, nullptr, nullptr, 0, 100},
     {"WidthPerPly", &TSearchParameters::WidthPerPly, nullptr, nullptr, nullptr, 0, 400},

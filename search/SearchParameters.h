@@ -63,15 +63,12 @@ struct TSearchParameters {
     int32_t FirstMoverBonus = 214;
 
     // Move order: what a stone makes for the mover and what it takes from the
-    // other side, by cell level, and its line values weighed as here; a
-    // killer of the ply and the counter of the move before gain these bonuses.
+    // other side, by cell level, and its line values weighed as here.
     int32_t AttackBonus[CellLevelCount] = {0, 400, 2000, 1500, 5000, 20000, 100000};
     int32_t DefenceBonus[CellLevelCount] = {0, 300, 1200, 1000, 3000, 12000, 60000};
     int32_t OwnLineOrder = 2;
     int32_t OtherLineOrder = 1;
     int32_t HistoryDivisor = 16;
-    int32_t KillerBonus = 1000;
-    int32_t CounterBonus = 500;
 
     // Search: moves tried at a quiet node below the root, BranchWidth up to
     // depth WidthDepth and WidthPerPly more for each further ply of depth,

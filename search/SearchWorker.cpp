@@ -30,13 +30,11 @@ void TSearchWorker::Begin(int64_t maxNodes, TSearchStop::TClock::time_point dead
     stop_.Begin(maxNodes, deadline, timed, stop);
     reductions_.Make(params_);
     std::fill(&history_[0][0], &history_[0][0] + 2 * TSearchBoard::CellCount, 0);
-    std::fill(&killers_[0][0], &killers_[0][0] + 2 * MaxPly, -1);
-    std::fill(&counters_[0][0], &counters_[0][0] + 2 * TSearchBoard::CellCount, -1);
     probes_ = hits_ = 0;
 }
 
 int32_t TSearchWorker::RootMoves() {
-    return GenerateMoves(board_, params_, HintsAt(0), -1, 0, stack_[0].Moves);
+    return GenerateMoves(board_, params_, history_[board_.SideToMove()], -1, 0, stack_[0].Moves);
 }
 
 const TRootResult& TSearchWorker::SearchRoot(int32_t depth) {
@@ -115,27 +113,6 @@ void TSearchWorker::UpdatePv(int32_t ply, int32_t cell) {
     here.PvLength = length + 1;
 }
 
-// The node's order hints: its side's history, its ply's killers and the
-// counter of the move before (none at the root).
-TOrderHints TSearchWorker::HintsAt(int32_t ply) const {
-    const int32_t me = board_.SideToMove();
-    TOrderHints hints{history_[me], {killers_[ply][0], killers_[ply][1]}, -1};
-    if (ply > 0) hints.Counter = counters_[me][board_.LastMove()];
-    return hints;
-}
-
-// A move that cut off: its history, a killer of its ply, the counter of the
-// move before.
-void TSearchWorker::CutOff(int32_t ply, int32_t depth, int32_t cell) {
-    const int32_t me = board_.SideToMove();
-    history_[me][cell] += depth * depth;
-    if (killers_[ply][0] != cell) {
-        killers_[ply][1] = killers_[ply][0];
-        killers_[ply][0] = cell;
-    }
-    if (ply > 0) counters_[me][board_.LastMove()] = cell;
-}
-
 // A move after the first, with a null window on alpha, for the side that moved.
 int32_t TSearchWorker::SearchLate(int32_t depth, int32_t alpha, int32_t ply) {
     return Search<ndNonPv>(depth, -alpha - 1, -alpha, ply);
@@ -171,7 +148,7 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
     // 6. The moves, best first, the table's move before the others are made;
     // below the root only the widest few of a quiet node, more the deeper it is.
     const int32_t width = rootNode ? 0 : BranchWidthAt(params_, depth);
-    TMovePicker picker(board_, params_, HintsAt(ply), ttMove, width, stack_[ply].Moves);
+    TMovePicker picker(board_, params_, history_[me], ttMove, width, stack_[ply].Moves);
     const bool forced = board_.Fives(1 - me).Size() > 0 || board_.CountAtLeast(1 - me, clFlex4) > 0;
 
     // 7. Each move: the first with the full window, the others with a null
@@ -213,7 +190,7 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
             std::copy(stack_[0].Pv, stack_[0].Pv + root_.PvLength, root_.Pv);
         }
         if (score >= beta) {
-            CutOff(ply, depth, cell);
+            history_[me][cell] += depth * depth;
             break;
         }
     }

@@ -58,8 +58,6 @@ private:
     bool ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
                     int32_t& ttMove, int32_t& score);
     void UpdatePv(int32_t ply, int32_t cell);
-    TOrderHints HintsAt(int32_t ply) const;
-    void CutOff(int32_t ply, int32_t depth, int32_t cell);
 
     // The per-ply stack: the node's moves and its principal variation.
     struct TStackEntry {
@@ -75,8 +73,6 @@ private:
     TFourSearch fours_;
     TReductionTable reductions_;
     int32_t history_[2][TSearchBoard::CellCount] = {};
-    int32_t killers_[MaxPly][2] = {};
-    int32_t counters_[2][TSearchBoard::CellCount] = {};
     TStackEntry stack_[MaxPly];
     TRootResult root_;
     int64_t probes_ = 0;

@@ -52,7 +52,7 @@ public:
             return Evaluate(board, params_) - (theirs > 0 ? params_.LeafThreatPenalty : 0);
         }
         auto moves = std::make_unique<TScoredMove[]>(SearchMaxMoves);
-        const int32_t count = GenerateMoves(board, params_, {history_}, -1, 0, moves.get());
+        const int32_t count = GenerateMoves(board, params_, history_, -1, 0, moves.get());
         int32_t best = -SearchWinScore;
         for (int32_t i = 0; i < count; ++i) {
             TTrialMove trial(board, moves[i].Cell);
