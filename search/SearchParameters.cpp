@@ -45,6 +45,8 @@ constexpr TEntry Entries[] = {
     {"ReductionBase", &TSearchParameters::ReductionBase, nullptr, nullptr, nullptr, 0, 1000},
     {"ReductionDivisor", &TSearchParameters::ReductionDivisor, nullptr, nullptr, nullptr, 10,
      10000},
+    {"FutilityDepth", &TSearchParameters::FutilityDepth, nullptr, nullptr, nullptr, 0, 100},
+    {"FutilityMargin", &TSearchParameters::FutilityMargin, nullptr, nullptr, nullptr, 0, Big},
 };
 
 struct TValues {

@@ -94,6 +94,13 @@ struct TSearchParameters {
     int32_t ReductionMove = 3;
     int32_t ReductionBase = 50;
     int32_t ReductionDivisor = 200;
+
+    // At depth 1 and 2 of a node that is not a principal variation's, where
+    // neither side has a four or an open three to play: a static score
+    // FutilityMargin a ply of depth above beta returns at once, and at depth
+    // 1 one FutilityMargin below alpha does too.
+    int32_t FutilityDepth = 2;
+    int32_t FutilityMargin = 500;
 };
 
 // The plies a late move is reduced by, by depth and by its place in the

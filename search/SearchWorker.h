@@ -55,6 +55,8 @@ private:
     bool Decided(int32_t ply, int32_t& score) const;
     int32_t Leaf(int32_t beta, int32_t ply);
     int32_t Horizon(int32_t alpha, int32_t beta, int32_t ply);
+    bool Calm() const;
+    bool Futile(int32_t depth, int32_t alpha, int32_t beta, int32_t& score) const;
     bool ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
                     int32_t& ttMove, int32_t& score);
     void UpdatePv(int32_t ply, int32_t cell);
