@@ -85,6 +85,7 @@ TEST(Minimax, SearchScoreIsTheMinimaxOfEveryCandidate) {
     TSearchParameters params;
     params.BranchWidth = 400;  // every candidate, in any order
     params.ReductionMove = 400;
+    params.FutilityDepth = 0;  // no static cut-offs either
     auto position = std::make_unique<TSearchPosition>();
     for (const TCase& c : Cases) {
         ParsePosition(c.Position, *position);
