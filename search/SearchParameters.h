@@ -95,11 +95,11 @@ struct TSearchParameters {
     int32_t ReductionBase = 50;
     int32_t ReductionDivisor = 200;
 
-    // At depth 1 and 2 of a node that is not a principal variation's, where
-    // neither side has a four or an open three to play: a static score
-    // FutilityMargin a ply of depth above beta returns at once, and at depth
-    // 1 one FutilityMargin below alpha does too.
-    int32_t FutilityDepth = 2;
+    // Up to depth FutilityDepth of a node that is not a principal
+    // variation's, where neither side has a four or an open three to play: a
+    // static score FutilityMargin a ply of depth above beta returns at once,
+    // and at depth 1 one FutilityMargin below alpha does too.
+    int32_t FutilityDepth = 3;
     int32_t FutilityMargin = 500;
 };
 
