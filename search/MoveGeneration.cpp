@@ -46,7 +46,7 @@ bool Answers(const TSearchBoard& board, TThreats threats, int32_t cell) {
 }  // namespace
 
 int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
-                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves) {
+                      const int32_t* history, int32_t skip, int32_t width, TScoredMove* moves) {
     const int32_t me = board.SideToMove();
     const TThreats threats = ThreatsOf(board);
     int32_t count = 0;
@@ -59,13 +59,17 @@ int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params
             moves[count++] = {cell, ScoreCell(board, params, history, cell, me)};
         }
     auto better = [](const TScoredMove& a, const TScoredMove& b) { return a.Score > b.Score; };
-    const int32_t width = params.BranchWidth - (skip >= 0 ? 1 : 0);
-    if (limitWidth && !threats.MustBlock && !threats.Threatened && count > width) {
-        std::partial_sort(moves, moves + width, moves + count, better);
-        return width;
+    const int32_t generated = width - (skip >= 0 ? 1 : 0);
+    if (width > 0 && !threats.MustBlock && !threats.Threatened && count > generated) {
+        std::partial_sort(moves, moves + generated, moves + count, better);
+        return generated;
     }
     std::sort(moves, moves + count, better);
     return count;
+}
+
+int32_t BranchWidthAt(const TSearchParameters& params, int32_t depth) {
+    return params.BranchWidth + params.WidthPerPly * std::max(depth - params.WidthDepth, 0);
 }
 
 bool TMovePicker::IsCandidate(int32_t cell) const {
@@ -83,8 +87,8 @@ int32_t TMovePicker::Next() {
     }
     if (stage_ == 1) {
         stage_ = 2;
-        count_ = GenerateMoves(board_, params_, history_, triedTableMove_ ? ttMove_ : -1,
-                               limitWidth_, moves_);
+        count_ = GenerateMoves(board_, params_, history_, triedTableMove_ ? ttMove_ : -1, width_,
+                               moves_);
     }
     return next_ < count_ ? moves_[next_++].Cell : -1;
 }

@@ -17,23 +17,26 @@ struct TScoredMove {
     int32_t Score;
 };
 
-// The moves into moves, best first; at most BranchWidth of them when
-// limitWidth and the position is quiet. history: the side to move's, by cell.
+// The moves into moves, best first; at most width of them (with skip) when
+// width > 0 and the position is quiet. history: the side to move's, by cell.
 // skip: a cell left out (the table's move, tried already), or -1.
 int32_t GenerateMoves(const TSearchBoard& board, const TSearchParameters& params,
-                      const int32_t* history, int32_t skip, bool limitWidth, TScoredMove* moves);
+                      const int32_t* history, int32_t skip, int32_t width, TScoredMove* moves);
+
+// The width of a quiet node below the root at depth.
+int32_t BranchWidthAt(const TSearchParameters& params, int32_t depth);
 
 // A node's moves one at a time: the table's move where it is one of them,
-// then the generated ones.
+// then the generated ones (width as for GenerateMoves).
 class TMovePicker {
 public:
     TMovePicker(const TSearchBoard& board, const TSearchParameters& params, const int32_t* history,
-                int32_t ttMove, bool limitWidth, TScoredMove* moves)
+                int32_t ttMove, int32_t width, TScoredMove* moves)
         : board_(board),
           params_(params),
           history_(history),
           ttMove_(ttMove),
-          limitWidth_(limitWidth),
+          width_(width),
           moves_(moves) {}
 
     // The next move, or -1 when there is none left.
@@ -46,7 +49,7 @@ private:
     const TSearchParameters& params_;
     const int32_t* history_;
     int32_t ttMove_;
-    bool limitWidth_;
+    int32_t width_;
     TScoredMove* moves_;
     int32_t stage_ = 0;  // 0 the table's move, 1 generate, 2 the generated moves
     int32_t count_ = 0;

@@ -1,6 +1,7 @@
 #include "search/SearchParameters.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
 namespace gridmoor {
@@ -33,6 +34,8 @@ constexpr TEntry Entries[] = {
     {"OtherLineOrder", &TSearchParameters::OtherLineOrder, nullptr, nullptr, nullptr, -64, 64},
     {"HistoryDivisor", &TSearchParameters::HistoryDivisor, nullptr, nullptr, nullptr, 1, Big},
     {"BranchWidth", &TSearchParameters::BranchWidth, nullptr, nullptr, nullptr, 1, 400},
+    {"WidthDepth", &TSearchParameters::WidthDepth, nullptr, nullptr, nullptr, 0, 100},
+    {"WidthPerPly", &TSearchParameters::WidthPerPly, nullptr, nullptr, nullptr, 0, 400},
     {"LeafFourPlies", &TSearchParameters::LeafFourPlies, nullptr, nullptr, nullptr, 0, 60},
     {"RootFourPlies", &TSearchParameters::RootFourPlies, nullptr, nullptr, nullptr, 0, 60},
     {"RootThreatThrees", &TSearchParameters::RootThreatThrees, nullptr, nullptr, nullptr, 0, 20},
@@ -44,6 +47,11 @@ constexpr TEntry Entries[] = {
     {"ReductionMove", &TSearchParameters::ReductionMove, nullptr, nullptr, nullptr, 1, 400},
     {"AspirationDepth", &TSearchParameters::AspirationDepth, nullptr, nullptr, nullptr, 1, 100},
     {"AspirationWindow", &TSearchParameters::AspirationWindow, nullptr, nullptr, nullptr, 1, Big},
+    {"ReductionBase", &TSearchParameters::ReductionBase, nullptr, nullptr, nullptr, 0, 1000},
+    {"ReductionDivisor", &TSearchParameters::ReductionDivisor, nullptr, nullptr, nullptr, 10,
+     10000},
+    {"FutilityDepth", &TSearchParameters::FutilityDepth, nullptr, nullptr, nullptr, 0, 100},
+    {"FutilityMargin", &TSearchParameters::FutilityMargin, nullptr, nullptr, nullptr, 0, Big},
 };
 
 struct TValues {
@@ -114,6 +122,18 @@ std::string ParametersText(const TSearchParameters& parameters) {
         text += '\n';
     }
     return text;
+}
+
+void TReductionTable::Make(const TSearchParameters& parameters) {
+    const double base = parameters.ReductionBase / 100.0;
+    const double divisor = parameters.ReductionDivisor / 100.0;
+    for (int32_t depth = 0; depth < Size; ++depth)
+        for (int32_t move = 0; move < Size; ++move) {
+            plies_[depth][move] = 0;
+            if (depth < parameters.ReductionDepth || move < parameters.ReductionMove) continue;
+            const double plies = base + std::log(depth) * std::log(move) / divisor;
+            plies_[depth][move] = static_cast<int8_t>(2 * std::lround(plies / 2));
+        }
 }
 
 bool ReadParameters(std::string_view text, TSearchParameters& parameters, std::string& error) {

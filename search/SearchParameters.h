@@ -4,6 +4,7 @@
 // this one table (or loads one from a text of "name value..." lines).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -69,9 +70,12 @@ struct TSearchParameters {
     int32_t OtherLineOrder = 1;
     int32_t HistoryDivisor = 16;
 
-    // Search: moves tried at a quiet node below the root, and the plies of
-    // the search of fours at a leaf and at the root.
+    // Search: moves tried at a quiet node below the root, BranchWidth up to
+    // depth WidthDepth and WidthPerPly more for each further ply of depth,
+    // and the plies of the search of fours at a leaf and at the root.
     int32_t BranchWidth = 10;
+    int32_t WidthDepth = 3;
+    int32_t WidthPerPly = 0;
     int32_t LeafFourPlies = 12;
     int32_t RootFourPlies = 40;
 
@@ -89,15 +93,42 @@ struct TSearchParameters {
     int32_t LeafThreatPlies = 4;
     int32_t LeafThreatPenalty = 2000;
 
-    // Late moves that neither make nor stop a three are searched two plies less
+    // Late moves that neither make nor stop a three are searched fewer plies
     // first, from this depth and this many moves on (again in full when
-    // they beat alpha).
-    int32_t ReductionDepth = 3;
+    // they beat alpha): ReductionBase + ln(depth) ln(move) / ReductionDivisor,
+    // both in hundredths, rounded to an even count so that the horizon keeps
+    // its side to move.
+    int32_t ReductionDepth = 2;
     int32_t ReductionMove = 3;
+    int32_t ReductionBase = 50;
+    int32_t ReductionDivisor = 200;
+
     // From AspirationDepth on, the root searches AspirationWindow either side of
     // the last iteration's score first, twice as wide on the side it fails each time.
     int32_t AspirationDepth = 5;
     int32_t AspirationWindow = 150;
+
+    // Up to depth FutilityDepth of a node that is not a principal
+    // variation's, where neither side has a four or an open three to play: a
+    // static score FutilityMargin a ply of depth above beta returns at once,
+    // and at depth 1 one FutilityMargin below alpha does too.
+    int32_t FutilityDepth = 3;
+    int32_t FutilityMargin = 500;
+};
+
+// The plies a late move is reduced by, by depth and by its place in the
+// order, made from the table's reduction entries.
+class TReductionTable {
+public:
+    static constexpr int32_t Size = 64;
+
+    void Make(const TSearchParameters& parameters);
+    int32_t Plies(int32_t depth, int32_t move) const {
+        return plies_[std::min(depth, Size - 1)][std::min(move, Size - 1)];
+    }
+
+private:
+    int8_t plies_[Size][Size] = {};
 };
 
 // The table as it is built, made once.

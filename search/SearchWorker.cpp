@@ -32,13 +32,13 @@ TSearchWorker::TSearchWorker(uint64_t seed, TTranspositionTable& table,
 void TSearchWorker::Begin(int64_t maxNodes, TSearchStop::TClock::time_point deadline, bool timed,
                           const std::atomic<bool>* stop) {
     stop_.Begin(maxNodes, deadline, timed, stop);
+    reductions_.Make(params_);
     std::fill(&history_[0][0], &history_[0][0] + 2 * TSearchBoard::CellCount, 0);
     probes_ = hits_ = 0;
 }
 
 int32_t TSearchWorker::RootMoves() {
-    return GenerateMoves(board_, params_, history_[board_.SideToMove()], -1, false,
-                         stack_[0].Moves);
+    return GenerateMoves(board_, params_, history_[board_.SideToMove()], -1, 0, stack_[0].Moves);
 }
 
 const TRootResult& TSearchWorker::SearchRoot(int32_t depth, int32_t firstCell, int32_t alpha,
@@ -95,6 +95,24 @@ int32_t TSearchWorker::Horizon(int32_t alpha, int32_t beta, int32_t ply) {
     return theirs > 0 ? score - params_.LeafThreatPenalty : score;
 }
 
+// Whether neither side has a four on the board or a cell that makes an
+// open four: no threat the static score could miss within a ply or two.
+bool TSearchWorker::Calm() const {
+    for (int32_t side = 0; side < 2; ++side)
+        if (board_.Fives(side).Size() > 0 || board_.CountAtLeast(side, clFlex4) > 0) return false;
+    return true;
+}
+
+// Whether a shallow calm node's static score is so far outside the window
+// that its moves need not be searched: above beta by FutilityMargin a ply of
+// depth, or at depth 1 below alpha by one FutilityMargin.
+bool TSearchWorker::Futile(int32_t depth, int32_t alpha, int32_t beta, int32_t& score) const {
+    if (depth > params_.FutilityDepth || !Calm()) return false;
+    score = Evaluate(board_, params_);
+    return score - params_.FutilityMargin * depth >= beta ||
+           (depth == 1 && score + params_.FutilityMargin <= alpha);
+}
+
 // The table's move for the node, and its score where that is enough to
 // return at once (never at a principal-variation node).
 bool TSearchWorker::ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
@@ -139,43 +157,56 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
     if (int32_t decided = 0; !rootNode && Decided(ply, decided)) return decided;
     if (ply >= MaxPly - 2) return Evaluate(board_, params_);
 
-    // 3. A forced block costs no depth.
+    // 3. No score here can be better than a win on the next move or worse
+    // than a loss now.
+    if (!rootNode) {
+        alpha = std::max(alpha, -WinIn(ply));
+        beta = std::min(beta, WinIn(ply + 1));
+        if (alpha >= beta) return alpha;
+    }
+
+    // 4. A forced block costs no depth.
     const int32_t me = board_.SideToMove();
     if (board_.Fives(1 - me).Size() == 1) ++depth;
 
-    // 4. The horizon.
+    // 5. The horizon.
     if (depth <= 0) return Horizon(alpha, beta, ply);
 
-    // 5. The table: its move first, its score at once where that is enough.
+    // 6. The table: its move first, its score at once where that is enough.
     int32_t ttMove = -1;
     if (int32_t ttScore = 0; ProbeTable(ply, depth, alpha, beta, pvNode, ttMove, ttScore))
         return ttScore;
     if (rootNode && rootFirst_ >= 0) ttMove = rootFirst_;
 
-    // 6. The moves, best first, the table's move before the others are made;
-    // below the root only the widest few of a quiet node.
-    TMovePicker picker(board_, params_, history_[me], ttMove, !rootNode, stack_[ply].Moves);
+    // 7. A calm shallow node far outside the window.
+    if (int32_t futile = 0; !pvNode && Futile(depth, alpha, beta, futile)) return futile;
 
-    // 7. Each move: the first with the full window, the others with a null
-    // window, late quiet ones two plies less first (so that the horizon keeps
-    // its side to move), each searched again in full when it beats alpha.
+    // 8. The moves, best first, the table's move before the others are made;
+    // below the root only the widest few of a quiet node, more the deeper it is.
+    const int32_t width = rootNode ? 0 : BranchWidthAt(params_, depth);
+    TMovePicker picker(board_, params_, history_[me], ttMove, width, stack_[ply].Moves);
+    const bool forced = board_.Fives(1 - me).Size() > 0 || board_.CountAtLeast(1 - me, clFlex4) > 0;
+
+    // 9. Each move: the first with the full window, the others with a null
+    // window, late quiet ones of a node that is not forced fewer plies first
+    // (by the reduction table), each searched again in full when it beats alpha.
     const int32_t alphaStart = alpha;
     int32_t best = -SearchWinScore;
     int32_t bestCell = -1;
     int32_t tried = 0;
     for (int32_t cell; (cell = picker.Next()) >= 0;) {
         const int32_t i = tried++;
-        const bool reduced = depth >= params_.ReductionDepth && i >= params_.ReductionMove &&
-                             board_.Level(cell, me) < clThree &&
-                             board_.Level(cell, 1 - me) < clThree;
+        const bool quiet =
+            !forced && board_.Level(cell, me) < clThree && board_.Level(cell, 1 - me) < clThree;
+        const int32_t reduction = quiet ? reductions_.Plies(depth, i) : 0;
         int32_t score;
         {
             TTrialMove trial(board_, cell);
             if (i == 0) {
                 score = -Search<ChildPv>(depth - 1, -beta, -alpha, ply + 1);
             } else {
-                score = -SearchLate(depth - 1 - (reduced ? 2 : 0), alpha, ply + 1);
-                if (reduced && score > alpha) score = -SearchLate(depth - 1, alpha, ply + 1);
+                score = -SearchLate(depth - 1 - reduction, alpha, ply + 1);
+                if (reduction > 0 && score > alpha) score = -SearchLate(depth - 1, alpha, ply + 1);
                 if (pvNode && score > alpha && score < beta)
                     score = -Search<ChildPv>(depth - 1, -beta, -alpha, ply + 1);
             }
@@ -201,7 +232,7 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
     }
     if (tried == 0) return Evaluate(board_, params_);
 
-    // 8. The result into the table.
+    // 10. The result into the table.
     const TBound bound = best >= beta ? bdLower : best > alphaStart ? bdExact : bdUpper;
     table_.Store(board_.Key(), ToTable(best, ply), bestCell, depth, bound);
     return best;

@@ -61,6 +61,8 @@ private:
     bool Decided(int32_t ply, int32_t& score) const;
     int32_t Leaf(int32_t beta, int32_t ply);
     int32_t Horizon(int32_t alpha, int32_t beta, int32_t ply);
+    bool Calm() const;
+    bool Futile(int32_t depth, int32_t alpha, int32_t beta, int32_t& score) const;
     bool ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
                     int32_t& ttMove, int32_t& score);
     void UpdatePv(int32_t ply, int32_t cell);
@@ -78,6 +80,7 @@ private:
     TSearchStop stop_;
     TFourSearch fours_;
     TThreatSearch threats_;
+    TReductionTable reductions_;
     int32_t history_[2][TSearchBoard::CellCount] = {};
     TStackEntry stack_[MaxPly];
     TRootResult root_;

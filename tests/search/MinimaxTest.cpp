@@ -52,7 +52,7 @@ public:
             return Evaluate(board, params_) - (theirs > 0 ? params_.LeafThreatPenalty : 0);
         }
         auto moves = std::make_unique<TScoredMove[]>(SearchMaxMoves);
-        const int32_t count = GenerateMoves(board, params_, history_, -1, false, moves.get());
+        const int32_t count = GenerateMoves(board, params_, history_, -1, 0, moves.get());
         int32_t best = -SearchWinScore;
         for (int32_t i = 0; i < count; ++i) {
             TTrialMove trial(board, moves[i].Cell);
@@ -87,6 +87,7 @@ TEST(Minimax, SearchScoreIsTheMinimaxOfEveryCandidate) {
     TSearchParameters params;
     params.BranchWidth = 400;  // every candidate, in any order
     params.ReductionMove = 400;
+    params.FutilityDepth = 0;  // no static cut-offs either
     const struct { int32_t Depth, Window; } windows[] = {{100, 1}, {1, 1}, {2, 60}};
     auto position = std::make_unique<TSearchPosition>();
     for (const TCase& c : Cases) {

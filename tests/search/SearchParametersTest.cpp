@@ -1,7 +1,9 @@
 // The strong level's parameter table as text: what it writes reads back the
 // same, a line changes only what it names, and a faulty text changes nothing.
+// The reduction table made from it reduces only late moves, by even plies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "search/SearchParameters.h"
@@ -53,6 +55,36 @@ TEST_P(BadParameters, AreRefusedWithTheirLineAndChangeNothing) {
     EXPECT_FALSE(ReadParameters(GetParam().Text, read, error));
     EXPECT_EQ(error, GetParam().Error);
     EXPECT_EQ(ParametersText(read), before);
+}
+
+TEST(ReductionTable, LateMovesLoseEvenPliesGrowingWithDepthAndPlace) {
+    TSearchParameters gentle;
+    gentle.ReductionDepth = 4;
+    gentle.ReductionMove = 6;
+    gentle.ReductionBase = 0;
+    gentle.ReductionDivisor = 400;
+    TSearchParameters harsh;
+    harsh.ReductionDepth = 1;
+    harsh.ReductionMove = 1;
+    harsh.ReductionBase = 150;
+    harsh.ReductionDivisor = 50;
+    constexpr int32_t Last = TReductionTable::Size - 1;
+    for (const TSearchParameters& p : {TSearchParameters{}, gentle, harsh}) {
+        SCOPED_TRACE(testing::Message() << "from depth " << p.ReductionDepth);
+        TReductionTable table;
+        table.Make(p);
+        for (int32_t depth = 0; depth <= Last; ++depth)
+            for (int32_t move = 0; move <= Last; ++move) {
+                const int32_t plies = table.Plies(depth, move);
+                EXPECT_EQ(plies % 2, 0) << depth << " " << move;
+                const bool early = depth < p.ReductionDepth || move < p.ReductionMove;
+                EXPECT_TRUE(!early || plies == 0) << depth << " " << move;
+                EXPECT_GE(plies, table.Plies(std::max(depth - 1, 0), move));
+                EXPECT_GE(plies, table.Plies(depth, std::max(move - 1, 0)));
+            }
+        EXPECT_GT(table.Plies(Last, Last), 0);
+        EXPECT_EQ(table.Plies(500, 900), table.Plies(Last, Last));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
