@@ -187,16 +187,7 @@ void TForm1::CreateMenu() {
         .MovePlayed = [this](TCellPos cell) { MoveHistory1->MovePlayed(cell); },
         .OpeningStones = [this] { return MoveHistory1->OpeningStones(); },
         .KeepOpening = [this](int32_t stones) { MoveHistory1->KeepOpening(stones); },
-        .ShowPosition =
-            [this] {
-                MakeBMPExecute(nullptr);
-                if (Game.Outcome == goPlaying) {
-                    SS_ShowNextPlayerExecute(nullptr);
-                } else {
-                    SetSimpleText(StatusBar1, ResultText());
-                }
-                MoveHistory1->UpdateMoveCommands();
-            },
+        .ShowPosition = [this] { ShowPosition(); },
     });
 
     CreateViewMenu();

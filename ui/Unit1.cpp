@@ -144,6 +144,11 @@ void TForm1::ShowLoadedGame() {
     KeyboardCursor1->Hide();
     ViewMarks1->NewGame();
     SetClientDimExecute(nullptr);
+    ShowPosition();
+}
+
+// The board, the status line and the move commands of the position now in `Game`.
+void TForm1::ShowPosition() {
     MakeBMPExecute(nullptr);
     if (Game.Outcome == goPlaying) {
         SS_ShowNextPlayerExecute(nullptr);

@@ -134,8 +134,9 @@ private:
     void ShowHint();                             // TurnFlow.cpp: the hint in Game.HintCell
     void SwitchToLevel(gridmoor::TLevel level);  // TurnFlow.cpp
     QString ResultText() const;                  // TurnFlow.cpp
-    // Unit1.cpp: a game that a record loaded, shown as a new game is.
+    // Unit1.cpp: a game that a record loaded, shown as a new game is, and the position in Game.
     void ShowLoadedGame();
+    void ShowPosition();
     // FormDesign.cpp: the form as designed, and its features wired to it.
     void CreateRooms();
     void CreateMenu();
