@@ -5,12 +5,6 @@
 
 namespace gridmoor {
 
-namespace {
-
-int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
-
-}  // namespace
-
 void TFourSearch::Clear() { std::fill(std::begin(refuted_), std::end(refuted_), TRefuted{}); }
 
 bool TFourSearch::Refuted(uint64_t key, int32_t pliesLeft) const {
@@ -69,13 +63,9 @@ int32_t TFourSearch::WinsAfterFour(int32_t cell, int32_t ply, int32_t pliesLeft)
 int32_t TFourSearch::Wins(int32_t ply, int32_t pliesLeft) {
     if (stop_.Visit()) return 0;
     const int32_t me = board_.SideToMove();
-    const int32_t opp = 1 - me;
-    if (board_.Fives(me).Size() > 0) return WinIn(ply + 1);
-    const int32_t oppWins = board_.Fives(opp).Size();
-    if (oppWins > 1) return 0;
-    const int32_t forced = oppWins == 1 ? board_.Fives(opp).First() : -1;  // we must take it
-    if (forced < 0 && board_.CountAtLeast(me, clFlex4) > 0) return WinIn(ply + 3);
-    if (forced >= 0 && board_.Level(forced, me) >= clFlex4) return WinIn(ply + 3);
+    const TAttackerNode node = AttackerNode(board_, ply);
+    if (node.Win > 0 || node.Lost) return node.Win;
+    const int32_t forced = node.Forced;
     if (forced >= 0 && board_.Level(forced, me) < clFour) return 0;
     pliesLeft = std::min(pliesLeft, MaxPly - 3 - ply);  // what this node can search
     if (pliesLeft <= 0) return 0;

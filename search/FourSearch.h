@@ -11,6 +11,29 @@
 
 namespace gridmoor {
 
+// How the attacker to move stands before it moves: Win, a win seen at once (its
+// five to make, or an open four where the other side has no five to make or where
+// taking that one five makes the four); Lost, where the other side has two fives
+// to make; else Forced, the cell of the other side's one five, which it must
+// take (-1: none).
+struct TAttackerNode {
+    int32_t Win = 0;
+    bool Lost = false;
+    int32_t Forced = -1;
+};
+
+inline TAttackerNode AttackerNode(const TSearchBoard& board, int32_t ply) {
+    const int32_t me = board.SideToMove();
+    const int32_t opp = 1 - me;
+    if (board.Fives(me).Size() > 0) return {.Win = WinIn(ply + 1)};
+    const int32_t oppWins = board.Fives(opp).Size();
+    if (oppWins > 1) return {.Lost = true};
+    const int32_t forced = oppWins == 1 ? board.Fives(opp).First() : -1;
+    if (forced < 0 && board.CountAtLeast(me, clFlex4) > 0) return {.Win = WinIn(ply + 3)};
+    if (forced >= 0 && board.Level(forced, me) >= clFlex4) return {.Win = WinIn(ply + 3)};
+    return {.Forced = forced};
+}
+
 class TFourSearch {
 public:
     static constexpr int32_t MaxPly = 64;

@@ -9,8 +9,6 @@ namespace gridmoor {
 
 namespace {
 
-int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
-
 // A table score counts plies from the node it was stored at.
 int32_t ToTable(int32_t score, int32_t ply) {
     return score > SearchWinBound ? score + ply : score < -SearchWinBound ? score - ply : score;

@@ -18,7 +18,6 @@ constexpr int32_t MaxIterations = 48;
 // The most nodes each explaining search of fours visits, which bounds its time.
 constexpr int64_t ExplainNodes = int64_t{1} << 15;
 
-int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
 bool IsDecisive(int32_t score) { return score > SearchWinBound || score < -SearchWinBound; }
 
 int64_t MsBetween(TClock::time_point from, TClock::time_point to) {

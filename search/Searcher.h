@@ -36,6 +36,8 @@ constexpr int32_t SearchMaxPv = 64;
 // scores SearchWinScore - ply, a lost one its negation.
 constexpr int32_t SearchWinScore = 30000;
 constexpr int32_t SearchWinBound = SearchWinScore - 1000;  // scores beyond are wins or losses
+// The score of a line won ply plies from now.
+constexpr int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
 
 struct TSearchMove {
     int32_t Row = 0;

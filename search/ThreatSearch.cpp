@@ -7,8 +7,6 @@ namespace gridmoor {
 
 namespace {
 
-int32_t WinIn(int32_t ply) { return SearchWinScore - ply; }
-
 // A three that must be met before the attacker moves on changes what a
 // position is worth, so it goes into the refuted table's key.
 uint64_t PendingKey(int32_t three) {
@@ -103,14 +101,9 @@ int32_t TThreatSearch::TryMove(int32_t cell, int32_t ply, int32_t plies, int32_t
 
 int32_t TThreatSearch::Attack(int32_t ply, int32_t plies, int32_t threes, int32_t three) {
     if (Visit()) return 0;
-    const int32_t me = board_.SideToMove();
-    const int32_t opp = 1 - me;
-    if (board_.Fives(me).Size() > 0) return WinIn(ply + 1);
-    const int32_t oppWins = board_.Fives(opp).Size();
-    if (oppWins > 1) return 0;
-    const int32_t forced = oppWins == 1 ? board_.Fives(opp).First() : -1;  // we must take it
-    if (forced < 0 && board_.CountAtLeast(me, clFlex4) > 0) return WinIn(ply + 3);
-    if (forced >= 0 && board_.Level(forced, me) >= clFlex4) return WinIn(ply + 3);
+    const TAttackerNode node = AttackerNode(board_, ply);
+    if (node.Win > 0 || node.Lost) return node.Win;
+    const int32_t forced = node.Forced;
     plies = std::min(plies, MaxPly - 3 - ply);  // what this node can search
     if (plies <= 0) return 0;
     if (forced < 0) three = -1;  // a three that still stands made an open four above

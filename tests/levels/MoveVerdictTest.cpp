@@ -14,8 +14,6 @@ namespace {
 
 using TKind = TPositionFinding::TKind;
 
-constexpr int32_t WinIn(int32_t plies) { return SearchWinScore - plies; }
-
 TPositionFinding Searched(int32_t score, bool byFours = false) {
     return TPositionFinding{
         .Kind = TKind::Searched, .Score = score, .Depth = 6, .WinByFours = byFours, .Best = {8, 9}};

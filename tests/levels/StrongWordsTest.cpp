@@ -16,8 +16,6 @@ struct TWordsCase {
     const char* Words;
 };
 
-constexpr int32_t WinIn(int32_t plies) { return SearchWinScore - plies; }
-
 const TWordsCase Cases[] = {
     {WinIn(7), 0, true, false, "Strong: wins by fours in 7 moves"},
     {WinIn(3), 0, true, false, "Strong: wins by fours in 3 moves"},
