@@ -36,8 +36,7 @@ void TSearchWorker::Begin(int64_t maxNodes, TSearchStop::TClock::time_point dead
 }
 
 int32_t TSearchWorker::RootMoves() {
-    return GenerateMoves(board_, params_, history_[board_.SideToMove()], -1, 0, stack_[0].Moves,
-                         &stops_);
+    return GenerateMoves(board_, params_, history_[board_.SideToMove()], -1, 0, stack_[0].Moves);
 }
 
 const TRootResult& TSearchWorker::SearchRoot(int32_t depth, int32_t firstCell, int32_t alpha,
@@ -183,7 +182,7 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
     // 8. The moves, best first, the table's move before the others are made;
     // below the root only the widest few of a quiet node, more the deeper it is.
     const int32_t width = rootNode ? 0 : BranchWidthAt(params_, depth);
-    TMovePicker picker(board_, params_, history_[me], ttMove, width, stack_[ply].Moves, stops_);
+    TMovePicker picker(board_, params_, history_[me], ttMove, width, stack_[ply].Moves);
     const bool forced = board_.Fives(1 - me).Size() > 0 || board_.CountAtLeast(1 - me, clFlex4) > 0;
 
     // 9. Each move: the first with the full window, the others with a null

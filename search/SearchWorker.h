@@ -81,7 +81,6 @@ private:
     TFourSearch fours_;
     TThreatSearch threats_;
     TReductionTable reductions_;
-    TStopTable stops_;  // the moves' answers to cells of a four-three or two threes
     int32_t history_[2][TSearchBoard::CellCount] = {};
     TStackEntry stack_[MaxPly];
     TRootResult root_;
