@@ -52,7 +52,6 @@ constexpr TEntry Entries[] = {
      10000},
     {"FutilityDepth", &TSearchParameters::FutilityDepth, nullptr, nullptr, nullptr, 0, 100},
     {"FutilityMargin", &TSearchParameters::FutilityMargin, nullptr, nullptr, nullptr, 0, Big},
-    {"ThreeExtensions", &TSearchParameters::ThreeExtensions, nullptr, nullptr, nullptr, 0, 16},
 };
 
 struct TValues {

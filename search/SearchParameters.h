@@ -114,11 +114,6 @@ struct TSearchParameters {
     // and at depth 1 one FutilityMargin below alpha does too.
     int32_t FutilityDepth = 3;
     int32_t FutilityMargin = 500;
-
-    // A node at the horizon that must answer the other side's open three,
-    // with no four of its own, is searched a ply further, at most
-    // ThreeExtensions times on a line of play.
-    int32_t ThreeExtensions = 1;
 };
 
 // The plies a late move is reduced by, by depth and by its place in the

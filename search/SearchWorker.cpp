@@ -101,16 +101,6 @@ bool TSearchWorker::Calm() const {
     return true;
 }
 
-// Whether a node at the horizon searches a ply more: the other side has an
-// open three to make an open four of, the side to move no four to answer
-// with, and the line of play has been extended fewer than ThreeExtensions
-// times.
-bool TSearchWorker::ExtendsThree(int32_t ply) const {
-    const int32_t me = board_.SideToMove();
-    return stack_[ply].Extensions < params_.ThreeExtensions && board_.Fours(me).Size() == 0 &&
-           board_.Fives(1 - me).Size() == 0 && board_.CountAtLeast(1 - me, clFlex4) > 0;
-}
-
 // Whether a shallow calm node's static score is so far outside the window
 // that its moves need not be searched: above beta by FutilityMargin a ply of
 // depth, or at depth 1 below alpha by one FutilityMargin.
@@ -177,13 +167,8 @@ int32_t TSearchWorker::Search(int32_t depth, int32_t alpha, int32_t beta, int32_
     const int32_t me = board_.SideToMove();
     if (board_.Fives(1 - me).Size() == 1) ++depth;
 
-    // 5. The horizon, or a ply more where an open three must be answered.
-    stack_[ply].Extensions = ply > 0 ? stack_[ply - 1].Extensions : 0;
-    if (depth <= 0) {
-        if (!ExtendsThree(ply)) return Horizon(alpha, beta, ply);
-        depth = 1;
-        ++stack_[ply].Extensions;
-    }
+    // 5. The horizon.
+    if (depth <= 0) return Horizon(alpha, beta, ply);
 
     // 6. The table: its move first, its score at once where that is enough.
     int32_t ttMove = -1;

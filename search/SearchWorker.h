@@ -62,7 +62,6 @@ private:
     int32_t Leaf(int32_t beta, int32_t ply);
     int32_t Horizon(int32_t alpha, int32_t beta, int32_t ply);
     bool Calm() const;
-    bool ExtendsThree(int32_t ply) const;
     bool Futile(int32_t depth, int32_t alpha, int32_t beta, int32_t& score) const;
     bool ProbeTable(int32_t ply, int32_t depth, int32_t alpha, int32_t beta, bool pvNode,
                     int32_t& ttMove, int32_t& score);
@@ -73,7 +72,6 @@ private:
         TScoredMove Moves[SearchMaxMoves];
         int32_t Pv[MaxPly];
         int32_t PvLength;
-        int32_t Extensions;  // of the horizon on the line of play to here
     };
 
     TSearchBoard board_;

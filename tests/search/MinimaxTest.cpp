@@ -30,7 +30,7 @@ public:
     }
 
     // The root's score, the rules of the search's nodes written plainly.
-    int32_t Score(int32_t depth, int32_t ply = 0, int32_t extensions = 0) {
+    int32_t Score(int32_t depth, int32_t ply = 0) {
         TSearchBoard& board = *board_;
         const int32_t me = board.SideToMove();
         const int32_t theirLines = board.Fives(1 - me).Size();
@@ -42,11 +42,6 @@ public:
             if (board.Full()) return 0;
         }
         if (theirLines == 1) ++depth;
-        if (depth <= 0 && extensions < params_.ThreeExtensions && board.Fours(me).Size() == 0 &&
-            theirLines == 0 && board.CountAtLeast(1 - me, clFlex4) > 0) {
-            depth = 1;  // an open three to answer at the horizon
-            ++extensions;
-        }
         if (depth <= 0) {
             const int32_t win = fours_->Wins(ply, params_.LeafFourPlies);
             if (win > 0) return win;
@@ -61,7 +56,7 @@ public:
         int32_t best = -SearchWinScore;
         for (int32_t i = 0; i < count; ++i) {
             TTrialMove trial(board, moves[i].Cell);
-            best = std::max(best, -Score(depth - 1, ply + 1, extensions));
+            best = std::max(best, -Score(depth - 1, ply + 1));
         }
         return count == 0 ? Evaluate(board, params_) : best;
     }
