@@ -94,13 +94,10 @@ int32_t TSearchWorker::Horizon(int32_t alpha, int32_t beta, int32_t ply) {
 }
 
 // Whether neither side has a four on the board or a cell that makes an
-// open four, a four-three or two threes: no threat the static score could
-// miss within a few plies.
+// open four: no threat the static score could miss within a ply or two.
 bool TSearchWorker::Calm() const {
     for (int32_t side = 0; side < 2; ++side)
-        if (board_.Fives(side).Size() > 0 || board_.CountAtLeast(side, clFourThree) > 0 ||
-            board_.CountAtLeast(side, clDoubleThree) > board_.CountAtLeast(side, clFour))
-            return false;
+        if (board_.Fives(side).Size() > 0 || board_.CountAtLeast(side, clFlex4) > 0) return false;
     return true;
 }
 
