@@ -488,8 +488,34 @@ bool ReadLostGame(const std::string& path, const TOptions& o, TMoves& moves) {
            moves.size() >= 4 && static_cast<int32_t>(moves.size() % 2) == loser;
 }
 
-// The records' lost games: a line each on stdout, the counts of each kind on
-// stderr, and the missed defences that the judging keeps in the file.
+// One record: empty when it is no game the loser lost, else its line (the
+// game, the losing move's ply, what was missed, the move played, the moves of
+// the two timed searches and whether they hold, the position before the move)
+// and, for a missed defence that the judging keeps, its tactic.
+std::string ExamineRecord(TExaminer& examiner, const TOptions& o, const std::string& path,
+                          std::vector<TTactic>& kept) {
+    TMoves moves;
+    if (!ReadLostGame(path, o, moves)) return "";
+    const TExaminer::TLoss loss = examiner.ExamineLoss(moves);
+    const TMoves before(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(loss.Ply));
+    std::string line = std::filesystem::path(path).stem().string() + " ply " +
+                       std::to_string(loss.Ply) + " " + loss.Kind + " played " +
+                       TacticMovesText({moves[loss.Ply]});
+    for (int32_t k = 0; k < 2; ++k)
+        line += std::string(k == 0 ? " | short " : " | long ") +
+                TacticMovesText({loss.Checked[k]}) + (loss.Holds[k] ? " holds" : " loses");
+    line += " | " + TacticMovesText(before);
+    const bool wanted[TacticKinds] = {false, false, true};
+    TTactic tactic;
+    if (std::string(loss.Kind).rfind("defence", 0) == 0 && examiner.Judge(before, wanted, tactic)) {
+        kept.push_back(tactic);
+        line += " | kept " + TacticMovesText(tactic.Solutions);
+    }
+    return line;
+}
+
+// The records' lost games: a line each on stdout, in the records' order, and
+// the missed defences that the judging keeps in the file.
 void RunRecords(std::vector<std::unique_ptr<TExaminer>>& examiners, const TOptions& o,
                 const std::string& command) {
     std::vector<std::string> paths;
@@ -497,43 +523,26 @@ void RunRecords(std::vector<std::unique_ptr<TExaminer>>& examiners, const TOptio
         if (entry.path().extension() == ".gridmoor") paths.push_back(entry.path().string());
     std::sort(paths.begin(), paths.end());
     std::vector<std::string> lines(paths.size());
-    std::vector<TFound> found(paths.size());
+    std::vector<std::vector<TTactic>> kept(paths.size());
     std::atomic<size_t> next{0};
     std::vector<std::thread> threads;
     for (auto& examiner : examiners)
         threads.emplace_back([&, e = examiner.get()] {
-            const bool wanted[TacticKinds] = {false, false, true};
-            for (size_t i; (i = next++) < paths.size();) {
-                TMoves moves;
-                if (!ReadLostGame(paths[i], o, moves)) continue;
-                const TExaminer::TLoss loss = e->ExamineLoss(moves);
-                const TMoves before(moves.begin(), moves.begin() + loss.Ply);
-                lines[i] = std::filesystem::path(paths[i]).stem().string() + " ply " +
-                           std::to_string(loss.Ply) + " " + loss.Kind + " played " +
-                           TacticMovesText({moves[loss.Ply]});
-                for (int32_t k = 0; k < 2; ++k)
-                    lines[i] += std::string(k == 0 ? " | short " : " | long ") +
-                                TacticMovesText({loss.Checked[k]}) +
-                                (loss.Holds[k] ? " holds" : " loses");
-                lines[i] += " | " + TacticMovesText(before);
-                if (std::string(loss.Kind).rfind("defence", 0) == 0 &&
-                    e->Judge(before, wanted, found[i].Tactic)) {
-                    found[i].Key = "kept";
-                    lines[i] += " | kept " + TacticMovesText(found[i].Tactic.Solutions);
-                }
-            }
+            for (size_t i; (i = next++) < paths.size();)
+                lines[i] = ExamineRecord(*e, o, paths[i], kept[i]);
         });
     for (std::thread& t : threads) t.join();
     TState state;
+    int32_t lost = 0;
     for (size_t i = 0; i < paths.size(); ++i) {
         if (lines[i].empty()) continue;
         std::printf("%s\n", lines[i].c_str());
-        ++state.Won;
-        if (!found[i].Key.empty()) state.Kept[2].push_back(found[i].Tactic);
+        ++lost;
+        for (const TTactic& t : kept[i]) state.Kept[2].push_back(t);
     }
     Write(o, state,
           "before the losing move of each game that " + o.Loser + " lost in " + o.Records + " (" +
-              std::to_string(state.Won) + " of " + std::to_string(paths.size()) + ")",
+              std::to_string(lost) + " of " + std::to_string(paths.size()) + ")",
           command);
 }
 
