@@ -6,6 +6,8 @@
 //       [--games N] [--random-plies N] [--play-nodes N] [--last-plies N]
 //       [--nodes N] [--confirm-nodes N] [--final-nodes N]
 //       [--max-solutions N] [--max-holders N] [--per-kind N] [--threads N] [--max-seconds N]
+//   gridmoor_make_tactics --records DIR [--loser TEXT] [--loss-nodes N] [--check-ms N]
+//       --rows N --cols N --connect N --out FILE [the judging options above]
 //
 // Game g starts from opening g of the list (round the list), adds --random-plies
 // seeded random moves near the stones and is played by the strong level at
@@ -22,11 +24,21 @@
 // gives at most one of each kind, its earliest. Games run in batches of eight,
 // each batch's finds kept in game order up to --per-kind of each kind, so the
 // file is the same for any --threads (--max-seconds ends at a batch's end).
+//
+// With --records, the games are the records (*.gridmoor) in DIR, and those
+// lost by the engine whose command holds --loser are examined instead: the
+// first move of the loser after which a cold search of --loss-nodes sees the
+// loss, and from the position before it, what the loser missed (its own win,
+// a defence against the other side's win by fours or by threats, or none that
+// the search sees) and whether a search of --check-ms and of ten times that
+// plays a move that holds. One line a game goes to stdout; the positions
+// before a missed defence that pass the judging above go to the file.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -45,12 +57,13 @@ namespace {
 using namespace gridmoor;
 
 struct TOptions {
-    std::string Openings, Out;
+    std::string Openings, Out, Records, Loser = "pbrain-gridmoor";
     int32_t Rows = 20, Cols = 20, Connect = 5;
     int32_t Games = 400, RandomPlies = 2, LastPlies = 14, MaxSolutions = 6, MaxHolders = 4,
             PerKind = 50, Threads = 1;
     int64_t PlayNodes = 20000, Nodes = 100000, ConfirmNodes = 400000, FinalNodes = 0;
     int64_t MaxSeconds = 0;
+    int64_t LossNodes = 1000000, CheckMs = 300;
 };
 
 using TMoves = std::vector<TSearchMove>;
@@ -100,10 +113,19 @@ TOptions ParseOptions(int argc, char** argv) {
             o.FinalNodes = std::atoll(v);
         else if (flag == "--max-seconds")
             o.MaxSeconds = std::atoll(v);
+        else if (flag == "--records")
+            o.Records = v;
+        else if (flag == "--loser")
+            o.Loser = v;
+        else if (flag == "--loss-nodes")
+            o.LossNodes = std::atoll(v);
+        else if (flag == "--check-ms")
+            o.CheckMs = std::atoll(v);
         else
             Fail("unknown option " + flag);
     }
-    if (o.Openings.empty() || o.Out.empty()) Fail("--openings and --out are needed");
+    if ((o.Openings.empty() && o.Records.empty()) || o.Out.empty())
+        Fail("--openings or --records, and --out, are needed");
     return o;
 }
 
@@ -231,7 +253,59 @@ public:
         return o_.FinalNodes == 0 || Verdict(moves, o_.FinalNodes) == verdict;
     }
 
+    // What the loser of a game, the side not to make its last move, missed.
+    struct TLoss {
+        size_t Ply = 0;  // of the losing move
+        const char* Kind = "";
+        TSearchMove Checked[2];  // the moves of the searches of --check-ms and ten times that
+        bool Holds[2] = {};
+    };
+    TLoss ExamineLoss(const TMoves& moves) {
+        TLoss loss;
+        loss.Ply = moves.size() - 2;
+        for (size_t ply = loss.Ply;; ply -= 2) {
+            if (Verdict(TMoves(moves.begin(), moves.begin() + ply + 1), o_.LossNodes) <= 0) break;
+            loss.Ply = ply;
+            if (ply < 2) break;
+        }
+        const TMoves before(moves.begin(), moves.begin() + loss.Ply);
+        loss.Kind = Missed(before);
+        for (int32_t k = 0; k < 2; ++k) {
+            Position(before);
+            searcher_.Clear();
+            const int64_t ms = o_.CheckMs * (k == 0 ? 1 : 10);
+            loss.Checked[k] = searcher_.Think(*position_, TSearchLimits{ms, 0, 0, 0}, nullptr).Move;
+            TMoves after = before;
+            after.push_back(loss.Checked[k]);
+            loss.Holds[k] = Verdict(after, o_.LossNodes) <= 0;
+        }
+        return loss;
+    }
+
 private:
+    // What the side to move missed here, where its move lost: its own win
+    // ("attack"); a defence against a win the other side has after a pass,
+    // by fours, or else against its open three ("defence-three"), its cell
+    // of a four-three or two threes ("defence-combination") or a slower
+    // threat ("defence-slow"); or nothing a search sees ("quiet": the pass
+    // does not lose; "unseen": lost here already).
+    const char* Missed(const TMoves& before) {
+        const int32_t verdict = Verdict(before, o_.LossNodes);
+        if (verdict != 0) return verdict > 0 ? "attack" : "unseen";
+        Replay(*board_, before);
+        const int32_t opp = 1 - board_->SideToMove();
+        TMoves passed = before;
+        passed.push_back(FarCell(*board_, before));
+        if (Verdict(passed, o_.LossNodes) <= 0) return "quiet";
+        Position(passed);
+        if (searcher_.WinsByFours(*position_, 40)) return "defence-fours";
+        if (board_->CountAtLeast(opp, clFlex4) > 0) return "defence-three";
+        const bool combined =
+            board_->CountAtLeast(opp, clFourThree) > 0 ||
+            board_->CountAtLeast(opp, clDoubleThree) > board_->CountAtLeast(opp, clFour);
+        return combined ? "defence-combination" : "defence-slow";
+    }
+
     void Replay(TSearchBoard& board, const TMoves& moves) {
         board.Reset(o_.Rows, o_.Cols, o_.Connect);
         for (const TSearchMove m : moves) board.Play(CellOf(m));
@@ -366,11 +440,12 @@ void RunBatch(std::vector<std::unique_ptr<TExaminer>>& examiners, const TOptions
     state.Games += games;
 }
 
-void Write(const TOptions& o, const TState& state, const std::string& command) {
+// source: where the positions come from, after "lines of N, ".
+void Write(const TOptions& o, const TState& state, const std::string& source,
+           const std::string& command) {
     std::ofstream out(o.Out);
     out << "# Tactics positions for the strong level, " << o.Rows << "x" << o.Cols << " lines of "
-        << o.Connect << ", from its games against itself (" << state.Games << " played, "
-        << state.Won << " won),\n"
+        << o.Connect << ", " << source << ",\n"
         << "# each checked by its own cold searches of " << o.Nodes << ", " << o.ConfirmNodes
         << " and " << o.FinalNodes << " nodes. Made by\n#   " << command << "\n"
         << "# (bench/tactics/MakeTactics.cpp says how). One position a line:\n"
@@ -387,15 +462,103 @@ void Write(const TOptions& o, const TState& state, const std::string& command) {
     if (!out) Fail("cannot write " + o.Out);
 }
 
+// A record's moves (from 0) when it is a game of the options' shape that
+// the engine named by --loser lost by a line, the other side's last move.
+bool ReadLostGame(const std::string& path, const TOptions& o, TMoves& moves) {
+    std::ifstream in(path);
+    int32_t loser = -1, rows = 0, cols = 0, connect = 0;
+    bool listing = false, lost = false;
+    for (std::string line; std::getline(in, line);) {
+        int32_t row = 0, col = 0;
+        if (line.find(o.Loser) != std::string::npos && line.rfind("# first:", 0) == 0)
+            loser = 0;
+        else if (line.find(o.Loser) != std::string::npos && line.rfind("# second:", 0) == 0)
+            loser = 1;
+        else if (line.rfind("# result: engine ", 0) == 0)
+            lost = line.find(" wins, line") != std::string::npos;
+        else if (listing && std::sscanf(line.c_str(), "%d,%d", &row, &col) == 2)
+            moves.push_back({row - 1, col - 1});
+        else if (line == "moves")
+            listing = true;
+        std::sscanf(line.c_str(), "rows %d", &rows);
+        std::sscanf(line.c_str(), "columns %d", &cols);
+        std::sscanf(line.c_str(), "connect %d", &connect);
+    }
+    return rows == o.Rows && cols == o.Cols && connect == o.Connect && lost && loser >= 0 &&
+           moves.size() >= 4 && static_cast<int32_t>(moves.size() % 2) == loser;
+}
+
+// One record: empty when it is no game the loser lost, else its line (the
+// game, the losing move's ply, what was missed, the move played, the moves of
+// the two timed searches and whether they hold, the position before the move)
+// and, for a missed defence that the judging keeps, its tactic.
+std::string ExamineRecord(TExaminer& examiner, const TOptions& o, const std::string& path,
+                          std::vector<TTactic>& kept) {
+    TMoves moves;
+    if (!ReadLostGame(path, o, moves)) return "";
+    const TExaminer::TLoss loss = examiner.ExamineLoss(moves);
+    const TMoves before(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(loss.Ply));
+    std::string line = std::filesystem::path(path).stem().string() + " ply " +
+                       std::to_string(loss.Ply) + " " + loss.Kind + " played " +
+                       TacticMovesText({moves[loss.Ply]});
+    for (int32_t k = 0; k < 2; ++k)
+        line += std::string(k == 0 ? " | short " : " | long ") +
+                TacticMovesText({loss.Checked[k]}) + (loss.Holds[k] ? " holds" : " loses");
+    line += " | " + TacticMovesText(before);
+    const bool wanted[TacticKinds] = {false, false, true};
+    TTactic tactic;
+    if (std::string(loss.Kind).rfind("defence", 0) == 0 && examiner.Judge(before, wanted, tactic)) {
+        kept.push_back(tactic);
+        line += " | kept " + TacticMovesText(tactic.Solutions);
+    }
+    return line;
+}
+
+// The records' lost games: a line each on stdout, in the records' order, and
+// the missed defences that the judging keeps in the file.
+void RunRecords(std::vector<std::unique_ptr<TExaminer>>& examiners, const TOptions& o,
+                const std::string& command) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(o.Records))
+        if (entry.path().extension() == ".gridmoor") paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::string> lines(paths.size());
+    std::vector<std::vector<TTactic>> kept(paths.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> threads;
+    for (auto& examiner : examiners)
+        threads.emplace_back([&, e = examiner.get()] {
+            for (size_t i; (i = next++) < paths.size();)
+                lines[i] = ExamineRecord(*e, o, paths[i], kept[i]);
+        });
+    for (std::thread& t : threads) t.join();
+    TState state;
+    int32_t lost = 0;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (lines[i].empty()) continue;
+        std::printf("%s\n", lines[i].c_str());
+        ++lost;
+        for (const TTactic& t : kept[i]) state.Kept[2].push_back(t);
+    }
+    Write(o, state,
+          "before the losing move of each game that " + o.Loser + " lost in " + o.Records + " (" +
+              std::to_string(lost) + " of " + std::to_string(paths.size()) + ")",
+          command);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const TOptions o = ParseOptions(argc, argv);
-    const std::vector<TMoves> openings = ReadOpenings(o);
     std::string command = "build/release/bench/tactics/gridmoor_make_tactics";
     for (int i = 1; i < argc; ++i) command += std::string(" ") + argv[i];
     std::vector<std::unique_ptr<TExaminer>> examiners;
     for (int32_t t = 0; t < o.Threads; ++t) examiners.push_back(std::make_unique<TExaminer>(o));
+    if (!o.Records.empty()) {
+        RunRecords(examiners, o, command);
+        return 0;
+    }
+    const std::vector<TMoves> openings = ReadOpenings(o);
     TState state;
     const auto start = std::chrono::steady_clock::now();
     auto full = [&] {
@@ -411,7 +574,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%d games (%d won), %zu fours, %zu threats, %zu defence, %lld s\n",
                      state.Games, state.Won, state.Kept[0].size(), state.Kept[1].size(),
                      state.Kept[2].size(), static_cast<long long>(seconds));
-        Write(o, state, command);
+        Write(o, state,
+              "from its games against itself (" + std::to_string(state.Games) + " played, " +
+                  std::to_string(state.Won) + " won)",
+              command);
         if (o.MaxSeconds > 0 && seconds >= o.MaxSeconds) break;
     }
     return 0;
