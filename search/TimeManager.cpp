@@ -39,14 +39,13 @@ TMoveTime TTimeManager::ForMove(int32_t emptyCells, int64_t spentMs) const {
     if (control_.TurnMs <= 0) return {FastestMoveMs, FastestMoveMs};
     // A turn too short for the search's floor still gets its answer in time.
     const int64_t floor = std::min(FastestMoveMs, control_.TurnMs / 4);
-    const int64_t reserve = ReserveOfTurn(control_.TurnMs);
-    int64_t maximum = control_.TurnMs - reserve;
+    int64_t maximum = control_.TurnMs - TimeReserveMs;
     int64_t optimum = maximum;
     if (control_.MatchMs > 0) {
         const int64_t left = control_.LeftMs >= 0 ? control_.LeftMs : control_.MatchMs;
         const int64_t share = left / std::clamp<int64_t>(emptyCells / 2, 1, MovesToShare);
         optimum = std::min(optimum, share);
-        maximum = std::min({maximum, MaximumShares * share, left - reserve});
+        maximum = std::min({maximum, MaximumShares * share, left - TimeReserveMs});
     }
     maximum = std::max(maximum - spentMs, floor);
     optimum = std::clamp(optimum - spentMs, floor, maximum);

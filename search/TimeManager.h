@@ -24,18 +24,7 @@ constexpr int64_t LongestTimeMs = int64_t{1} << 40;
 // Reading the command, stopping the search, answering and being scheduled on
 // a machine with every core busy: kept out of every move's time. Replies were
 // seen up to 46 ms past the search's deadline there, a first move the latest.
-// A short turn keeps a share of itself, at least ShortestReserveMs, so that
-// half of it is not lost (the largest reply seen at a turn of 100 ms on a
-// machine with every core busy was 23 ms past a deadline of 50 ms).
 constexpr int64_t TimeReserveMs = 50;
-constexpr int64_t ShortestReserveMs = 30;
-constexpr int64_t ReservePercentOfTurn = 30;
-
-// What a turn of turnMs keeps out of the move's time.
-constexpr int64_t ReserveOfTurn(int64_t turnMs) {
-    const int64_t share = std::min(turnMs, LongestTimeMs) * ReservePercentOfTurn / 100;
-    return std::clamp(share, ShortestReserveMs, TimeReserveMs);
-}
 
 struct TMoveTime {
     int64_t OptimumMs = 0;  // what the move should take when nothing is in doubt

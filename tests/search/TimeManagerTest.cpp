@@ -30,14 +30,12 @@ TEST_P(MoveTimeTest, AnswersOptimumAndMaximum) {
     EXPECT_EQ(answer.MaximumMs, c.Expected.MaximumMs);
     // Never beyond the turn or what is left, whatever the case.
     EXPECT_LE(answer.OptimumMs, answer.MaximumMs);
-    const int64_t reserve = ReserveOfTurn(c.Control.TurnMs);
-    EXPECT_LE(answer.MaximumMs, std::max(c.Control.TurnMs - reserve - c.SpentMs, FastestMoveMs));
+    EXPECT_LE(answer.MaximumMs, std::max(c.Control.TurnMs - R - c.SpentMs, FastestMoveMs));
     if (c.Control.TurnMs > 0) {  // a short turn is never overrun by the floor
-        EXPECT_LE(answer.MaximumMs, std::max(c.Control.TurnMs / 4, c.Control.TurnMs - reserve));
+        EXPECT_LE(answer.MaximumMs, std::max(c.Control.TurnMs / 4, c.Control.TurnMs - R));
     }
     if (c.Control.MatchMs > 0 && c.Control.LeftMs >= 0) {
-        EXPECT_LE(answer.MaximumMs,
-                  std::max(c.Control.LeftMs - reserve - c.SpentMs, FastestMoveMs));
+        EXPECT_LE(answer.MaximumMs, std::max(c.Control.LeftMs - R - c.SpentMs, FastestMoveMs));
     }
 }
 
@@ -57,14 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMoveTimeCase{"LastCellTakesAllLeft", {5000, 10000, 1000}, 1, 0, {1000 - R, 1000 - R}},
         TMoveTimeCase{
             "LeftBelowReserve", {5000, 10000, 20}, 400, 0, {FastestMoveMs, FastestMoveMs}},
-        TMoveTimeCase{"TurnBelowReserve",
-                      {ShortestReserveMs - 1, 0, -1},
-                      400,
-                      0,
-                      {FastestMoveMs, FastestMoveMs}},
-        TMoveTimeCase{"ShortTurnKeepsTheShortestReserve", {80, 0, -1}, 400, 0, {50, 50}},
-        TMoveTimeCase{"ShortTurnKeepsAShare", {150, 0, -1}, 400, 0, {105, 105}},
-        TMoveTimeCase{"ShareReachesTheReserve", {200, 0, -1}, 400, 0, {150, 150}},
+        TMoveTimeCase{"TurnBelowReserve", {R - 1, 0, -1}, 400, 0, {FastestMoveMs, FastestMoveMs}},
         TMoveTimeCase{"PreparationComesOff", {300, 0, -1}, 400, 50, {250 - R, 250 - R}},
         TMoveTimeCase{
             "PreparationBeyondTurn", {300, 0, -1}, 400, 400, {FastestMoveMs, FastestMoveMs}},
