@@ -82,7 +82,8 @@ struct TSearchParameters {
     // The search of threats at the root, before the main search, where the
     // other side has no four: at most RootThreatThrees threes on a line of
     // play, RootThreatPlies plies and RootThreatNodes nodes (none: not run;
-    // against the main search alone 8000 lost, -6 Elo, and 2000 gained nothing).
+    // against the main search alone 8000 lost, -6 Elo, and 2000 gained nothing;
+    // on 32x32 lines of six 3000 scored +0.0 in 258 games, 95 % -29 .. +29).
     int32_t RootThreatThrees = 3;
     int32_t RootThreatPlies = 30;
     int32_t RootThreatNodes = 0;
@@ -111,7 +112,8 @@ struct TSearchParameters {
     // Up to depth FutilityDepth of a node that is not a principal
     // variation's, where neither side has a four or an open three to play: a
     // static score FutilityMargin a ply of depth above beta returns at once,
-    // and at depth 1 one FutilityMargin below alpha does too.
+    // and at depth 1 one FutilityMargin below alpha does too. Without it
+    // (depth 0) 32x32 lines of six scored -25 Elo in 42 games (-93 .. +42).
     int32_t FutilityDepth = 3;
     int32_t FutilityMargin = 500;
 };
