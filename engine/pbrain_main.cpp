@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,7 @@ struct Options {
     TLevel Level = TLevel::Strong;
     unsigned Seed = 0;
     bool Seeded = false;
-    TSearchParameters Parameters;
+    std::optional<TSearchParameters> Parameters;  // a file's table, or each line length's defaults
 };
 
 // The largest parameter file taken: a table is a few hundred bytes.
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
     std::srand(seed);
 
     TEngine engine(options.Level, seed);
-    engine.SetParameters(options.Parameters);
+    if (options.Parameters) engine.SetParameters(*options.Parameters);
     TInputThread input(STDIN_FILENO);
     engine.SetStop(&input.Stop());
     engine.SetWriter(Write);  // the info lines of a search, in turn with the replies
