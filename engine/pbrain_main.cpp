@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +39,7 @@ struct Options {
     TLevel Level = TLevel::Strong;
     unsigned Seed = 0;
     bool Seeded = false;
-    std::optional<TSearchParameters> Parameters;  // a file's table, or each line length's defaults
+    TSearchParameters Parameters;
 };
 
 // The largest parameter file taken: a table is a few hundred bytes.
@@ -115,7 +114,7 @@ int main(int argc, char** argv) {
     std::srand(seed);
 
     TEngine engine(options.Level, seed);
-    if (options.Parameters) engine.SetParameters(*options.Parameters);
+    engine.SetParameters(options.Parameters);
     TInputThread input(STDIN_FILENO);
     engine.SetStop(&input.Stop());
     engine.SetWriter(Write);  // the info lines of a search, in turn with the replies

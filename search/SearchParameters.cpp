@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
-#include <iterator>
 
 namespace gridmoor {
 
@@ -112,35 +110,6 @@ std::string ReadLine(std::string_view line, TSearchParameters& parameters) {
 const TSearchParameters& DefaultParameters() {
     static const TSearchParameters defaults;
     return defaults;
-}
-
-namespace {
-
-constexpr int32_t FittedCount = static_cast<int32_t>(std::size(FittedCells));
-
-struct TFittedDefaults {
-    TSearchParameters Table[FittedCount];
-    TFittedDefaults() {
-        for (int32_t i = 0; i < FittedCount; ++i) {
-            const TFittedCells& fitted = FittedCells[i];
-            Table[i].CellOwn = TableOf(fitted.Own);
-            Table[i].CellOther = TableOf(fitted.Other);
-            Table[i].ThreatPenalty = fitted.ThreatPenalty;
-            Table[i].FirstMoverBonus = fitted.FirstMoverBonus;
-        }
-    }
-};
-
-}  // namespace
-
-const TSearchParameters& DefaultParameters(int32_t connect) {
-    static const TFittedDefaults defaults;
-    int32_t nearest = 0;
-    for (int32_t i = 1; i < FittedCount; ++i)
-        if (std::abs(FittedCells[i].Connect - connect) <
-            std::abs(FittedCells[nearest].Connect - connect))
-            nearest = i;
-    return defaults.Table[nearest];
 }
 
 std::string ParametersText(const TSearchParameters& parameters) {

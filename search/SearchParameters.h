@@ -38,8 +38,6 @@ constexpr TCellTable LineSumTable(const int32_t (&lineValue)[lcCount], int32_t w
     return table;
 }
 
-static_assert(FittedCells[0].Connect == 5, "the struct's own defaults are for lines of five");
-
 constexpr TCellTable TableOf(const int32_t (&values)[CombinationCount]) {
     TCellTable table{};
     for (int32_t i = 0; i < CombinationCount; ++i) table.Value[i] = values[i];
@@ -54,16 +52,15 @@ struct TSearchParameters {
     // combination for the side to move and CellOther for the other side
     // (subtracted); a double three of the side to move that no four of the
     // other can answer is worth ThreatBonus, the other side's ThreatPenalty.
-    // The cell tables are fitted (bench/tuned/make-cell-tables), these for
-    // lines of five; their seed is LineSumTable(LineValue, 6) and
-    // LineSumTable(LineValue, 5).
-    TCellTable CellOwn = TableOf(FittedCells[0].Own);
-    TCellTable CellOther = TableOf(FittedCells[0].Other);
+    // The cell tables are fitted (bench/tuned/make-cell-tables); their seed
+    // is LineSumTable(LineValue, 6) and LineSumTable(LineValue, 5).
+    TCellTable CellOwn = TableOf(FittedCellOwn);
+    TCellTable CellOther = TableOf(FittedCellOther);
     int32_t ThreatBonus = 2000;
-    int32_t ThreatPenalty = FittedCells[0].ThreatPenalty;
+    int32_t ThreatPenalty = 494;
     // The first player's edge: added for the first player to move, taken
     // for the second, so that every leaf of a search sees it alike.
-    int32_t FirstMoverBonus = FittedCells[0].FirstMoverBonus;
+    int32_t FirstMoverBonus = 214;
 
     // Move order: what a stone makes for the mover and what it takes from the
     // other side, by cell level, and its line values weighed as here.
@@ -134,11 +131,8 @@ private:
     int8_t plies_[Size][Size] = {};
 };
 
-// The table as it is built, made once: the defaults for lines of five.
+// The table as it is built, made once.
 const TSearchParameters& DefaultParameters();
-// The defaults for a line length: the table as it is built with the fitted
-// cells of that length, or of the nearest one fitted (the shorter of two).
-const TSearchParameters& DefaultParameters(int32_t connect);
 
 // The table's text: one "name value..." line per entry, in the table's order.
 std::string ParametersText(const TSearchParameters& parameters);

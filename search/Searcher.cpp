@@ -85,17 +85,7 @@ void TSearcher::Clear() {
     explainer_->Clear();
 }
 
-void TSearcher::SetParameters(const TSearchParameters& parameters) {
-    *params_ = parameters;
-    parametersSet_ = true;
-}
-
-// The defaults of the line length, copied into the table the workers read.
-void TSearcher::TakeParametersFor(int32_t connect) {
-    if (parametersSet_ || connect == parametersConnect_) return;
-    *params_ = DefaultParameters(connect);
-    parametersConnect_ = connect;
-}
+void TSearcher::SetParameters(const TSearchParameters& parameters) { *params_ = parameters; }
 
 void TSearcher::SetThreads(int32_t threads) {
     assert(threads >= 1 && threads <= MaxThreads);
@@ -111,7 +101,6 @@ int32_t TSearcher::Threads() const { return static_cast<int32_t>(workers_.size()
 bool TSearcher::WinsByFours(const TSearchPosition& position, int32_t maxFours) {
     assert(maxFours >= 0 && 2 * maxFours < TFourSearch::MaxPly);
     TSearchWorker& worker = *workers_[0];
-    TakeParametersFor(position.ConnectLength);
     [[maybe_unused]] const bool valid = Replay(worker.Board(), position, *params_);
     assert(valid);
     worker.Begin(0, TClock::now(), false, nullptr);
@@ -280,7 +269,6 @@ TSearchResult TSearcher::Think(const TSearchPosition& position, const TSearchLim
     start_ = TClock::now();  // putting the position on the board counts too
     TSearchWorker& worker = *workers_[0];
     TSearchBoard& board = worker.Board();
-    TakeParametersFor(position.ConnectLength);
     [[maybe_unused]] const bool valid = Replay(board, position, *params_);
     assert(valid);
     assert(board.Recount());

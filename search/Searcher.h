@@ -134,8 +134,7 @@ public:
     // What each worker takes beside the table.
     static int64_t BytesPerWorker();
 
-    // The tuned numbers the next searches use at every line length; unless
-    // set, each search takes the defaults of its position's line length.
+    // The tuned numbers the next searches use (the defaults unless set).
     void SetParameters(const TSearchParameters& parameters);
 
     // The best move for the side to move. stop, when not null, is read while
@@ -158,13 +157,10 @@ private:
     int32_t FoursWinScore(int32_t cell);
     bool StopsWinByFours(int32_t cell);
     void ReportSoFar(const TSearchResult& result, const TSearchLimits& limits, int32_t bestCell);
-    void TakeParametersFor(int32_t connect);
 
     uint64_t seed_;
     std::unique_ptr<TTranspositionTable> table_;
     std::unique_ptr<TSearchParameters> params_;
-    bool parametersSet_ = false;
-    int32_t parametersConnect_ = 5;  // the line length whose defaults params_ holds
     std::vector<std::unique_ptr<TSearchWorker>> workers_;  // the first is the main one
     std::vector<std::thread> helpers_;
     std::atomic<bool> helpersStop_{false};

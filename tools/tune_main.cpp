@@ -34,7 +34,7 @@ const char* const Usage =
     "                          [--per-game N] [--threads N] [--parameters FILE]\n"
     "       gridmoor-tune fit --data FILE [--parameters FILE] [--out FILE] [--fix NAME]...\n"
     "                         [--min-samples N] [--ridge N]\n"
-    "       gridmoor-tune table [--connect N] [--parameters FILE]\n"
+    "       gridmoor-tune table [--parameters FILE]\n"
     "       gridmoor-tune --help | --version\n"
     "play: the strong level against itself at N nodes a move (5000), from seeded random\n"
     "openings; each quiet position of its games (no side can make a four, not in the last\n"
@@ -45,9 +45,7 @@ const char* const Usage =
     "(CellOwn[0] to CellOwn[714], CellOther[0] to CellOther[714], ThreatBonus,\n"
     "ThreatPenalty, FirstMoverBonus); --min-samples keeps those fewer positions count (1); --ridge "
     "adds\n"
-    "N * 1e-9 times each weight's squared distance from its start to the error (0).\n"
-    "table: the defaults for lines of N (5), or the table read over them. Without\n"
-    "--parameters, play takes the defaults of its line length.\n";
+    "N * 1e-9 times each weight's squared distance from its start to the error (0).\n";
 
 [[noreturn]] void FailFile(const std::string& fileName, const std::string& why) {
     std::fprintf(stderr, "gridmoor-tune: %s: %s\n", fileName.c_str(), why.c_str());
@@ -65,9 +63,8 @@ std::string ReadText(const std::string& fileName, uint64_t largest) {
     return text;
 }
 
-// The file's table over the defaults given.
-TSearchParameters ReadTable(const std::string& fileName, const TSearchParameters& defaults) {
-    TSearchParameters parameters = defaults;
+TSearchParameters ReadTable(const std::string& fileName) {
+    TSearchParameters parameters;
     std::string error;
     if (!ReadParameters(ReadText(fileName, LargestParameterFile), parameters, error))
         FailFile(fileName, error);
@@ -85,8 +82,6 @@ struct TOptions {
     int32_t Threads = 1;
     std::string Out;
     std::string Data;
-    std::string ParameterFile;  // none: the defaults of the line length
-    int32_t TableConnect = 5;   // the line length whose defaults table prints
     TSearchParameters Parameters;
     TTexelOptions Fit;
     int32_t RidgeNanos = 0;  // the fit's ridge, in billionths
@@ -104,11 +99,8 @@ bool IsMode(std::string_view word) { return word == "play" || word == "fit" || w
 void AddModeOptions(TOptionReader& reader, TOptions& options) {
     const bool play = options.Mode == "play";
     reader.Scope = options.Mode;
-    reader.Text("--parameters", options.ParameterFile);
-    if (options.Mode == "table") {
-        reader.Integer("--connect", options.TableConnect, SearchMinConnect, SearchMaxConnect);
-        return;
-    }
+    reader.Value("--parameters", [&](const char* file) { options.Parameters = ReadTable(file); });
+    if (options.Mode == "table") return;
     reader.Text("--out", options.Out);
     if (!play) {
         reader.Text("--data", options.Data);
@@ -161,10 +153,6 @@ TOptions ParseArguments(int argc, char** argv) {
     if (outcome.Action == TOptionAction::Run && missing != nullptr)
         ExitRefused(Program, Missing(missing).what(), Usage);
     ExitUnlessRun(outcome, Program, Usage);
-    const bool play = options.Mode == "play";
-    options.Parameters = DefaultParameters(play ? options.Games.Connect : options.TableConnect);
-    if (!options.ParameterFile.empty())
-        options.Parameters = ReadTable(options.ParameterFile, options.Parameters);
     return options;
 }
 
@@ -178,7 +166,7 @@ int RunPlay(const TOptions& options) {
         static_cast<int32_t>(std::min<long>(options.Threads, options.GameCount));
     auto work = [&](int32_t thread) {
         TSearcher searcher(options.Games.Seed);
-        if (!options.ParameterFile.empty()) searcher.SetParameters(options.Parameters);
+        searcher.SetParameters(options.Parameters);
         const auto board = std::make_unique<TSearchBoard>(options.Games.Seed);
         for (long game = thread; game < options.GameCount; game += threads)
             games[game] = PlayTuneGame(searcher, *board, options.Games,

@@ -40,18 +40,6 @@ TEST(SearchParameters, NamedEntriesChangeTheRestStays) {
     EXPECT_EQ(ParametersText(read), ParametersText(expected));
 }
 
-// Lines of five keep the table as it is built; every other length takes the
-// fitted cells of the nearest length, the shorter of two as near.
-TEST(SearchParameters, DefaultsOfALineLengthAreTheNearestFitted) {
-    EXPECT_EQ(ParametersText(DefaultParameters(5)), ParametersText(TSearchParameters{}));
-    EXPECT_NE(ParametersText(DefaultParameters(6)), ParametersText(DefaultParameters(5)));
-    const struct { int32_t Connect, Fitted; } cases[] = {{4, 5}, {5, 5}, {6, 6}, {7, 6}, {8, 6}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ParametersText(DefaultParameters(c.Connect)),
-                  ParametersText(DefaultParameters(c.Fitted)))
-            << "lines of " << c.Connect;
-}
-
 struct TBadText {
     const char* Text;
     const char* Error;

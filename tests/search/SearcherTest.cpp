@@ -10,8 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "search/Bench.h"
-#include "search/SearchParameters.h"
 #include "search/Searcher.h"
 
 namespace gridmoor {
@@ -153,30 +151,6 @@ TEST(Searcher, SameSeedAndNodeLimitGiveTheSameSearch) {
     for (int32_t i = 0; i < a.PvLength; ++i) EXPECT_EQ(a.Pv[i], b.Pv[i]);
     EXPECT_LE(a.Nodes, limits.MaxNodes + 1);
     EXPECT_GE(a.Depth, 1) << a.Score << " " << a.Move.Row << "," << a.Move.Col;
-}
-
-// Unless a table is set, each search takes the defaults of its position's line
-// length, also after a search of another length; a table set holds for all.
-TEST(Searcher, TakesTheDefaultsOfItsLineLength) {
-    auto six = std::make_unique<TSearchPosition>();
-    auto five = std::make_unique<TSearchPosition>();
-    ParsePosition({32, 32, 6, "16,16 18,18 18,14 14,18 16,12 16,20 16,14 16,15 18,12 17,13"}, *six);
-    ParsePosition({20, 20, 5, "10,10 12,12 9,10 11,10 9,11 11,9 9,12 9,13 11,8 11,13"}, *five);
-    const TSearchLimits limits{0, 0, 2};
-    auto scoreUnder = [&](const TSearchParameters& table, const TSearchPosition& position) {
-        TSearcher searcher(1);
-        searcher.SetParameters(table);
-        return searcher.Think(position, limits, nullptr).Score;
-    };
-    const int32_t sixUnderSix = scoreUnder(DefaultParameters(6), *six);
-    ASSERT_NE(sixUnderSix, scoreUnder(DefaultParameters(5), *six));  // the tables differ here
-    const int32_t fiveUnderFive = scoreUnder(DefaultParameters(5), *five);
-    ASSERT_NE(fiveUnderFive, scoreUnder(DefaultParameters(6), *five));
-
-    TSearcher searcher(1);
-    EXPECT_EQ(searcher.Think(*six, limits, nullptr).Score, sixUnderSix);
-    searcher.Clear();
-    EXPECT_EQ(searcher.Think(*five, limits, nullptr).Score, fiveUnderFive);
 }
 
 TEST(Searcher, DepthLimitIsTheDeepestSearch) {
