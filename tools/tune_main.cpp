@@ -31,14 +31,15 @@ constexpr const char* Program = "gridmoor-tune";
 const char* const Usage =
     "usage: gridmoor-tune play --out FILE [--rows N] [--cols N] [--connect N] [--games N]\n"
     "                          [--nodes N] [--opening-stones N] [--skip-last N] [--seed N]\n"
-    "                          [--threads N] [--parameters FILE]\n"
+    "                          [--per-game N] [--threads N] [--parameters FILE]\n"
     "       gridmoor-tune fit --data FILE [--parameters FILE] [--out FILE] [--fix NAME]...\n"
     "                         [--min-samples N] [--ridge N]\n"
     "       gridmoor-tune table [--parameters FILE]\n"
     "       gridmoor-tune --help | --version\n"
     "play: the strong level against itself at N nodes a move (5000), from seeded random\n"
     "openings; each quiet position of its games (no side can make a four, not in the last\n"
-    "moves) as a line \"rows cols connect result score moves...\".\n"
+    "moves) as a line \"rows cols connect result score moves...\"; --per-game keeps at\n"
+    "most N of a game's, evenly spread (all).\n"
     "fit: the logistic fit of the evaluation's weights to the results, from the defaults\n"
     "or the table read; the fitted table to FILE or standard output. --fix keeps a weight\n"
     "(CellOwn[0] to CellOwn[714], CellOther[0] to CellOther[714], ThreatBonus,\n"
@@ -120,6 +121,7 @@ void AddModeOptions(TOptionReader& reader, TOptions& options) {
     reader.Integer<int64_t>("--nodes", g.Nodes, 1, INT64_MAX);
     reader.Integer("--opening-stones", g.OpeningStones, 0, 32);
     reader.Integer("--skip-last", g.SkipLast, 0, SearchMaxMoves);
+    reader.Integer("--per-game", g.PerGame, 0, SearchMaxMoves);
     reader.Value("--seed", [&g](const char* seed) {
         g.Seed = IntegerValue<unsigned>("--seed", seed, 0, UINT32_MAX);
     });
@@ -176,11 +178,12 @@ int RunPlay(const TOptions& options) {
     for (std::thread& worker : workers) worker.join();
 
     const TTuneGameOptions& g = options.Games;
-    std::string text = "# gridmoor-tune play: " + std::to_string(g.Rows) + "x" +
-                       std::to_string(g.Cols) + " lines of " + std::to_string(g.Connect) + ", " +
-                       std::to_string(options.GameCount) + " games, " + std::to_string(g.Nodes) +
-                       " nodes a move, " + std::to_string(g.OpeningStones) +
-                       " opening stones, seed " + std::to_string(g.Seed) + "\n";
+    std::string text =
+        "# gridmoor-tune play: " + std::to_string(g.Rows) + "x" + std::to_string(g.Cols) +
+        " lines of " + std::to_string(g.Connect) + ", " + std::to_string(options.GameCount) +
+        " games, " + std::to_string(g.Nodes) + " nodes a move, " + std::to_string(g.OpeningStones) +
+        " opening stones, seed " + std::to_string(g.Seed) +
+        (g.PerGame > 0 ? ", at most " + std::to_string(g.PerGame) + " a game" : "") + "\n";
     long positions = 0;
     long wins[2] = {0, 0};
     long moves = 0;

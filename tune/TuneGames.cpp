@@ -70,8 +70,13 @@ TTuneGame PlayTuneGame(TSearcher& searcher, TSearchBoard& board, const TTuneGame
     }
     game.Moves = position->MoveCount;
 
-    for (const TPly& ply : plies) {
-        if (!ply.Quiet || ply.Moves > game.Moves - options.SkipLast) continue;
+    std::vector<const TPly*> chosen;
+    for (const TPly& ply : plies)
+        if (ply.Quiet && ply.Moves <= game.Moves - options.SkipLast) chosen.push_back(&ply);
+    const size_t count = chosen.size();
+    const size_t keep = options.PerGame > 0 ? std::min<size_t>(options.PerGame, count) : count;
+    for (size_t i = 0; i < keep; ++i) {
+        const TPly& ply = *chosen[i * count / keep];
         TTunePosition kept{options.Rows, options.Cols, options.Connect, 0.5, ply.Score, {}};
         kept.Moves.assign(position->Moves, position->Moves + ply.Moves);
         const int32_t side = ply.Moves % 2;

@@ -22,6 +22,9 @@ struct TTuneGameOptions {
     int64_t Nodes = 5000;       // the search's limit a move
     int32_t OpeningStones = 4;  // random stones near the centre before the search plays
     int32_t SkipLast = 6;       // positions this close to the end are left out
+    // At most this many positions a game, evenly spread over it (0: all), so
+    // that a long drawn game does not outweigh the short ones that are won.
+    int32_t PerGame = 0;
     uint64_t Seed = 1;
 };
 

@@ -67,5 +67,28 @@ TEST(TuneGames, TheGameNumberAloneDecidesTheGame) {
     EXPECT_NE(play(fresh, 3), first);  // another number, another opening
 }
 
+// A cap on a game's positions keeps that many of the same game's, spread
+// evenly from its first; a cap above the count keeps them all.
+TEST(TuneGames, PerGameKeepsPositionsSpreadOverTheGame) {
+    const auto board = std::make_unique<TSearchBoard>(1);
+    auto play = [&](int32_t perGame) {
+        TTuneGameOptions options;
+        options.Nodes = 300;
+        options.PerGame = perGame;
+        TSearcher searcher(3);
+        std::vector<std::string> lines;
+        std::vector<TTunePosition> positions;
+        PlayTuneGame(searcher, *board, options, 2, positions);
+        for (const TTunePosition& position : positions) lines.push_back(TuneLine(position));
+        return lines;
+    };
+    const std::vector<std::string> all = play(0);
+    ASSERT_GE(all.size(), 6u);
+    const std::vector<std::string> three = play(3);
+    ASSERT_EQ(three.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(three[i], all[i * all.size() / 3]) << i;
+    EXPECT_EQ(play(static_cast<int32_t>(all.size()) + 1), all);
+}
+
 }  // namespace
 }  // namespace gridmoor
