@@ -56,9 +56,8 @@ struct TSearchParameters {
     // is LineSumTable(LineValue, 6) and LineSumTable(LineValue, 5).
     TCellTable CellOwn = TableOf(FittedCellOwn);
     TCellTable CellOther = TableOf(FittedCellOther);
-    // ThreatPenalty was fitted at 494; in play 250 won (+17 Elo) and 1000 lost.
     int32_t ThreatBonus = 2000;
-    int32_t ThreatPenalty = 250;
+    int32_t ThreatPenalty = 494;
     // The first player's edge: added for the first player to move, taken
     // for the second, so that every leaf of a search sees it alike.
     int32_t FirstMoverBonus = 214;

@@ -10,7 +10,7 @@ namespace {
 TEST(BenchTest, NodeCountIsTheSignature) {
     const TBenchResult bench = RunBench();
     EXPECT_EQ(bench.Positions, 7);
-    EXPECT_EQ(bench.Nodes, 12068);
+    EXPECT_EQ(bench.Nodes, 11958);
 }
 
 }  // namespace
