@@ -48,6 +48,8 @@
 #include <vector>
 
 #include "bench/tactics/TacticsFile.h"
+#include "records/GameRecord.h"
+#include "records/RecordText.h"
 #include "search/Random.h"
 #include "search/SearchBoard.h"
 #include "search/Searcher.h"
@@ -466,26 +468,29 @@ void Write(const TOptions& o, const TState& state, const std::string& source,
 // the engine named by --loser lost by a line, the other side's last move.
 bool ReadLostGame(const std::string& path, const TOptions& o, TMoves& moves) {
     std::ifstream in(path);
-    int32_t loser = -1, rows = 0, cols = 0, connect = 0;
-    bool listing = false, lost = false;
-    for (std::string line; std::getline(in, line);) {
-        int32_t row = 0, col = 0;
-        if (line.find(o.Loser) != std::string::npos && line.rfind("# first:", 0) == 0)
-            loser = 0;
-        else if (line.find(o.Loser) != std::string::npos && line.rfind("# second:", 0) == 0)
-            loser = 1;
-        else if (line.rfind("# result: engine ", 0) == 0)
-            lost = line.find(" wins, line") != std::string::npos;
-        else if (listing && std::sscanf(line.c_str(), "%d,%d", &row, &col) == 2)
-            moves.push_back({row - 1, col - 1});
-        else if (line == "moves")
-            listing = true;
-        std::sscanf(line.c_str(), "rows %d", &rows);
-        std::sscanf(line.c_str(), "columns %d", &cols);
-        std::sscanf(line.c_str(), "connect %d", &connect);
+    std::stringstream text;
+    text << in.rdbuf();
+    TGameRecord record;
+    try {
+        record = ReadRecordText(text.str());
+    } catch (const ERecordError&) {
+        return false;
     }
-    return rows == o.Rows && cols == o.Cols && connect == o.Connect && lost && loser >= 0 &&
-           moves.size() >= 4 && static_cast<int32_t>(moves.size() % 2) == loser;
+    int32_t loser = -1;
+    bool lost = false;
+    for (const std::string& comment : record.Comments) {
+        const bool named = comment.find(o.Loser) != std::string::npos;
+        if (named && comment.rfind("first:", 0) == 0)
+            loser = 0;
+        else if (named && comment.rfind("second:", 0) == 0)
+            loser = 1;
+        else if (comment.rfind("result: engine ", 0) == 0)
+            lost = comment.find(" wins, line") != std::string::npos;
+    }
+    for (const TCellPos& move : record.Moves) moves.push_back({move.Row, move.Col});
+    return record.SizeY == o.Rows && record.SizeX == o.Cols && record.ConnectLength == o.Connect &&
+           lost && loser >= 0 && moves.size() >= 4 &&
+           static_cast<int32_t>(moves.size() % 2) == loser;
 }
 
 // One record: empty when it is no game the loser lost, else its line (the
